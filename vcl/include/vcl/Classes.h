@@ -1,0 +1,354 @@
+// Components and ownership, lists, the class registry and published-property tables.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "vcl/SysUtils.h"
+#include "vcl/System.h"
+
+namespace vcl {
+
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EComponentError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EClassNotFound : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EPropertyError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A list of untyped pointers with the VCL's semantics: indexes outside 0..Count-1 raise
+// EListError "List index out of bounds (N)" with N the offending index.
+class TList : public TObject {
+  VCL_DECLARE_CLASS(TList, TObject)
+ public:
+  TList() = default;
+  Integer Add(void* item);                 // appends, returns the position
+  void Insert(Integer index, void* item);  // 0..Count allowed
+  void Delete(Integer index);
+  void Exchange(Integer index1, Integer index2);
+  void Move(Integer curIndex, Integer newIndex);
+  Integer IndexOf(const void* item) const;  // -1 when absent
+  Integer Remove(const void* item);         // returns the former position or -1
+  void* Extract(const void* item);          // removes without error; returns item or nullptr
+  void* Get(Integer index) const;
+  void Put(Integer index, void* item);
+  void* First() const;  // raises for an empty list
+  void* Last() const;
+  void Clear();
+  Integer Count() const { return static_cast<Integer>(items_.size()); }
+  Integer GetCount() const { return Count(); }
+  void* operator[](Integer index) const { return Get(index); }
+
+ private:
+  [[noreturn]] static void Error(Integer index);
+  std::vector<void*> items_;
+};
+
+class TReader;
+class TWriter;
+class TComponent;
+
+class TPersistent : public TObject {
+  VCL_DECLARE_CLASS(TPersistent, TObject)
+ public:
+  // Copies the state of `source`; falls back to source->AssignTo(this); raises EConvertError
+  // "Cannot assign a X to a Y" when neither side knows how.
+  virtual void Assign(TPersistent* source);
+
+ protected:
+  virtual void AssignTo(TPersistent* dest);
+};
+
+enum TComponentStateItem {
+  csLoading,
+  csReading,
+  csWriting,
+  csDestroying,
+  csDesigning,
+  csAncestor,
+  csUpdating,
+  csFixups,
+  csInline,
+};
+using TComponentState = Set<TComponentStateItem>;
+
+enum TOperation { opInsert, opRemove };
+
+using TGetChildProc = std::function<void(TComponent*)>;
+
+class TComponent : public TPersistent {
+  VCL_DECLARE_CLASS(TComponent, TPersistent)
+ public:
+  explicit TComponent(TComponent* owner);
+  // Marks the component destroying, frees what it owns, and leaves its owner.
+  ~TComponent() override;
+
+  TComponent* GetOwner() const { return owner_; }
+  const String& GetName() const { return name_; }
+  // Raises EComponentError "Component name \"x\" is not a valid identifier" or
+  // "A component named x already exists".
+  virtual void SetName(const String& name);
+  Integer GetTag() const { return tag_; }
+  void SetTag(Integer tag) { tag_ = tag; }
+
+  Integer GetComponentCount() const { return static_cast<Integer>(components_.size()); }
+  TComponent* GetComponent(Integer index) const;  // raises EListError for a bad index
+  Integer GetComponentIndex() const;              // position in the owner's list, -1 without owner
+  TComponent* FindComponent(const String& name) const;  // case-insensitive, nullptr when absent
+
+  TComponentState GetComponentState() const { return state_; }
+  bool IsDesigning() const { return state_.Contains(csDesigning); }
+  bool IsLoading() const { return state_.Contains(csLoading); }
+  bool IsDestroying() const { return state_.Contains(csDestroying); }
+
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  void DestroyComponents();
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
+  // Form-file hooks.
+  virtual void ReadState(TReader* reader);
+  virtual void WriteState(TWriter* writer);
+  virtual void GetChildren(TGetChildProc proc, TComponent* root);
+  virtual TComponent* GetChildOwner();
+  virtual TComponent* GetChildParent();
+  virtual void Loaded();
+
+  // State changes made by the form reader, the designer and tests.
+  void SetDesigning(bool value, bool setChildren = true);
+  void SetLoading(bool value);  // csLoading on or off, as the reader does around ReadState/Loaded
+  void SetComponentStateFlag(TComponentStateItem item, bool value);
+
+ protected:
+  virtual void Notification(TComponent* component, TOperation operation);
+  virtual void Destroying();  // sets csDestroying on this and owned components
+  void Insert(TComponent* component);
+  void Remove(TComponent* component);
+
+ private:
+  TComponent* owner_ = nullptr;
+  String name_;
+  Integer tag_ = 0;
+  TComponentState state_;
+  std::vector<TComponent*> components_;
+  std::vector<TComponent*> freeNotifies_;
+};
+
+using TComponentClass = TClass;
+
+// Reader of form files. This unit gives the state the components' hooks need (the parent and
+// owner of the children being read); the form formats fill in ReadData.
+class TReader : public TObject {
+  VCL_DECLARE_CLASS(TReader, TObject)
+ public:
+  TReader() = default;
+  TComponent* GetParent() const { return parent_; }
+  void SetParent(TComponent* parent) { parent_ = parent; }
+  TComponent* GetOwner() const { return owner_; }
+  void SetOwner(TComponent* owner) { owner_ = owner; }
+  TComponent* GetRoot() const { return root_; }
+  void SetRoot(TComponent* root) { root_ = root; }
+  // Reads the properties and then the children of `instance`. The base reads nothing.
+  virtual void ReadData(TComponent* instance);
+
+ private:
+  TComponent* parent_ = nullptr;
+  TComponent* owner_ = nullptr;
+  TComponent* root_ = nullptr;
+};
+
+class TWriter : public TObject {
+  VCL_DECLARE_CLASS(TWriter, TObject)
+ public:
+  TWriter() = default;
+  TComponent* GetRoot() const { return root_; }
+  void SetRoot(TComponent* root) { root_ = root; }
+  // Writes the properties and then the children of `instance`. The base writes nothing.
+  virtual void WriteData(TComponent* instance);
+
+ private:
+  TComponent* root_ = nullptr;
+};
+
+// ---- Class registry -------------------------------------------------------------------------
+
+void RegisterClass(TClass cls);
+void RegisterClasses(std::initializer_list<TClass> classes);
+void UnRegisterClass(TClass cls);
+TClass GetClass(const String& name);   // nullptr when unknown (case-insensitive)
+TClass FindClass(const String& name);  // raises EClassNotFound "Class x not found"
+// Number of RegisterClass calls that added a class (tests use it to see a registration happen once).
+Integer RegisteredClassAdditions();
+
+// ---- Published-property tables --------------------------------------------------------------
+
+enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64 };
+
+// Maps an integer value to an identifier and back (colours: clRed; cursors: crDrag).
+struct TIdentMap {
+  bool (*IntToIdent)(Int64 value, String& ident) = nullptr;
+  bool (*IdentToInt)(const String& ident, Int64& value) = nullptr;
+};
+
+struct TTypeInfo {
+  TTypeKind Kind = tkInteger;
+  String Name;                      // "Integer", "TAlign", "TColor", "TFont", "TNotifyEvent"
+  std::vector<String> EnumNames;    // tkEnumeration: value names; tkSet: element names
+  TClass ClassRef = nullptr;        // tkClass
+  TIdentMap Idents;                 // tkInteger types with identifiers
+  Int64 MinValue = 0, MaxValue = 0; // tkInteger / tkEnumeration
+};
+
+// Built-in types and constructors for enumeration and set types.
+const TTypeInfo* TypeInfoInteger();
+const TTypeInfo* TypeInfoBoolean();  // an enumeration False, True
+const TTypeInfo* TypeInfoString();
+const TTypeInfo* TypeInfoNotifyEvent();
+const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names);
+const TTypeInfo* MakeSetType(const String& name, std::vector<String> elementNames);
+const TTypeInfo* MakeIntType(const String& name, TIdentMap idents, Int64 minValue, Int64 maxValue);
+const TTypeInfo* MakeClassType(const String& name, TClass cls);
+const TTypeInfo* MakeMethodType(const String& name);
+
+// One published property. Ordinal kinds (integer, enumeration, set as a bit mask, Boolean)
+// go through GetOrd/SetOrd, strings through GetStr/SetStr, objects through GetObject,
+// events through GetMethod/SetMethod (the method name, "" when unassigned).
+struct TPropInfo {
+  String Name;
+  const TTypeInfo* Type = nullptr;
+  Integer Index = 0;  // position in the class's published table
+  std::function<Int64(TObject*)> GetOrd;
+  std::function<void(TObject*, Int64)> SetOrd;
+  std::function<double(TObject*)> GetFloat;
+  std::function<void(TObject*, double)> SetFloat;
+  std::function<String(TObject*)> GetStr;
+  std::function<void(TObject*, const String&)> SetStr;
+  std::function<TObject*(TObject*)> GetObject;
+  std::function<String(TObject*)> GetMethod;
+  std::function<bool(TObject*)> IsMethodAssigned;
+  bool HasDefault = false;
+  Int64 Default = 0;
+  bool NeverStored = false;
+  std::function<bool(TObject*)> Stored;  // storage test; empty = no test
+
+  // Builder style modifiers.
+  TPropInfo& WithDefault(Int64 value) {
+    HasDefault = true;
+    Default = value;
+    return *this;
+  }
+  TPropInfo& StoredWhen(std::function<bool(TObject*)> test) {
+    Stored = std::move(test);
+    return *this;
+  }
+  TPropInfo& StoredNever() {
+    NeverStored = true;
+    return *this;
+  }
+};
+
+// The whole published table of a class, inherited properties included, ordered by Index.
+struct TPropList {
+  std::vector<TPropInfo> Props;
+  const TPropInfo* Find(const String& name) const;  // case-insensitive
+};
+
+// Starts a class's table from its parent's (may be null) and adds or redeclares properties:
+// a property with the name of an inherited one replaces it in place.
+TPropList MakePropList(const TPropList* inherited, std::vector<TPropInfo> own);
+
+const TPropList* GetPropList(TClass cls);  // nearest class in the chain that has a table
+const TPropInfo* GetPropInfo(TObject* obj, const String& name);  // nullptr when unknown
+// Whether the writer writes the property: not NeverStored, the storage test holds, and the
+// value differs from the default (when there is one; objects and strings: non-empty).
+bool IsStoredProp(TObject* obj, const TPropInfo& prop);
+
+Int64 GetOrdProp(TObject* obj, const String& name);  // raise EPropertyError "Unknown property: x"
+void SetOrdProp(TObject* obj, const String& name, Int64 value);
+String GetStrProp(TObject* obj, const String& name);
+void SetStrProp(TObject* obj, const String& name, const String& value);
+TObject* GetObjectProp(TObject* obj, const String& name);
+String GetEnumName(const TTypeInfo* type, Int64 value);
+Integer GetEnumValue(const TTypeInfo* type, const String& name);  // -1 when unknown
+
+// Property constructors from member accessors. V may be any integral, enumeration, bool or
+// Set<E> type; enumerations and bools are stored as their ordinal, sets as their bit mask.
+template <class V>
+Int64 ToOrd(V v) {
+  if constexpr (requires { v.Bits(); })
+    return static_cast<Int64>(v.Bits());
+  else
+    return static_cast<Int64>(v);
+}
+template <class V>
+V FromOrd(Int64 v) {
+  if constexpr (requires { V::FromBits(0); })
+    return V::FromBits(static_cast<std::uint64_t>(v));
+  else if constexpr (std::is_same_v<V, bool>)
+    return v != 0;
+  else
+    return static_cast<V>(v);
+}
+
+template <class C, class V, class S>
+TPropInfo OrdProp(const char* name, Integer index, const TTypeInfo* type, V (C::*get)() const,
+                  void (C::*set)(S)) {
+  TPropInfo p;
+  p.Name = name;
+  p.Index = index;
+  p.Type = type;
+  p.GetOrd = [get](TObject* o) { return ToOrd((static_cast<C*>(o)->*get)()); };
+  p.SetOrd = [set](TObject* o, Int64 v) {
+    (static_cast<C*>(o)->*set)(FromOrd<std::remove_cvref_t<S>>(v));
+  };
+  return p;
+}
+
+template <class C, class G, class S>
+TPropInfo StrProp(const char* name, Integer index, G (C::*get)() const, void (C::*set)(S)) {
+  TPropInfo p;
+  p.Name = name;
+  p.Index = index;
+  p.Type = TypeInfoString();
+  p.GetStr = [get](TObject* o) { return String((static_cast<C*>(o)->*get)()); };
+  p.SetStr = [set](TObject* o, const String& v) { (static_cast<C*>(o)->*set)(v); };
+  return p;
+}
+
+template <class C, class T>
+TPropInfo ObjectProp(const char* name, Integer index, const TTypeInfo* type, T* (C::*get)() const) {
+  TPropInfo p;
+  p.Name = name;
+  p.Index = index;
+  p.Type = type;
+  p.GetObject = [get](TObject* o) -> TObject* { return (static_cast<C*>(o)->*get)(); };
+  return p;
+}
+
+// An event property: stored when assigned; the form file names the closure's method.
+template <class C, class E>
+TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, const E& (C::*get)() const,
+                    void (C::*set)(const E&)) {
+  TPropInfo p;
+  p.Name = name;
+  p.Index = index;
+  p.Type = type;
+  p.GetMethod = [get](TObject* o) { return (static_cast<C*>(o)->*get)().MethodName(); };
+  p.IsMethodAssigned = [get](TObject* o) { return (static_cast<C*>(o)->*get)().Assigned(); };
+  (void)set;
+  return p;
+}
+
+}  // namespace vcl

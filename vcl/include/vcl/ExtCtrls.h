@@ -1,0 +1,64 @@
+// Panels.
+#pragma once
+
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+using TBevelWidth = Integer;
+using TBorderWidth = Integer;
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+const TTypeInfo* TypeInfoBevelCut();
+
+// A panel: outer and inner bevels, a border style (bsSingle is a one-pixel WS_BORDER frame),
+// and a Paint that fills Color, draws the bevels and the centred caption.
+class TCustomPanel : public TCustomControl {
+  VCL_DECLARE_CLASS(TCustomPanel, TCustomControl)
+ public:
+  explicit TCustomPanel(TComponent* owner);
+
+  TBevelCut GetBevelInner() const { return bevelInner_; }
+  void SetBevelInner(TBevelCut value);
+  TBevelCut GetBevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(TBevelCut value);
+  TBevelWidth GetBevelWidth() const { return bevelWidth_; }
+  void SetBevelWidth(TBevelWidth value);
+  TBorderWidth GetBorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(TBorderWidth value);
+  TBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle value);  // re-creates the window when it changes
+  TAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
+  bool GetLocked() const { return locked_; }
+  void SetLocked(bool value) { locked_ = value; }
+  bool GetFullRepaint() const { return fullRepaint_; }
+  void SetFullRepaint(bool value) { fullRepaint_ = value; }
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void AlignControls(TControl* control, TRect& rect) override;  // inside bevels and border width
+  void Paint() override;
+
+ private:
+  TBevelCut bevelInner_ = bvNone;
+  TBevelCut bevelOuter_ = bvRaised;
+  TBevelWidth bevelWidth_ = 1;
+  TBorderWidth borderWidth_ = 0;
+  TBorderStyle borderStyle_ = bsNone;
+  TAlignment alignment_ = taCenter;
+  bool locked_ = false;
+  bool fullRepaint_ = true;
+};
+
+class TPanel : public TCustomPanel {
+  VCL_DECLARE_CLASS(TPanel, TCustomPanel)
+ public:
+  explicit TPanel(TComponent* owner) : TCustomPanel(owner) {}
+};
+
+// Draws a 3-D frame of `width` pixels inside `rect` and shrinks it by that much.
+void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width);
+
+}  // namespace vcl

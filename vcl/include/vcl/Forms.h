@@ -1,0 +1,121 @@
+// Forms, the application object and the screen.
+#pragma once
+
+#include <vector>
+
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+enum TFormBorderStyle { fbsNone, fbsSingle, fbsSizeable, fbsDialog, fbsToolWindow, fbsSizeToolWin };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = TClosure<TObject*, TCloseAction&>;
+
+// A top-level window. An empty form needs no form file.
+class TCustomForm : public TWinControl {
+  VCL_DECLARE_CLASS(TCustomForm, TWinControl)
+ public:
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+
+  void Show();   // Visible := True, window shown
+  void Close();  // OnClose, then hides (caHide) or frees later (caFree)
+  TWinControl* GetActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  bool SetFocusedControl(TWinControl* control);
+  TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle v) { borderStyle_ = v; }
+  TCanvas* GetCanvas() const { return canvas_; }
+  const TCloseEvent& GetOnClose() const { return onClose_; }
+  void SetOnClose(const TCloseEvent& e) { onClose_ = e; }
+  TNotifyEvent& OnCreate() { return onCreate_; }
+
+  // The control under the mouse, as last seen by the mouse tracking of the application.
+  TControl* GetMouseControl() const;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void Dispatch(TMessage& message) override;
+  virtual void Paint() {}
+  void PaintWindow(HDC dc) override;
+
+ private:
+  TWinControl* activeControl_ = nullptr;
+  TFormBorderStyle borderStyle_ = fbsSizeable;
+  TCanvas* canvas_;
+  TCloseEvent onClose_;
+  TNotifyEvent onCreate_;
+};
+
+class TForm : public TCustomForm {
+  VCL_DECLARE_CLASS(TForm, TCustomForm)
+ public:
+  explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+};
+
+using TExceptionEvent = TClosure<TObject*, const Exception&>;
+
+class TApplication : public TComponent {
+  VCL_DECLARE_CLASS(TApplication, TComponent)
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Dispatches every message waiting (posted input included, then WM_PAINT for windows with
+  // an update region) and returns. An exception escaping a handler goes to HandleException.
+  void ProcessMessages();
+  bool HandleMessage();  // one message, waiting for it through the backend; false on quit
+  void Run();            // until Terminate or the main form closes
+  void Terminate();
+  bool GetTerminated() const { return terminated_; }
+  // Reports an exception the application loop caught: OnException when assigned, otherwise
+  // the message is written to standard error. The last message is kept for tests and tools.
+  virtual void HandleException(const std::exception& e);
+  const String& GetLastExceptionMessage() const { return lastException_; }
+  const TExceptionEvent& GetOnException() const { return onException_; }
+  void SetOnException(const TExceptionEvent& e) { onException_ = e; }
+
+  TCustomForm* GetMainForm() const { return mainForm_; }
+  void SetMainForm(TCustomForm* form) { mainForm_ = form; }
+  const String& GetTitle() const { return title_; }
+  void SetTitle(const String& t) { title_ = t; }
+  Integer GetProcessMessagesCalls() const { return processMessagesCalls_; }
+
+ private:
+  bool ProcessMessage(MSG& msg);
+  void DoMouseTracking(const MSG& msg);  // CM_MOUSEENTER / CM_MOUSELEAVE
+  TCustomForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  String title_;
+  String lastException_;
+  TExceptionEvent onException_;
+  Integer processMessagesCalls_ = 0;
+  friend class TCustomForm;
+};
+
+class TScreen : public TComponent {
+  VCL_DECLARE_CLASS(TScreen, TComponent)
+ public:
+  explicit TScreen(TComponent* owner);
+  Integer GetPixelsPerInch() const { return 96; }
+  Integer GetWidth() const;
+  Integer GetHeight() const;
+  Integer GetFormCount() const { return static_cast<Integer>(forms_.size()); }
+  TCustomForm* GetForm(Integer index) const { return forms_.at(static_cast<size_t>(index)); }
+  TCustomForm* GetActiveForm() const { return activeForm_; }
+  TCursor GetCursor() const { return cursor_; }
+  void SetCursor(TCursor c) { cursor_ = c; }
+
+ private:
+  friend class TCustomForm;
+  std::vector<TCustomForm*> forms_;
+  TCustomForm* activeForm_ = nullptr;
+  TCursor cursor_ = crDefault;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+}  // namespace vcl

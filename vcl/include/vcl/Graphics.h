@@ -1,0 +1,279 @@
+// Colours, fonts, pens, brushes, canvases and bitmaps.
+#pragma once
+
+#include <vector>
+
+#include "vcl/Classes.h"
+#include "vcl/Windows.h"
+
+namespace vcl {
+
+// 0x00BBGGRR, or 0x80000000 | a COLOR_ index for a system colour.
+using TColor = Integer;
+
+constexpr TColor SysColor(Integer index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clLtGray = 0xC0C0C0;
+constexpr TColor clDkGray = 0x808080;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clNone = 0x1FFFFFFF;
+constexpr TColor clDefault = 0x20000000;
+
+constexpr TColor clScrollBar = SysColor(COLOR_SCROLLBAR);
+constexpr TColor clBackground = SysColor(COLOR_BACKGROUND);
+constexpr TColor clActiveCaption = SysColor(COLOR_ACTIVECAPTION);
+constexpr TColor clInactiveCaption = SysColor(COLOR_INACTIVECAPTION);
+constexpr TColor clMenu = SysColor(COLOR_MENU);
+constexpr TColor clWindow = SysColor(COLOR_WINDOW);
+constexpr TColor clWindowFrame = SysColor(COLOR_WINDOWFRAME);
+constexpr TColor clMenuText = SysColor(COLOR_MENUTEXT);
+constexpr TColor clWindowText = SysColor(COLOR_WINDOWTEXT);
+constexpr TColor clCaptionText = SysColor(COLOR_CAPTIONTEXT);
+constexpr TColor clActiveBorder = SysColor(COLOR_ACTIVEBORDER);
+constexpr TColor clInactiveBorder = SysColor(COLOR_INACTIVEBORDER);
+constexpr TColor clAppWorkSpace = SysColor(COLOR_APPWORKSPACE);
+constexpr TColor clHighlight = SysColor(COLOR_HIGHLIGHT);
+constexpr TColor clHighlightText = SysColor(COLOR_HIGHLIGHTTEXT);
+constexpr TColor clBtnFace = SysColor(COLOR_BTNFACE);
+constexpr TColor clBtnShadow = SysColor(COLOR_BTNSHADOW);
+constexpr TColor clGrayText = SysColor(COLOR_GRAYTEXT);
+constexpr TColor clBtnText = SysColor(COLOR_BTNTEXT);
+constexpr TColor clInactiveCaptionText = SysColor(COLOR_INACTIVECAPTIONTEXT);
+constexpr TColor clBtnHighlight = SysColor(COLOR_BTNHIGHLIGHT);
+constexpr TColor cl3DDkShadow = SysColor(COLOR_3DDKSHADOW);
+constexpr TColor cl3DLight = SysColor(COLOR_3DLIGHT);
+constexpr TColor clInfoText = SysColor(COLOR_INFOTEXT);
+constexpr TColor clInfoBk = SysColor(COLOR_INFOBK);
+
+static_assert(clHighlight == static_cast<TColor>(0x8000000D) && clBtnFace == static_cast<TColor>(0x8000000F));
+
+// Resolves a system colour through the classic colour table; RGB values pass unchanged.
+COLORREF ColorToRGB(TColor color);
+bool ColorToIdent(Int64 color, String& ident);  // clRed, clBtnFace, ...
+bool IdentToColor(const String& ident, Int64& color);
+String ColorToString(TColor color);  // the ident, or "$00BBGGRR"
+TColor StringToColor(const String& text);
+const TTypeInfo* TypeInfoColor();  // "TColor", an integer type with the colour idents
+
+using TFontCharset = Byte;
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = Set<TFontStyle>;
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+class TGraphicsObject : public TPersistent {
+  VCL_DECLARE_CLASS(TGraphicsObject, TPersistent)
+ public:
+  const TNotifyEvent& GetOnChange() const { return onChange_; }
+  void SetOnChange(const TNotifyEvent& ev) { onChange_ = ev; }
+
+ protected:
+  virtual void Changed();  // fires OnChange
+
+ private:
+  TNotifyEvent onChange_;
+};
+
+// A font description. Handle creates (and caches) an HFONT for the current attributes; any
+// attribute change drops the cached handle. Default: "MS Sans Serif", Height -11,
+// DEFAULT_CHARSET, clWindowText, no style.
+class TFont : public TGraphicsObject {
+  VCL_DECLARE_CLASS(TFont, TGraphicsObject)
+ public:
+  TFont();
+  ~TFont() override;
+  void Assign(TPersistent* source) override;  // copies every attribute
+
+  const String& GetName() const { return name_; }
+  void SetName(const String& name);
+  Integer GetHeight() const { return height_; }
+  void SetHeight(Integer height);
+  Integer GetSize() const;  // points at Screen's 96 pixels per inch: -Height * 72 / 96
+  void SetSize(Integer size);
+  TFontStyles GetStyle() const { return style_; }
+  void SetStyle(TFontStyles style);
+  TFontCharset GetCharset() const { return charset_; }
+  void SetCharset(TFontCharset charset);
+  TColor GetColor() const { return color_; }
+  void SetColor(TColor color);
+  TFontPitch GetPitch() const { return pitch_; }
+  void SetPitch(TFontPitch pitch);
+  Integer GetPixelsPerInch() const { return 96; }
+  HFONT GetHandle();
+  bool Equals(const TFont& other) const;  // every attribute
+
+ protected:
+  void Changed() override;
+
+ private:
+  String name_ = "MS Sans Serif";
+  Integer height_ = -11;
+  TFontStyles style_;
+  TFontCharset charset_ = DEFAULT_CHARSET;
+  TColor color_ = clWindowText;
+  TFontPitch pitch_ = fpDefault;
+  HFONT handle_ = nullptr;
+};
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy };
+
+class TPen : public TGraphicsObject {
+  VCL_DECLARE_CLASS(TPen, TGraphicsObject)
+ public:
+  TPen() = default;
+  ~TPen() override;
+  void Assign(TPersistent* source) override;
+  TColor GetColor() const { return color_; }
+  void SetColor(TColor color);
+  Integer GetWidth() const { return width_; }
+  void SetWidth(Integer width);
+  TPenStyle GetStyle() const { return style_; }
+  void SetStyle(TPenStyle style);
+  TPenMode GetMode() const { return mode_; }
+  void SetMode(TPenMode mode);
+  HPEN GetHandle();
+
+ protected:
+  void Changed() override;
+
+ private:
+  TColor color_ = clBlack;
+  Integer width_ = 1;
+  TPenStyle style_ = psSolid;
+  TPenMode mode_ = pmCopy;
+  HPEN handle_ = nullptr;
+};
+
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+class TBrush : public TGraphicsObject {
+  VCL_DECLARE_CLASS(TBrush, TGraphicsObject)
+ public:
+  TBrush() = default;
+  ~TBrush() override;
+  void Assign(TPersistent* source) override;
+  TColor GetColor() const { return color_; }
+  // Setting a colour while the style is bsClear makes the brush solid, as the classic brush does.
+  void SetColor(TColor color);
+  TBrushStyle GetStyle() const { return style_; }
+  void SetStyle(TBrushStyle style);
+  HBRUSH GetHandle();
+
+ protected:
+  void Changed() override;
+
+ private:
+  TColor color_ = clWhite;
+  TBrushStyle style_ = bsSolid;
+  HBRUSH handle_ = nullptr;
+};
+
+class TBitmap;
+
+// Draws with its pen, brush and font on a DC. The DC comes from SetHandle or, for canvases
+// that make their own (a control's, a bitmap's), from CreateHandle when Handle is first asked.
+class TCanvas : public TPersistent {
+  VCL_DECLARE_CLASS(TCanvas, TPersistent)
+ public:
+  TCanvas();
+  ~TCanvas() override;
+
+  HDC GetHandle();  // selects the canvas's pen, brush and font into the DC
+  void SetHandle(HDC dc);
+  bool HandleAllocated() const { return dc_ != nullptr; }
+
+  TFont* GetFont() const { return font_; }
+  void SetFont(TFont* font) { font_->Assign(font); }
+  TPen* GetPen() const { return pen_; }
+  void SetPen(TPen* pen) { pen_->Assign(pen); }
+  TBrush* GetBrush() const { return brush_; }
+  void SetBrush(TBrush* brush) { brush_->Assign(brush); }
+
+  void FillRect(const TRect& rect);   // with the brush; nothing for bsClear
+  void FrameRect(const TRect& rect);  // one-pixel outline in the brush colour
+  void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2);  // pen outline, brush inside
+  void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+  void MoveTo(Integer x, Integer y);
+  void LineTo(Integer x, Integer y);
+  void TextOut(Integer x, Integer y, const String& text);  // background per brush style
+  void TextRect(const TRect& rect, Integer x, Integer y, const String& text);
+  TSize TextExtent(const String& text);
+  Integer TextWidth(const String& text);
+  Integer TextHeight(const String& text);
+  TColor GetPixel(Integer x, Integer y);
+  void SetPixel(Integer x, Integer y, TColor color);
+  void Draw(Integer x, Integer y, TBitmap* bitmap);
+  void CopyRect(const TRect& dst, TCanvas* src, const TRect& srcRect);
+  TPoint GetPenPos() const { return penPos_; }
+
+ protected:
+  virtual void CreateHandle();  // canvases that own a DC make it here
+  void DeselectHandles();       // puts the DC's original objects back
+
+ private:
+  void ObjectChanged(TObject* sender);
+  HDC dc_ = nullptr;
+  TFont* font_;
+  TPen* pen_;
+  TBrush* brush_;
+  HGDIOBJ oldFont_ = nullptr, oldPen_ = nullptr, oldBrush_ = nullptr;
+  bool fontSelected_ = false, penSelected_ = false, brushSelected_ = false;
+  TPoint penPos_;
+};
+
+// A 32-bit device-dependent bitmap with its own memory-DC canvas.
+class TBitmap : public TPersistent {
+  VCL_DECLARE_CLASS(TBitmap, TPersistent)
+ public:
+  TBitmap();
+  ~TBitmap() override;
+  void Assign(TPersistent* source) override;
+
+  Integer GetWidth() const { return width_; }
+  void SetWidth(Integer width);  // negative sizes are treated as 0
+  Integer GetHeight() const { return height_; }
+  void SetHeight(Integer height);
+  void SetSize(Integer width, Integer height);
+  TCanvas* GetCanvas();
+  HBITMAP GetHandle();
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+
+  // Pixels as 0x00BBGGRR, row by row.
+  TColor GetPixel(Integer x, Integer y);
+
+  // Raise EInvalidGraphic with a clear message on failure; the target file is written to a
+  // temporary name and renamed into place, so a failed save leaves the old file.
+  void SaveToFile(const String& path);  // by extension: .png or .bmp
+  void SaveToPng(const String& path);
+  void SaveToBmp(const String& path);
+  void LoadFromFile(const String& path);  // BMP (24 or 32 bit); the bitmap is unchanged on failure
+
+ private:
+  class TBitmapCanvas;
+  void Resize(Integer width, Integer height);
+  Integer width_ = 0, height_ = 0;
+  HBITMAP handle_ = nullptr;
+  TCanvas* canvas_ = nullptr;
+};
+
+class EInvalidGraphic : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace vcl

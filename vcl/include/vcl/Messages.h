@@ -1,0 +1,252 @@
+// Window and control message numbers and the message records handlers take.
+#pragma once
+
+#include "vcl/Windows.h"
+
+namespace vcl {
+
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_MOVE = 0x0003;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_ACTIVATE = 0x0006;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_ENABLE = 0x000A;
+constexpr UINT WM_SETTEXT = 0x000C;
+constexpr UINT WM_GETTEXT = 0x000D;
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
+constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+constexpr UINT WM_NCCREATE = 0x0081;
+constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCCALCSIZE = 0x0083;
+constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr UINT WM_NCPAINT = 0x0085;
+constexpr UINT WM_NCACTIVATE = 0x0086;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_MOUSEFIRST = 0x0200;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSELAST = 0x020A;
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
+constexpr UINT WM_USER = 0x0400;
+
+// Mouse-message key flags in WParam.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_SIZE kinds.
+constexpr UINT SIZE_RESTORED = 0;
+
+// Hit-test answers.
+constexpr LRESULT HTERROR = -2;
+constexpr LRESULT HTTRANSPARENT = -1;
+constexpr LRESULT HTNOWHERE = 0;
+constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTCAPTION = 2;
+constexpr LRESULT HTBORDER = 18;
+
+// Control messages of the class library.
+constexpr UINT CM_BASE = 0xB000;
+constexpr UINT CM_ACTIVATE = CM_BASE + 0;
+constexpr UINT CM_DEACTIVATE = CM_BASE + 1;
+constexpr UINT CM_GOTFOCUS = CM_BASE + 2;
+constexpr UINT CM_LOSTFOCUS = CM_BASE + 3;
+constexpr UINT CM_CANCELMODE = CM_BASE + 4;
+constexpr UINT CM_FOCUSCHANGED = CM_BASE + 7;
+constexpr UINT CM_PARENTFONTCHANGED = CM_BASE + 8;
+constexpr UINT CM_PARENTCOLORCHANGED = CM_BASE + 9;
+constexpr UINT CM_HITTEST = CM_BASE + 10;
+constexpr UINT CM_VISIBLECHANGED = CM_BASE + 11;
+constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 12;
+constexpr UINT CM_COLORCHANGED = CM_BASE + 13;
+constexpr UINT CM_FONTCHANGED = CM_BASE + 14;
+constexpr UINT CM_CURSORCHANGED = CM_BASE + 15;
+constexpr UINT CM_CTL3DCHANGED = CM_BASE + 16;
+constexpr UINT CM_PARENTCTL3DCHANGED = CM_BASE + 17;
+constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
+constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
+constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
+constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
+constexpr UINT CM_ENTER = CM_BASE + 26;
+constexpr UINT CM_EXIT = CM_BASE + 27;
+constexpr UINT CM_RELEASE = CM_BASE + 33;
+constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
+constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
+constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 44;
+constexpr UINT CM_RECREATEWND = CM_BASE + 51;
+
+static_assert(CM_ENABLEDCHANGED == 0xB00C && CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014);
+
+// The general message record.
+struct TMessage {
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+};
+
+// Typed views of a TMessage: the fields are decoded on construction and `Result` writes
+// through to the message, so `inherited` handling can be passed `Base`.
+struct TWMNoParams {
+  TMessage& Base;
+  UINT Msg;
+  LRESULT& Result;
+  explicit TWMNoParams(TMessage& m) : Base(m), Msg(m.Msg), Result(m.Result) {}
+};
+
+struct TWMSize {
+  TMessage& Base;
+  UINT Msg;
+  UINT SizeType;
+  Word Width;
+  Word Height;
+  LRESULT& Result;
+  explicit TWMSize(TMessage& m)
+      : Base(m),
+        Msg(m.Msg),
+        SizeType(static_cast<UINT>(m.WParam)),
+        Width(LOWORD(static_cast<std::uintptr_t>(m.LParam))),
+        Height(HIWORD(static_cast<std::uintptr_t>(m.LParam))),
+        Result(m.Result) {}
+};
+
+struct TWMMove {
+  TMessage& Base;
+  UINT Msg;
+  Smallint XPos, YPos;
+  LRESULT& Result;
+  explicit TWMMove(TMessage& m)
+      : Base(m),
+        Msg(m.Msg),
+        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        Result(m.Result) {}
+};
+
+struct TWMNCHitTest {
+  TMessage& Base;
+  UINT Msg;
+  Smallint XPos, YPos;  // screen coordinates
+  LRESULT& Result;
+  explicit TWMNCHitTest(TMessage& m)
+      : Base(m),
+        Msg(m.Msg),
+        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        Result(m.Result) {}
+};
+
+struct TWMNCCalcSize {
+  TMessage& Base;
+  UINT Msg;
+  BOOL CalcValidRects;
+  NCCALCSIZE_PARAMS* CalcSize_Params;  // rgrc[0]: proposed client rectangle, parent coordinates
+  LRESULT& Result;
+  explicit TWMNCCalcSize(TMessage& m)
+      : Base(m),
+        Msg(m.Msg),
+        CalcValidRects(static_cast<BOOL>(m.WParam)),
+        CalcSize_Params(reinterpret_cast<NCCALCSIZE_PARAMS*>(m.LParam)),
+        Result(m.Result) {}
+};
+
+struct TWMNCPaint {
+  TMessage& Base;
+  UINT Msg;
+  HRGN RGN;  // update region in screen coordinates, or 1 for the whole frame
+  LRESULT& Result;
+  explicit TWMNCPaint(TMessage& m)
+      : Base(m), Msg(m.Msg), RGN(reinterpret_cast<HRGN>(m.WParam)), Result(m.Result) {}
+};
+
+struct TWMSetFocus {
+  TMessage& Base;
+  UINT Msg;
+  HWND FocusedWnd;  // the window that lost the focus
+  LRESULT& Result;
+  explicit TWMSetFocus(TMessage& m)
+      : Base(m), Msg(m.Msg), FocusedWnd(reinterpret_cast<HWND>(m.WParam)), Result(m.Result) {}
+};
+
+struct TWMKillFocus {
+  TMessage& Base;
+  UINT Msg;
+  HWND FocusedWnd;  // the window that gets the focus
+  LRESULT& Result;
+  explicit TWMKillFocus(TMessage& m)
+      : Base(m), Msg(m.Msg), FocusedWnd(reinterpret_cast<HWND>(m.WParam)), Result(m.Result) {}
+};
+
+struct TWMMouse {
+  TMessage& Base;
+  UINT Msg;
+  WPARAM Keys;
+  Smallint XPos, YPos;  // client coordinates, signed as the classic record reads them
+  LRESULT& Result;
+  explicit TWMMouse(TMessage& m)
+      : Base(m),
+        Msg(m.Msg),
+        Keys(m.WParam),
+        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        Result(m.Result) {}
+};
+using TWMMouseMove = TWMMouse;
+using TWMLButtonDown = TWMMouse;
+
+struct TWMPaint {
+  TMessage& Base;
+  UINT Msg;
+  HDC DC;  // nullptr: BeginPaint/EndPaint are used
+  LRESULT& Result;
+  explicit TWMPaint(TMessage& m) : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
+};
+
+struct TWMEraseBkgnd {
+  TMessage& Base;
+  UINT Msg;
+  HDC DC;
+  LRESULT& Result;
+  explicit TWMEraseBkgnd(TMessage& m)
+      : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
+};
+
+struct TWMWindowPosMsg {
+  TMessage& Base;
+  UINT Msg;
+  WINDOWPOS* WindowPos;
+  LRESULT& Result;
+  explicit TWMWindowPosMsg(TMessage& m)
+      : Base(m), Msg(m.Msg), WindowPos(reinterpret_cast<WINDOWPOS*>(m.LParam)), Result(m.Result) {}
+};
+
+using TCMEnabledChanged = TWMNoParams;
+using TCMMouseEnter = TWMNoParams;
+using TCMMouseLeave = TWMNoParams;
+
+}  // namespace vcl

@@ -1,0 +1,45 @@
+// Exceptions and string helpers.
+#pragma once
+
+#include <exception>
+
+#include "vcl/System.h"
+
+namespace vcl {
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(String message) : message_(std::move(message)) {}
+  const String& Message() const { return message_; }
+  void SetMessage(String message) { message_ = std::move(message); }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  String message_;
+};
+
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EInvalidArgument : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+String IntToStr(Int64 value);
+Integer StrToInt(const String& text);  // raises EConvertError "'x' is not a valid integer value"
+String UpperCase(const String& text);  // ASCII only
+String LowerCase(const String& text);
+bool SameText(const String& a, const String& b);  // ASCII case-insensitive
+String Format(const char* fmt, ...);              // printf-style
+
+}  // namespace vcl

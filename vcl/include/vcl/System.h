@@ -1,0 +1,166 @@
+// Basic types, class metadata and closures shared by every unit of the class library.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace vcl {
+
+using Integer = std::int32_t;
+using Cardinal = std::uint32_t;
+using LongInt = std::int32_t;
+using Word = std::uint16_t;
+using Byte = std::uint8_t;
+using Int64 = std::int64_t;
+using Boolean = bool;
+using String = std::string;  // UTF-8
+
+class TObject;
+class TComponent;
+struct TPropList;
+
+// Run-time class information: name, parent, a factory for components (used by the form reader)
+// and the published property table.
+struct TClassInfo {
+  const char* Name;
+  const TClassInfo* Parent;
+  TComponent* (*Create)(TComponent* owner);  // null when the class cannot be created by name
+  const TPropList* (*Properties)();          // null when the class publishes nothing of its own
+};
+using TClass = const TClassInfo*;
+
+// Declares the metadata members of a class. Use in the public section of every class that
+// derives from TObject; pair it with VCL_DEFINE_CLASS in the class's source file.
+#define VCL_DECLARE_CLASS(Self, Base)  \
+ public:                               \
+  using inherited = Base;              \
+  static ::vcl::TClass StaticClass();  \
+  ::vcl::TClass ClassType() const override { return StaticClass(); }
+
+// Defines the metadata of a class. `Factory` is a TComponent* (*)(TComponent*) or nullptr,
+// `Props` a const TPropList* (*)() or nullptr.
+#define VCL_DEFINE_CLASS(Self, Base, Factory, Props)                                 \
+  ::vcl::TClass Self::StaticClass() {                                                \
+    static const ::vcl::TClassInfo info{#Self, Base::StaticClass(), Factory, Props}; \
+    return &info;                                                                    \
+  }
+
+// Factory for VCL_DEFINE_CLASS: creates a component of class T with the given owner.
+template <class T>
+TComponent* ComponentFactory(TComponent* owner) {
+  return new T(owner);
+}
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject();
+
+  static TClass StaticClass();
+  virtual TClass ClassType() const { return StaticClass(); }
+
+  String ClassName() const;
+  TClass ClassParent() const;
+  bool InheritsFrom(TClass cls) const;
+  // The VCL idiom: deletes the object; nullptr-safe through FreeAndNil / `if (p) p->Free()`.
+  void Free() { delete this; }
+};
+
+bool ClassInheritsFrom(TClass cls, TClass ancestor);
+
+// `is` / `as` of the VCL, checked through the class metadata.
+template <class T>
+bool Is(const TObject* obj) {
+  return obj != nullptr && obj->InheritsFrom(T::StaticClass());
+}
+template <class T>
+T* As(TObject* obj) {
+  return Is<T>(obj) ? static_cast<T*>(obj) : nullptr;
+}
+
+template <class T>
+void FreeAndNil(T*& obj) {
+  T* p = obj;
+  obj = nullptr;
+  delete p;
+}
+
+// A set of an enumeration whose values are 0..63, stored as a bit mask.
+template <class E>
+class Set {
+ public:
+  constexpr Set() = default;
+  constexpr Set(std::initializer_list<E> items) {
+    for (E e : items) bits_ |= Bit(e);
+  }
+  static constexpr Set FromBits(std::uint64_t bits) {
+    Set s;
+    s.bits_ = bits;
+    return s;
+  }
+  constexpr std::uint64_t Bits() const { return bits_; }
+  constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
+  constexpr bool Empty() const { return bits_ == 0; }
+  constexpr Set& Include(E e) {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  constexpr Set& Exclude(E e) {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
+  constexpr Set operator+(Set o) const { return FromBits(bits_ | o.bits_); }
+  constexpr Set operator-(Set o) const { return FromBits(bits_ & ~o.bits_); }
+  constexpr Set operator*(Set o) const { return FromBits(bits_ & o.bits_); }
+  constexpr Set operator+(E e) const { return FromBits(bits_ | Bit(e)); }
+  constexpr Set operator-(E e) const { return FromBits(bits_ & ~Bit(e)); }
+  constexpr Set& operator+=(Set o) { return *this = *this + o; }
+  constexpr Set& operator-=(Set o) { return *this = *this - o; }
+  constexpr Set& operator+=(E e) { return Include(e); }
+  constexpr Set& operator-=(E e) { return Exclude(e); }
+  constexpr bool operator==(const Set& o) const = default;
+
+ private:
+  static constexpr std::uint64_t Bit(E e) { return std::uint64_t{1} << static_cast<unsigned>(e); }
+  std::uint64_t bits_ = 0;
+};
+
+// A method reference: an object and a callable. Built from a lambda or from an object and one
+// of its member functions. `MethodName` is what a form file stores for it (empty when unnamed).
+template <class... Args>
+class TClosure {
+ public:
+  TClosure() = default;
+  TClosure(std::nullptr_t) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                              !std::is_same_v<std::decay_t<F>, TClosure>>>
+  TClosure(F f) : fn_(std::move(f)) {}
+  template <class C>
+  TClosure(C* obj, void (C::*method)(Args...), String methodName = {})
+      : data_(obj), name_(std::move(methodName)) {
+    fn_ = [obj, method](Args... a) { (obj->*method)(a...); };
+  }
+
+  bool Assigned() const { return static_cast<bool>(fn_); }
+  explicit operator bool() const { return Assigned(); }
+  void operator()(Args... a) const {
+    if (fn_) fn_(a...);
+  }
+  void* Data() const { return data_; }
+  const String& MethodName() const { return name_; }
+  void SetMethodName(String name) { name_ = std::move(name); }
+
+ private:
+  std::function<void(Args...)> fn_;
+  void* data_ = nullptr;
+  String name_;
+};
+
+using TNotifyEvent = TClosure<TObject*>;
+
+}  // namespace vcl

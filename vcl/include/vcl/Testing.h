@@ -1,0 +1,35 @@
+// Headless input and capture for tests and tools. Input is posted like real input: the
+// window manager hit-tests it down the window tree and the message loop delivers it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "vcl/Controls.h"
+
+namespace vcl::testing {
+
+// Coordinates are client coordinates of `form` (a top-level control).
+void PostMouseMove(TWinControl* form, Integer x, Integer y);
+void PostMouseDown(TWinControl* form, TMouseButton button, Integer x, Integer y);
+void PostMouseUp(TWinControl* form, TMouseButton button, Integer x, Integer y);
+void PostMouseLeave(TWinControl* form);  // the pointer leaves the top-level window
+
+// A copy of a window's pixels, frame included.
+struct Image {
+  Integer Width = 0, Height = 0;
+  std::vector<std::uint32_t> Pixels;  // 0x00BBGGRR, row by row
+  TColor Pixel(Integer x, Integer y) const;  // clNone outside
+  // Bounding box of the pixels that differ from `background` inside `area` (empty if none).
+  TRect InkBounds(const TRect& area, TColor background) const;
+  Integer CountColor(const TRect& area, TColor color) const;
+};
+
+Image Capture(TWinControl* control);
+Image CaptureClient(TWinControl* control);  // the client area only
+void SavePng(const Image& image, const String& path);
+
+// Repaint probe: WM_PAINT messages handled by the control so far.
+Integer PaintCount(TWinControl* control);
+
+}  // namespace vcl::testing

@@ -1,0 +1,77 @@
+// Internal contract between the window manager, the GDI and the display backends.
+// Not installed; only vcl/src and vcl/backends include it.
+#pragma once
+
+#include <pixman.h>
+
+#include <functional>
+
+#include "vcl/Windows.h"
+
+namespace vcl::win32 {
+
+// ---- Provided by the window manager (window_*.cpp) ------------------------------------------
+
+// Where a DC for a window draws: the top-level window's surface, the DC origin on that surface,
+// and the part of the surface the DC may touch (the window's visible part: clipped by its
+// ancestors, by siblings above it, and by children when WS_CLIPCHILDREN).
+struct SurfaceTarget {
+  pixman_image_t* image = nullptr;  // not owned; nullptr when the window has no surface
+  TPoint origin;                    // surface coordinates of the DC's (0, 0)
+  pixman_region32_t visible;        // surface coordinates; initialised by the callee
+};
+
+// Fills `out` for `hwnd`: `client` = origin at the client area and visible part limited to it;
+// otherwise origin at the window's corner, frame included. Returns false for a stale handle;
+// then `out.visible` is initialised empty. The caller finalises out.visible.
+bool QueryWindowSurface(HWND hwnd, bool client, SurfaceTarget& out);
+
+// The top-level window that owns `hwnd`'s surface (hwnd itself for a top-level window).
+HWND TopLevelOf(HWND hwnd);
+
+// Tells the backend that a part of a top-level surface changed (surface coordinates).
+void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect);
+
+// ---- Provided by the GDI (gdi_*.cpp) --------------------------------------------------------
+
+// A DC that draws into a window's surface. `extraClip` (surface coordinates, may be null) is
+// intersected with the visible part: BeginPaint passes the update region here.
+HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extraClip);
+void DestroyWindowSurfaceDC(HDC dc);
+
+// Region handles and their pixman data (device coordinates). nullptr for a stale handle.
+pixman_region32_t* RegionData(HRGN rgn);
+HRGN CreateRegionFromPixman(const pixman_region32_t* region);
+
+// The default font for controls: "MS Sans Serif", -11 (created once, never deleted).
+HFONT DefaultGuiFont();
+
+// ---- Backends (vcl/backends/*) --------------------------------------------------------------
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual const char* Name() const = 0;
+  // A top-level window got its surface, or its surface was replaced after a resize.
+  virtual void SurfaceCreated(HWND topLevel, pixman_image_t* surface) = 0;
+  virtual void SurfaceDestroyed(HWND topLevel) = 0;
+  virtual void Damaged(HWND topLevel, const TRect& surfaceRect) = 0;
+  virtual void Shown(HWND topLevel, bool visible) = 0;
+  // Turns pending display events into posted messages; waits up to `timeoutMs` (0: poll) when
+  // nothing is pending. Returns false when the display is gone.
+  virtual bool PumpEvents(int timeoutMs) = 0;
+};
+
+// The backend in use: VCL_BACKEND (sdl or headless), default sdl when a display is present
+// and SDL2 was built, else headless. Created on first use.
+Backend& CurrentBackend();
+Backend* CreateHeadlessBackend();
+Backend* CreateSdlBackend();  // nullptr when SDL2 was not built or cannot start
+
+// Input from a backend or from vcl::testing: a pointer event at a position in the client
+// coordinates of a top-level window. The window manager hit-tests it (WM_NCHITTEST chain,
+// capture) and posts the mouse message to the target window in its client coordinates.
+enum class PointerKind { Move, Down, Up, Leave };
+void InjectPointer(HWND topLevel, PointerKind kind, int button /*0 left, 1 right, 2 middle*/, TPoint clientPos);
+
+}  // namespace vcl::win32
