@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "vcl/SysUtils.h"
@@ -25,6 +26,16 @@ class EClassNotFound : public Exception {
 class EPropertyError : public Exception {
  public:
   using Exception::Exception;
+};
+class EStreamError : public Exception {
+ public:
+  using Exception::Exception;
+};
+// Raised by RegisterClass for a second class of an already registered name, and by the form
+// formats for malformed input.
+class EFilerError : public EStreamError {
+ public:
+  using EStreamError::EStreamError;
 };
 
 // A list of untyped pointers with the VCL's semantics: indexes outside 0..Count-1 raise
@@ -184,6 +195,8 @@ class TWriter : public TObject {
 
 // ---- Class registry -------------------------------------------------------------------------
 
+// Adds a class once (the same TClass again adds nothing); raises EFilerError "A class named x
+// already exists" for a different class with the name of a registered one.
 void RegisterClass(TClass cls);
 void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);
