@@ -11,7 +11,9 @@ namespace vcl {
 // 0x00BBGGRR, or 0x80000000 | a COLOR_ index for a system colour.
 using TColor = Integer;
 
-constexpr TColor SysColor(Integer index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
+constexpr TColor SysColor(Integer index) {
+  return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index));
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
@@ -71,6 +73,10 @@ TColor StringToColor(const String& text);
 const TTypeInfo* TypeInfoColor();  // "TColor", an integer type with the colour idents
 
 using TFontCharset = Byte;
+// Charset identifiers of form files (ANSI_CHARSET, DEFAULT_CHARSET, RUSSIAN_CHARSET, ...).
+bool CharsetToIdent(Int64 charset, String& ident);
+bool IdentToCharset(const String& ident, Int64& charset);
+const TTypeInfo* TypeInfoFontCharset();  // "TFontCharset", an integer type 0..255 with those idents
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
@@ -88,9 +94,10 @@ class TGraphicsObject : public TPersistent {
   TNotifyEvent onChange_;
 };
 
-// A font description. Handle creates (and caches) an HFONT for the current attributes; any
-// attribute change drops the cached handle. Default: "MS Sans Serif", Height -11,
-// DEFAULT_CHARSET, clWindowText, no style.
+// A font description. Handle creates (and caches) an HFONT for the current attributes; a change
+// of any attribute but the colour (which is no part of an HFONT) drops the cached handle; every
+// change fires OnChange. Default: "MS Sans Serif", Height -11, DEFAULT_CHARSET, clWindowText,
+// no style. An empty name is ignored.
 class TFont : public TGraphicsObject {
   VCL_DECLARE_CLASS(TFont, TGraphicsObject)
  public:
@@ -159,7 +166,16 @@ class TPen : public TGraphicsObject {
   HPEN handle_ = nullptr;
 };
 
-enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum TBrushStyle {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
 
 class TBrush : public TGraphicsObject {
   VCL_DECLARE_CLASS(TBrush, TGraphicsObject)
@@ -193,7 +209,9 @@ class TCanvas : public TPersistent {
   TCanvas();
   ~TCanvas() override;
 
-  HDC GetHandle();  // selects the canvas's pen, brush and font into the DC
+  // Selects the canvas's pen, brush and font (with its text colour and the brush's background)
+  // into the DC; raises EInvalidOperation "Canvas does not allow drawing" when there is no DC.
+  HDC GetHandle();
   void SetHandle(HDC dc);
   bool HandleAllocated() const { return dc_ != nullptr; }
 
@@ -204,20 +222,21 @@ class TCanvas : public TPersistent {
   TBrush* GetBrush() const { return brush_; }
   void SetBrush(TBrush* brush) { brush_->Assign(brush); }
 
-  void FillRect(const TRect& rect);   // with the brush; nothing for bsClear
-  void FrameRect(const TRect& rect);  // one-pixel outline in the brush colour
+  void FillRect(const TRect& rect);                                // with the brush; nothing for bsClear
+  void FrameRect(const TRect& rect);                               // one-pixel outline in the brush colour
   void Rectangle(Integer x1, Integer y1, Integer x2, Integer y2);  // pen outline, brush inside
   void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
   void MoveTo(Integer x, Integer y);
   void LineTo(Integer x, Integer y);
-  void TextOut(Integer x, Integer y, const String& text);  // background per brush style
-  void TextRect(const TRect& rect, Integer x, Integer y, const String& text);
+  void TextOut(Integer x, Integer y, const String& text);                      // background per brush style
+  void TextRect(const TRect& rect, Integer x, Integer y, const String& text);  // clipped to rect
   TSize TextExtent(const String& text);
   Integer TextWidth(const String& text);
   Integer TextHeight(const String& text);
   TColor GetPixel(Integer x, Integer y);
   void SetPixel(Integer x, Integer y, TColor color);
   void Draw(Integer x, Integer y, TBitmap* bitmap);
+  // No stretching: the part both rectangles have room for is copied pixel for pixel.
   void CopyRect(const TRect& dst, TCanvas* src, const TRect& srcRect);
   TPoint GetPenPos() const { return penPos_; }
 
@@ -250,10 +269,10 @@ class TBitmap : public TPersistent {
   void SetHeight(Integer height);
   void SetSize(Integer width, Integer height);
   TCanvas* GetCanvas();
-  HBITMAP GetHandle();
+  HBITMAP GetHandle();  // nullptr while the bitmap is empty
   bool Empty() const { return width_ == 0 || height_ == 0; }
 
-  // Pixels as 0x00BBGGRR, row by row.
+  // Pixels as 0x00BBGGRR, row by row; clNone outside the bitmap.
   TColor GetPixel(Integer x, Integer y);
 
   // Raise EInvalidGraphic with a clear message on failure; the target file is written to a
@@ -265,7 +284,12 @@ class TBitmap : public TPersistent {
 
  private:
   class TBitmapCanvas;
+  // Resizing keeps the pixels of the overlap; the new area is white.
   void Resize(Integer width, Integer height);
+  // A new bitmap of the given size holding this one's pixels where both overlap, white elsewhere.
+  HBITMAP CopyPixels(Integer width, Integer height);
+  // Takes over `handle` (nullptr for an empty bitmap) and frees the previous one.
+  void Adopt(HBITMAP handle, Integer width, Integer height);
   Integer width_ = 0, height_ = 0;
   HBITMAP handle_ = nullptr;
   TCanvas* canvas_ = nullptr;

@@ -459,6 +459,17 @@ struct TEXTMETRICA {
   BYTE tmItalic = 0, tmUnderlined = 0, tmStruckOut = 0, tmPitchAndFamily = 0, tmCharSet = 0;
 };
 
+// GetObjectA for a bitmap. Bitmaps are 32 bits per pixel, x8r8g8b8, top row first.
+struct BITMAP {
+  LONG bmType = 0;
+  LONG bmWidth = 0;
+  LONG bmHeight = 0;
+  LONG bmWidthBytes = 0;
+  WORD bmPlanes = 1;
+  WORD bmBitsPixel = 32;
+  void* bmBits = nullptr;  // the pixels (bmWidthBytes per row); nullptr for a 0 x 0 bitmap
+};
+
 // Device contexts. GetDC(nullptr) is the screen (used for font metrics).
 HDC GetDC(HWND hwnd);        // origin at the client area, clipped to the visible client area
 HDC GetWindowDC(HWND hwnd);  // origin at the window's corner, frame included

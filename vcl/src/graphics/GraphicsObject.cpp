@@ -1,0 +1,11 @@
+// The base of fonts, pens and brushes: a change notification their users (canvases, controls)
+// listen to.
+#include "vcl/Graphics.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TGraphicsObject, TPersistent, nullptr, nullptr)
+
+void TGraphicsObject::Changed() { onChange_(this); }
+
+}  // namespace vcl

@@ -1,0 +1,29 @@
+// Picture file formats and the file access of TBitmap.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "graphics/BitmapPixels.h"
+
+namespace vcl::graphics {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, rows padded to 4 bytes).
+Bytes EncodeBmp(const PixelImage& image);
+// Reads an uncompressed 24- or 32-bit BMP, bottom-up or top-down. False for any other file,
+// and for a truncated or inconsistent one; `image` is then untouched.
+bool DecodeBmp(const Bytes& data, PixelImage& image);
+
+// An 8-bit RGB PNG. Raises EInvalidGraphic when libpng refuses the image.
+Bytes EncodePng(const PixelImage& image);
+
+// Writes `data` to a new file beside `path` and renames it into place, so that `path` has
+// either its old content or the new one, never a part. Raises EInvalidGraphic on failure,
+// after removing the temporary file.
+void WriteFileReplacing(const String& path, const Bytes& data);
+// The whole content of a file; raises EInvalidGraphic when it cannot be read.
+Bytes ReadFileBytes(const String& path);
+
+}  // namespace vcl::graphics

@@ -1,0 +1,60 @@
+// Device contexts: where a DC draws (a window surface, a bitmap or nothing), its clip and the
+// objects and attributes selected into it.
+#pragma once
+
+#include <pixman.h>
+
+#include "win32/gdi_objects.h"
+
+namespace vcl::win32 {
+
+struct Bitmap;
+struct Font;
+
+struct DeviceContext final : GdiObject {
+  static constexpr ObjectKind kKind = ObjectKind::kDC;
+  enum class Target { kScreen, kWindow, kMemory };
+
+  explicit DeviceContext(Target t);
+  ~DeviceContext() override;
+
+  // The pixels it draws on (a reference held by the DC), or nullptr: then drawing does nothing.
+  pixman_image_t* Image() const { return image; }
+  // The clip in surface coordinates: the base region and the user clip moved to the surface.
+  const pixman_region32_t* EffectiveClip();
+  void ClipChanged() { effectiveValid = false; }
+  // The effective clip's bounding box in device coordinates.
+  pixman_box32_t ClipExtentsInDevice();
+  // Replaces the surface (memory DCs when a bitmap is selected).
+  void SetImage(pixman_image_t* newImage);
+
+  Target target;
+  HWND hwnd = nullptr;      // window DCs
+  HWND topLevel = nullptr;  // whose surface changes are reported
+  pixman_image_t* image = nullptr;
+  TPoint origin;           // surface coordinates of device (0, 0)
+  pixman_region32_t base;  // surface coordinates
+  bool hasUserClip = false;
+  pixman_region32_t userClip;  // device coordinates
+  pixman_region32_t effective;
+  bool effectiveValid = false;
+
+  HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  Integer bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  TPoint position;
+};
+
+DeviceContext* FindDC(HDC dc);
+
+// Replaces the user clip by a copy of `deviceRegion` (nullptr removes it). Returns the kind of
+// the effective clip.
+Integer SetUserClip(DeviceContext& dc, const pixman_region32_t* deviceRegion);
+
+// The objects currently selected into a DC (never null for a live DC).
+Font& SelectedFont(DeviceContext& dc);
+struct Pen& SelectedPen(DeviceContext& dc);
+
+}  // namespace vcl::win32

@@ -1,0 +1,78 @@
+// Fonts: LOGFONTA descriptions resolved through fontconfig to a font file, measured and drawn
+// with FreeType and its cache subsystem.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/gdi_objects.h"
+
+namespace vcl::win32 {
+
+// A font file and face index that fontconfig chose. Its address is the FreeType cache's face
+// id, so records live as long as the process.
+struct FaceFile {
+  std::string path;
+  int index = 0;
+};
+
+struct FontMetrics {
+  Integer ascent = 0, descent = 0, height = 0;
+  Integer aveCharWidth = 0, maxCharWidth = 0;
+  Integer internalLeading = 0, externalLeading = 0;
+  Integer underlineRow = 0, strikeRow = 0;  // rows of the text cell, 0 = its top
+};
+
+struct Font final : GdiObject {
+  static constexpr ObjectKind kKind = ObjectKind::kFont;
+  explicit Font(const LOGFONTA& lf);
+
+  // Escapement 2700: the baseline runs down the screen. Other escapements draw unturned.
+  bool Turned() const;
+
+  LOGFONTA logFont;
+  // Filled on first use by Resolve().
+  bool resolved = false;
+  FaceFile* face = nullptr;  // nullptr when no font file was found: text then draws nothing
+  unsigned ppem = 0;         // FreeType pixel size (the em)
+  FontMetrics metrics;
+};
+
+// Finds the face and pixel size of a font and computes its metrics, once.
+const FontMetrics& Resolve(Font& font);
+
+// Per-character glyphs and integer advances (hinted, no kerning).
+constexpr std::uint32_t kNoGlyph = 0xFFFFFFFF;  // takes space but draws nothing (expanded tab)
+struct ShapedText {
+  std::vector<std::uint32_t> glyphs;
+  std::vector<Integer> advances;
+  std::int64_t Width() const;
+};
+
+ShapedText Shape(Font& font, std::u32string_view text);
+Integer CharAdvance(Font& font, char32_t ch);
+
+// Anti-aliased coverage in text space: x along the baseline, y down the cell, the cell's
+// top-left corner at (0, 0) and the baseline at y = ascent.
+struct CoverageMask {
+  Integer left = 0, top = 0;  // text-space position of the mask's first pixel
+  Integer width = 0, height = 0;
+  Integer stride = 0;  // bytes per row, a multiple of 4 as pixman needs
+  std::vector<std::uint32_t> storage;
+  std::uint8_t* Row(Integer y) {
+    return reinterpret_cast<std::uint8_t*>(storage.data()) + std::size_t(y) * stride;
+  }
+};
+
+struct TextSpan {
+  std::int64_t from = 0, to = 0;  // text-space x range
+};
+
+// Renders `text` into a mask covering at most `window` (text space), with the font's own
+// underline and strike-out and extra underlined spans (prefix characters).
+CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines,
+                            const TRect& window);
+
+}  // namespace vcl::win32
