@@ -1,0 +1,154 @@
+// The window manager's private model: window records, the checked handle table and the helpers
+// that the window_*.cpp and queue_*.cpp files share. Private to vcl/src/win32.
+#pragma once
+
+#include <pixman.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/Windows.h"
+#include "win32/window_region.h"
+
+namespace vcl::win32::wm {
+
+struct WindowClass {
+  std::string name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  HBRUSH background = nullptr;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  const WindowClass* cls = nullptr;  // classes are never unregistered, so this stays valid
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;       // child windows only; a top-level window has none
+  HWND owner = nullptr;        // a top-level window created with a parent handle
+  std::vector<HWND> children;  // z-order, topmost first
+  TRect rect;                  // window rectangle in parent client coordinates (top-level: screen)
+  TRect client;                // client rectangle, same coordinates
+  std::string text;
+  std::intptr_t userData = 0;
+  Region update;              // client coordinates
+  bool ncPending = false;     // the frame must be repainted (WM_NCPAINT)
+  bool erasePending = false;  // the next BeginPaint sends WM_ERASEBKGND
+  bool destroying = false;
+  bool desktop = false;
+  unsigned paintSerial = 0;           // bumped by BeginPaint and validation
+  pixman_image_t* surface = nullptr;  // top-level windows only; nullptr while the size is empty
+};
+
+// ---- window_table.cpp -----------------------------------------------------------------------
+
+// The record behind a handle; nullptr for stale, foreign or null handles. Never keep the
+// pointer across a call into a window procedure: re-look the handle up afterwards.
+Window* LookUp(HWND hwnd);
+HWND AddWindow(std::unique_ptr<Window> window);
+void RemoveWindow(HWND hwnd);  // frees the record; the handle becomes stale
+const WindowClass* FindClass(const char* name);
+std::vector<HWND>& TopLevelOrder();  // visible and hidden top-level windows, topmost first
+// The list that holds `w` in z-order: its parent's children, or the top-level list.
+std::vector<HWND>* SiblingList(const Window& w);
+// Every live window below `root` in pre-order (parents before children, topmost first),
+// `root` included.
+std::vector<HWND> Subtree(HWND root);
+
+inline bool IsTopLevel(const Window& w) { return w.parent == nullptr; }
+inline bool HasStyle(const Window& w, DWORD bits) { return (w.style & bits) != 0; }
+
+// ---- window_geometry.cpp --------------------------------------------------------------------
+
+// Positions on the surface of the window's top-level window; a top-level window's corner is (0, 0).
+TPoint WindowSurfaceOrigin(const Window& w);
+TPoint ClientSurfaceOrigin(const Window& w);
+TPoint WindowScreenOrigin(const Window& w);
+TPoint ClientScreenOrigin(const Window& w);
+// The window and all its ancestors have WS_VISIBLE.
+bool ShownOnScreen(const Window& w);
+// The top-level window whose surface `w` draws on.
+const Window* TopLevelWindow(const Window& w);
+// The frame widths that DefWindowProcA's WM_NCCALCSIZE takes off each side.
+Integer DefaultFrameWidth(const Window& w);
+// Asks the window for its client rectangle (WM_NCCALCSIZE) for its current window rectangle.
+// The window may be destroyed meanwhile: returns false then.
+bool RecalcClientRect(HWND hwnd, const TRect& oldRect, const TRect& oldClient);
+
+// ---- window_visible.cpp ---------------------------------------------------------------------
+
+// The part of `w`'s window (or client) rectangle its ancestors and the visible siblings above it
+// (at every level) leave uncovered, in surface coordinates; minus its visible children when
+// `excludeChildren`. Limited to `limit` (surface coordinates) when given.
+Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit = nullptr);
+
+// Records what each window below a root owns on its surface before a change of geometry,
+// z-order or visibility; Commit() invalidates, window by window, what each one newly shows
+// (client part: update region; frame part: pending WM_NCPAINT).
+class Exposure {
+ public:
+  Exposure(HWND root, const TRect& damageSurface);
+  void Commit();
+
+ private:
+  struct Owned {
+    HWND hwnd;
+    TPoint windowOrigin, clientOrigin;
+    Region client, frame;
+  };
+  std::vector<Owned> Snapshot() const;
+  HWND root_;
+  TRect damage_;
+  std::vector<Owned> before_;
+};
+
+// ---- window_surface.cpp ---------------------------------------------------------------------
+
+// Gives a top-level window a surface of its window size, keeping old pixels that still fit.
+void ResizeSurface(HWND topLevel);
+void ReleaseSurface(HWND topLevel);  // drops the surface and tells the backend
+
+// ---- window_paint.cpp -----------------------------------------------------------------------
+
+// Adds `clientRegion` (client coordinates) to the update region, and to the children's when
+// the window has no WS_CLIPCHILDREN or `allChildren` (a child's frame hit marks WM_NCPAINT).
+void AddUpdate(HWND hwnd, const Region& clientRegion, bool erase, bool allChildren);
+void MarkPaintPending();
+// The next window, in paint order, that waits for WM_NCPAINT or WM_PAINT; nullptr if none.
+HWND NextWindowToPaint(HWND filter);
+// What DispatchMessageA does with WM_PAINT: the frame first, then WM_PAINT if anything is
+// still invalid; validates what the procedure left unvalidated.
+void DispatchPaint(HWND hwnd);
+
+// ---- window_pos.cpp -------------------------------------------------------------------------
+
+// Shows or hides without WM_SHOWWINDOW; invalidates what changes on the surface.
+void SetShown(HWND hwnd, bool shown);
+
+// ---- window_focus.cpp / window_input.cpp ----------------------------------------------------
+
+// A window is being destroyed: forget it as focus, active window or capture, without messages.
+void ForgetFocus(HWND hwnd);
+void ForgetCapture(HWND hwnd);
+
+// ---- queue_messages.cpp ---------------------------------------------------------------------
+
+void DropPostedMessages(HWND hwnd);
+
+// A mouse event waiting in the queue; it is routed (capture, hit test) when it is taken.
+struct PointerEvent {
+  HWND topLevel = nullptr;
+  UINT message = 0;  // WM_MOUSEMOVE, WM_xBUTTONDOWN/UP or WM_MOUSELEAVE
+  WPARAM keys = 0;   // MK_* state after the event
+  TPoint screen;
+};
+void PostPointerEvent(const PointerEvent& ev);
+// Turns a queued pointer event into a message for its target. False when it goes nowhere.
+bool RoutePointerEvent(const PointerEvent& ev, MSG* out);
+// The cursor position (screen coordinates) for MSG::pt of posted messages.
+TPoint CurrentCursorPos();
+
+}  // namespace vcl::win32::wm
