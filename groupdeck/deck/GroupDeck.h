@@ -138,10 +138,21 @@ class TCustomGroupDeck : public TCustomPanel {
   void WMNCCalcSize(TWMNCCalcSize& message);
   void WMNCPaint(TMessage& message);
 
+  // Test hook: stores the two values a paint caches (header thickness and paint rectangle), so
+  // the geometry can be checked without painting. Only tests call it, through a subclass.
+  void SetPaintCache(Integer groupHeight, const TRect& paintRect) {
+    FGroupHeight = groupHeight;
+    FPaintRect = paintRect;
+  }
+  // Test hook: leaves a slide from `prev` pending, as an activation does until the next paint
+  // (also an index that names no group, as after groups went away in between).
+  void SetPendingSlide(Integer prev) { FPrevGroupIndex = prev; }
+
  private:
   friend class TDeckPage;
   void ScrollHorizontal();
   void ScrollVertical();
+  void Slide(TGroupPosition position);  // the steps both slide directions share
 
   bool FHotTrack;
   TColor FHotTrackColor;
@@ -172,5 +183,10 @@ class TGroupDeck : public TCustomGroupDeck {
 
 // Whether TDeckPage has been registered by name for the form reader in this process.
 bool PageClassRegistered();
+
+// Published property tables of the package's classes (the class metadata points at them).
+const TPropList* CustomGroupDeckProps();
+const TPropList* GroupDeckProps();
+const TPropList* DeckPageProps();
 
 }  // namespace groupdeck
