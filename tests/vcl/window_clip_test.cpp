@@ -30,6 +30,40 @@ TEST_F(WindowClip, AParentFillSparesVisibleChildrenOnlyUnderClipChildren) {
   }
 }
 
+// A DC taken before a change of the window tree draws where the tree is now: a paint that
+// hides a child mid-paint must be able to draw where the child was, and a moved window's DC
+// moves with it.
+TEST_F(WindowClip, ADCFollowsChangesMadeAfterItWasTaken) {
+  HWND top = Create(kTop, Rect(0, 0, 100, 100));
+  HWND parent = Create(kChild | WS_CLIPCHILDREN, Rect(10, 10, 90, 90), top);
+  HWND child = Create(kChild, Rect(20, 20, 40, 40), parent);
+  Drain();
+  HDC dc = GetDC(parent);
+  TRect all = Rect(0, 0, 80, 80);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  FillRect(dc, &all, red);
+  EXPECT_NE(SurfacePixel(top, 35, 35), kRed) << "the visible child is clipped out";
+  ShowWindow(child, SW_HIDE);
+  FillRect(dc, &all, blue);
+  EXPECT_EQ(SurfacePixel(top, 35, 35), kBlue) << "the hidden child's place is drawable at once";
+  SetWindowPos(parent, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  TRect corner = Rect(0, 0, 5, 5);
+  FillRect(dc, &corner, red);
+  EXPECT_EQ(SurfacePixel(top, 2, 2), kRed) << "the DC's origin moved with its window";
+  ReleaseDC(parent, dc);
+  DestroyWindow(child);
+  TRect one = Rect(0, 0, 1, 1);
+  HDC stale = GetDC(child);
+  EXPECT_EQ(stale, nullptr);
+  HDC kept = GetDC(parent);
+  DestroyWindow(parent);
+  EXPECT_NE(FillRect(kept, &one, red), 0) << "a destroyed window's DC is still a DC that draws nothing";
+  ReleaseDC(nullptr, kept);
+  DeleteObject(red);
+  DeleteObject(blue);
+}
+
 TEST_F(WindowClip, SiblingsAboveClipAtEveryLevel) {
   HWND top = Create(kTop, Rect(0, 0, 100, 100));
   HWND lowerPanel = Create(kChild, Rect(0, 0, 60, 60), top);

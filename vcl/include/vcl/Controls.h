@@ -223,6 +223,11 @@ class TControl : public TComponent {
 
   TComponent* GetParentComponent();
 
+  // The control that has the mouse captured (windowed or not), nullptr when none.
+  static TControl* GetCaptureControl();
+  bool GetMouseCapture() const { return GetCaptureControl() == this; }
+  void SetMouseCapture(bool value);
+
  protected:
   // Mouse entry points, called from the mouse messages; each fires its event.
   virtual void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y);
@@ -254,6 +259,9 @@ class TControl : public TComponent {
   void CMVisibleChanged(TMessage& message);
   void CMParentColorChanged(TMessage& message);
   void CMParentFontChanged(TMessage& message);
+  void CMHitTest(TMessage& message);  // HTCLIENT: a control takes the mouse over its whole client area
+  void InvalidateControl();           // a control without a window: its rectangle on the parent
+  void RequestAlign();                // asks the parent to realign when this control is aligned
 
   friend class TWinControl;
   TWinControl* parent_ = nullptr;
@@ -301,7 +309,10 @@ class TWinControl : public TControl {
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   bool ContainsControl(TControl* control) const;  // a descendant, at any depth
+  // The frontmost visible child without a window at `pos` (client coordinates) that answers
+  // CM_HITTEST; `allowWinControls` includes the windowed children.
   TControl* ControlAtPos(TPoint pos, bool allowDisabled) const;
+  TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls) const;
 
   void Realign();  // runs AlignControls(nullptr, ClientRect)
   void DisableAlign();
@@ -378,9 +389,14 @@ class TWinControl : public TControl {
   void CMVisibleChanged(TMessage& message);
   void CMEnter(TMessage& message);
   void CMExit(TMessage& message);
+  void CMFontChanged(TMessage& message);        // children with ParentFont follow
+  void CMParentCtl3DChanged(TMessage& message);
+  void NotifyControls(UINT msg);                // sends `msg` to every child
 
   HWND handle_ = nullptr;
+  bool topLevel_ = false;            // a window without a parent window (forms)
   std::vector<TControl*> controls_;  // back to front
+  std::vector<TWinControl*> tabList_;  // windowed children in tab order
   bool showing_ = false;
   bool tabStop_ = false;
   bool ctl3D_ = true, parentCtl3D_ = true;
@@ -391,6 +407,13 @@ class TWinControl : public TControl {
  private:
   static LRESULT StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void UpdateBounds();
+  void CreateHandleTree();                 // this window, then the windows of visible children
+  void PlaceInZOrder();                    // behind the next sibling that has a window
+  void AttachControl(TControl* control);   // list bookkeeping of InsertControl
+  void DetachControl(TControl* control);   // list bookkeeping of RemoveControl
+  bool IsControlMouseMsg(TMessage& message);  // forwards a mouse message to a child without window
+  void MoveFocusAway();
+  friend class TControl;
   TRect clientRect_;  // cached client rectangle once the window exists
 };
 

@@ -11,6 +11,7 @@ using TBorderWidth = Integer;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 const TTypeInfo* TypeInfoBevelCut();
+const TTypeInfo* TypeInfoAlignment();
 
 // A panel: outer and inner bevels, a border style (bsSingle is a one-pixel WS_BORDER frame),
 // and a Paint that fills Color, draws the bevels and the centred caption.

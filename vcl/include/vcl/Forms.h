@@ -82,6 +82,11 @@ class TApplication : public TComponent {
   const String& GetTitle() const { return title_; }
   void SetTitle(const String& t) { title_ = t; }
   Integer GetProcessMessagesCalls() const { return processMessagesCalls_; }
+  // The control under the mouse, as the tracking of mouse messages last saw it.
+  TControl* GetMouseControl() const { return mouseControl_; }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   bool ProcessMessage(MSG& msg);
@@ -92,6 +97,7 @@ class TApplication : public TComponent {
   String lastException_;
   TExceptionEvent onException_;
   Integer processMessagesCalls_ = 0;
+  TControl* mouseControl_ = nullptr;
   friend class TCustomForm;
 };
 

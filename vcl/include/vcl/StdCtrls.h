@@ -38,6 +38,7 @@ class TButton : public TCustomControl {
  protected:
   void Paint() override;  // a raised face (sunken while pressed) with the centred caption
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;  // pressed only while inside
   void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
 
  private:

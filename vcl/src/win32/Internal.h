@@ -26,6 +26,12 @@ struct SurfaceTarget {
 // then `out.visible` is initialised empty. The caller finalises out.visible.
 bool QueryWindowSurface(HWND hwnd, bool client, SurfaceTarget& out);
 
+// Bumped whenever a window is created, destroyed, moved, resized, shown, hidden, restacked,
+// reparented or restyled, or a surface is replaced. A window DC compares it with the value it
+// last saw and recomputes where it may draw, so a DC taken before a change (the paint DC while
+// a page is hidden mid-paint) follows the window tree as it is now.
+unsigned WindowTreeGeneration();
+
 // The top-level window that owns `hwnd`'s surface (hwnd itself for a top-level window).
 HWND TopLevelOf(HWND hwnd);
 

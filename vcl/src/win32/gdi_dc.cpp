@@ -41,6 +41,7 @@ DeviceContext::DeviceContext(Target t) : GdiObject(kKind), target(t) {
   pixman_region32_init(&base);
   pixman_region32_init(&userClip);
   pixman_region32_init(&effective);
+  pixman_region32_init(&extraClip);
   Select(pen, GetStockObject(BLACK_PEN));
   Select(brush, GetStockObject(WHITE_BRUSH));
   Select(font, DefaultGuiFont());
@@ -55,6 +56,7 @@ DeviceContext::~DeviceContext() {
   pixman_region32_fini(&base);
   pixman_region32_fini(&userClip);
   pixman_region32_fini(&effective);
+  pixman_region32_fini(&extraClip);
 }
 
 void DeviceContext::SetImage(pixman_image_t* newImage) {
@@ -95,7 +97,34 @@ pixman_box32_t DeviceContext::ClipExtentsInDevice() {
                         ClampCoord(e->y2 - oy)};
 }
 
-DeviceContext* FindDC(HDC dc) { return Find<DeviceContext>(dc); }
+void DeviceContext::FollowWindowTree() {
+  if (target != Target::kWindow || treeGeneration == WindowTreeGeneration()) return;
+  treeGeneration = WindowTreeGeneration();
+  SurfaceTarget now;
+  bool found = QueryWindowSurface(hwnd, clientArea, now);
+  if (found && now.image != nullptr) pixman_image_ref(now.image);
+  if (image != nullptr) pixman_image_unref(image);
+  image = found ? now.image : nullptr;  // a destroyed window's DC draws nothing
+  origin = now.origin;
+  topLevel = found ? TopLevelOf(hwnd) : nullptr;
+  pixman_region32_copy(&base, &now.visible);
+  pixman_region32_fini(&now.visible);
+  if (hasExtraClip) {
+    pixman_region32_t moved;
+    pixman_region32_init(&moved);
+    pixman_region32_copy(&moved, &extraClip);
+    TranslateRegion(&moved, origin.X, origin.Y);
+    pixman_region32_intersect(&base, &base, &moved);
+    pixman_region32_fini(&moved);
+  }
+  ClipChanged();
+}
+
+DeviceContext* FindDC(HDC dc) {
+  DeviceContext* context = Find<DeviceContext>(dc);
+  if (context != nullptr) context->FollowWindowTree();
+  return context;
+}
 
 Font& SelectedFont(DeviceContext& dc) { return *Find<Font>(dc.font); }
 Pen& SelectedPen(DeviceContext& dc) { return *Find<Pen>(dc.pen); }
@@ -120,8 +149,10 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
   }
   auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kWindow);
   dc->hwnd = hwnd;
+  dc->clientArea = client;
   dc->topLevel = TopLevelOf(hwnd);
   dc->origin = target.origin;
+  dc->treeGeneration = WindowTreeGeneration();
   if (target.image != nullptr) {
     pixman_image_ref(target.image);
     dc->image = target.image;
@@ -130,6 +161,10 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
   pixman_region32_fini(&target.visible);
   if (extraClip != nullptr) {
     pixman_region32_intersect(&dc->base, &dc->base, const_cast<pixman_region32_t*>(extraClip));
+    // Kept in device coordinates, so it stays on the window if the window moves.
+    dc->hasExtraClip = true;
+    pixman_region32_copy(&dc->extraClip, const_cast<pixman_region32_t*>(extraClip));
+    TranslateRegion(&dc->extraClip, -std::int64_t{dc->origin.X}, -std::int64_t{dc->origin.Y});
   }
   return AsDC(AddObject(std::move(dc)));
 }

@@ -28,8 +28,16 @@ struct DeviceContext final : GdiObject {
   // Replaces the surface (memory DCs when a bitmap is selected).
   void SetImage(pixman_image_t* newImage);
 
+  // Window DCs: recomputes origin, surface and base clip when the window tree has changed
+  // since they were last computed.
+  void FollowWindowTree();
+
   Target target;
   HWND hwnd = nullptr;      // window DCs
+  bool clientArea = true;   // window DCs: origin at the client area, or at the window corner
+  bool hasExtraClip = false;
+  pixman_region32_t extraClip;  // window DCs: BeginPaint's update region, device coordinates
+  unsigned treeGeneration = 0;
   HWND topLevel = nullptr;  // whose surface changes are reported
   pixman_image_t* image = nullptr;
   TPoint origin;           // surface coordinates of device (0, 0)

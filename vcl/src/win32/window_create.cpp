@@ -18,6 +18,7 @@ void Unlink(HWND hwnd) {
   Window* w = LookUp(hwnd);
   if (w == nullptr) return;
   if (std::vector<HWND>* siblings = SiblingList(*w)) std::erase(*siblings, hwnd);
+  TreeChanged();
   ReleaseSurface(hwnd);
   DropPostedMessages(hwnd);
   RemoveWindow(hwnd);

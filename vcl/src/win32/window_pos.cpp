@@ -129,6 +129,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
     w->ncPending = false;
   }
   if (exposure) exposure->Commit();
+  wm::TreeChanged();  // also without redraw: DCs must see the new place and stacking
 
   const TRect newClient = w->client;
   bool redraw = (flags & SWP_NOREDRAW) == 0;

@@ -35,6 +35,7 @@ void ResizeSurface(HWND topLevel) {
                              std::min(height, pixman_image_get_height(old)));
   }
   w->surface = image;
+  TreeChanged();
   CurrentBackend().SurfaceCreated(topLevel, image);
   if (old != nullptr) pixman_image_unref(old);
 }
@@ -44,6 +45,7 @@ void ReleaseSurface(HWND topLevel) {
   if (w == nullptr || w->surface == nullptr) return;
   pixman_image_t* old = w->surface;
   w->surface = nullptr;
+  TreeChanged();
   CurrentBackend().SurfaceDestroyed(topLevel);
   pixman_image_unref(old);
 }

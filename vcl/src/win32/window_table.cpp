@@ -170,3 +170,15 @@ BOOL IsWindow(HWND hwnd) { return LookUp(hwnd) != nullptr ? TRUE : FALSE; }
 HWND GetDesktopWindow() { return wm::Desktop()->handle; }
 
 }  // namespace vcl
+
+namespace vcl::win32 {
+
+namespace {
+unsigned treeGeneration = 1;
+}
+
+void wm::TreeChanged() { ++treeGeneration; }
+
+unsigned WindowTreeGeneration() { return treeGeneration; }
+
+}  // namespace vcl::win32

@@ -50,6 +50,8 @@ struct Window {
 Window* LookUp(HWND hwnd);
 HWND AddWindow(std::unique_ptr<Window> window);
 void RemoveWindow(HWND hwnd);  // frees the record; the handle becomes stale
+// Marks a change of the window tree that can change where DCs may draw.
+void TreeChanged();
 const WindowClass* FindClass(const char* name);
 std::vector<HWND>& TopLevelOrder();  // visible and hidden top-level windows, topmost first
 // The list that holds `w` in z-order: its parent's children, or the top-level list.

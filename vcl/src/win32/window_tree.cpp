@@ -70,6 +70,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   if (wasTopLevel) wm::ReleaseSurface(hwnd);
   w->parent = newParent;
   w->owner = nullptr;
+  wm::TreeChanged();
   std::vector<HWND>* siblings = wm::SiblingList(*w);
   siblings->insert(siblings->begin(), hwnd);
   if (newParent == nullptr) wm::ResizeSurface(hwnd);
@@ -124,6 +125,7 @@ std::intptr_t SetWindowLongPtrA(HWND hwnd, Integer index, std::intptr_t value) {
     case GWL_STYLE:
       // Like the classic call: the bits change, nothing is moved or repainted.
       w->style = static_cast<DWORD>(value);
+      wm::TreeChanged();  // WS_CLIPCHILDREN and visibility bits change where DCs draw
       break;
     case GWL_EXSTYLE:
       w->exStyle = static_cast<DWORD>(value);

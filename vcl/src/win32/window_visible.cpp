@@ -90,6 +90,7 @@ std::vector<Exposure::Owned> Exposure::Snapshot() const {
 }
 
 void Exposure::Commit() {
+  TreeChanged();
   std::vector<Owned> after = Snapshot();
   std::map<HWND, const Owned*> old;
   for (const Owned& o : before_) old[o.hwnd] = &o;

@@ -1,0 +1,119 @@
+// One group header: a raised button face on the control's canvas and the caption, upright or
+// turned, written on the window's DC.
+#include <algorithm>
+#include <limits>
+
+#include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/render/CaptionLayout.h"
+
+namespace groupdeck {
+namespace {
+
+// The window DC of one header drawing and what gets selected into it. Whatever was taken is
+// given back when the drawing ends, also when it ends with an exception.
+class CaptionDC {
+ public:
+  explicit CaptionDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
+  CaptionDC(const CaptionDC&) = delete;
+  CaptionDC& operator=(const CaptionDC&) = delete;
+  ~CaptionDC() {
+    // A destructor must not throw; a failing clean-up call cannot be reported from here.
+    try {
+      if (fontReplaced_) SelectObject(dc_, oldFont_);
+    } catch (...) {
+    }
+    try {
+      if (turnedFont_ != nullptr) DeleteObject(turnedFont_);
+    } catch (...) {
+    }
+    try {
+      ReleaseDC(wnd_, dc_);
+    } catch (...) {
+    }
+  }
+
+  HDC Get() const { return dc_; }
+
+  void SelectFont(HFONT font) {
+    HGDIOBJ old = SelectObject(dc_, font);
+    if (!fontReplaced_) {
+      oldFont_ = old;
+      fontReplaced_ = true;
+    }
+  }
+
+  void SelectTurnedFont(const LOGFONTA& lf) {
+    turnedFont_ = CreateFontIndirectA(&lf);
+    SelectFont(turnedFont_);
+  }
+
+ private:
+  HWND wnd_;
+  HDC dc_;
+  HGDIOBJ oldFont_ = nullptr;
+  bool fontReplaced_ = false;
+  HFONT turnedFont_ = nullptr;
+};
+
+Integer TextLength(const String& text) {
+  return static_cast<Integer>(std::min<size_t>(text.size(), std::numeric_limits<Integer>::max()));
+}
+
+}  // namespace
+
+void TCustomGroupDeck::DrawGroup(Integer index) {
+  CaptionDC dc(GetHandle());
+  SetBkMode(dc.Get(), TRANSPARENT);
+  if (index < 0 || index >= GetGroupCount()) return;
+
+  TCanvas* canvas = GetCanvas();
+  TRect r;
+  try {
+    const TRect g = GetGroupRect(index);
+    r = DrawButtonFace(canvas, g, 1, bsNew, true, false, false);
+  } catch (...) {
+    throw EdeckException("Error On ButtonFace DrawGroup[" + IntToStr(index) + "]");
+  }
+
+  TDeckPage* page = GetGroup(index);
+  const String caption = page != nullptr ? page->GetCaption() : "Not Found at " + IntToStr(index);
+  const Integer length = TextLength(caption);
+  const bool enabled = page == nullptr || page->GetEnabled();
+  const Integer fh = GetFontHeight(FGroupFont);
+
+  if (FGroupPosition == tgVertical) {
+    dc.SelectFont(canvas->GetFont()->GetHandle());
+    TRect t = CaptionTextRect(r, fh);
+    const UINT format = CaptionFormat(FGroupJustification);
+    if (enabled) {
+      SetTextColor(dc.Get(), ColorToRGB(FGroupFont->GetColor()));
+    } else {
+      canvas->GetBrush()->SetStyle(bsClear);
+      SetTextColor(dc.Get(), ColorToRGB(clInactiveBorder));
+      canvas->GetBrush()->SetColor(clBtnShadow);
+      canvas->FillRect(DisabledCaptionFill(t));
+    }
+    DrawTextExA(dc.Get(), caption.c_str(), length, &t, format, nullptr);
+  } else {
+    dc.SelectTurnedFont(TurnedCaptionFont(*FGroupFont));
+    TSize extent;
+    GetTextExtentPointA(dc.Get(), caption.c_str(), length, &extent);
+    const TPoint offset = TurnedCaptionOffset(r, fh, extent.cx, FGroupJustification);
+    TPoint origin = OffsetPoint(Point(r.Left, r.Top), offset);
+    if (enabled) {
+      SetTextColor(dc.Get(), ColorToRGB(FGroupFont->GetColor()));
+    } else {
+      canvas->GetBrush()->SetStyle(bsClear);
+      SetTextColor(dc.Get(), ColorToRGB(clInactiveBorder));
+      canvas->GetBrush()->SetColor(clBtnShadow);
+      TRect inner = r;
+      InflateRect(&inner, -1, -1);
+      canvas->FillRect(inner);
+      // The offsets of the full interior from the shrunk one's corner: 1 pixel right and down.
+      origin = OffsetPoint(Point(inner.Left, inner.Top), offset);
+    }
+    TextOutA(dc.Get(), origin.X, origin.Y, caption.c_str(), length);
+  }
+}
+
+}  // namespace groupdeck

@@ -1,0 +1,129 @@
+// The flat frame the control draws in place of the panel border, and the window settings that
+// go with it: window styles and the colour of a disabled control.
+#include "groupdeck/deck/GroupDeck.h"
+
+namespace groupdeck {
+namespace {
+
+// A window DC for the whole frame, released on every exit.
+class FrameDC {
+ public:
+  explicit FrameDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
+  FrameDC(const FrameDC&) = delete;
+  FrameDC& operator=(const FrameDC&) = delete;
+  ~FrameDC() {
+    try {
+      ReleaseDC(wnd_, dc_);
+    } catch (...) {  // a destructor cannot pass a failure on
+    }
+  }
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND wnd_;
+  HDC dc_;
+};
+
+// A region that lives for one clip selection.
+class TempRegion {
+ public:
+  explicit TempRegion(const TRect& rect) : rgn_(CreateRectRgnIndirect(&rect)) {}
+  TempRegion(const TempRegion&) = delete;
+  TempRegion& operator=(const TempRegion&) = delete;
+  ~TempRegion() {
+    try {
+      if (rgn_ != nullptr) DeleteObject(rgn_);
+    } catch (...) {  // a destructor cannot pass a failure on
+    }
+  }
+  HRGN Get() const { return rgn_; }
+
+ private:
+  HRGN rgn_;
+};
+
+}  // namespace
+
+void TCustomGroupDeck::CreateParams(TCreateParams& params) {
+  inherited::CreateParams(params);
+  // Drawing on the control never paints over its visible pages.
+  params.Style |= WS_CLIPCHILDREN;
+  // A change of size does not invalidate everything by itself; the size handler repaints.
+  params.WindowClass.style &= ~(CS_VREDRAW | CS_HREDRAW);
+}
+
+void TCustomGroupDeck::SetFlat(bool value) {
+  if (value == FFlat) return;
+  FFlat = value;
+  SetBorderStyle(value ? bsNone : bsSingle);
+  Invalidate();
+}
+
+void TCustomGroupDeck::WMNCCalcSize(TWMNCCalcSize& message) {
+  inherited::WMNCCalcSize(message);
+  if (FFlat && message.CalcSize_Params != nullptr) InflateRect(&message.CalcSize_Params->rgrc[0], -1, -1);
+}
+
+void TCustomGroupDeck::WMNCPaint(TMessage& message) {
+  inherited::WMNCPaint(message);
+  RedrawBorder(static_cast<std::intptr_t>(message.WParam));
+}
+
+void TCustomGroupDeck::WMSetFocus(TWMSetFocus& message) {
+  inherited::WMSetFocus(message);
+  if (FFlat && !IsDesigning()) RedrawBorder(0);
+}
+
+void TCustomGroupDeck::WMKillFocus(TWMKillFocus& message) {
+  inherited::WMKillFocus(message);
+  if (FFlat && !IsDesigning()) RedrawBorder(0);
+}
+
+void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
+  if (!FFlat) return;
+  const HWND wnd = GetHandle();
+  FrameDC dc(wnd);
+  if (region != 0) {
+    TRect windowRect;
+    GetWindowRect(wnd, &windowRect);
+    // WM_NCPAINT passes 1 for the whole frame, which is no region handle.
+    if (SelectClipRgn(dc.Get(), reinterpret_cast<HRGN>(region)) == ERROR) {
+      TempRegion whole(windowRect);
+      SelectClipRgn(dc.Get(), whole.Get());
+    }
+    OffsetClipRgn(dc.Get(), -windowRect.Left, -windowRect.Top);
+  }
+
+  TRect r;
+  GetWindowRect(wnd, &r);
+  OffsetRect(&r, -r.Left, -r.Top);
+  const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  const HBRUSH window = GetSysColorBrush(COLOR_WINDOW);
+  const bool hot = IsDesigning() ? GetEnabled() : (Focused() || FMouseInside);
+  if (hot) {
+    DrawEdge(dc.Get(), &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    const TRect left = Rect(r.Left, r.Top, r.Left + 1, r.Bottom - 1);
+    FillRect(dc.Get(), &left, face);
+    const TRect top = Rect(r.Left, r.Top, r.Right - 1, r.Top + 1);
+    FillRect(dc.Get(), &top, face);
+    DrawEdge(dc.Get(), &r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
+  } else {
+    FrameRect(dc.Get(), &r, face);
+    InflateRect(&r, -1, -1);
+    FrameRect(dc.Get(), &r, face);
+  }
+  InflateRect(&r, -1, -1);
+  FrameRect(dc.Get(), &r, window);
+}
+
+void TCustomGroupDeck::CMEnabledChanged(TMessage& message) {
+  inherited::CMEnabledChanged(message);
+  if (GetEnabled()) {
+    SetColor(FSavedColor);
+  } else {
+    FSavedColor = GetColor();
+    SetColor(clBtnFace);
+  }
+}
+
+}  // namespace groupdeck

@@ -1,0 +1,57 @@
+// The control's paint routine and the two stacks of headers.
+#include <algorithm>
+
+#include "groupdeck/deck/GroupDeck.h"
+
+namespace groupdeck {
+
+void TCustomGroupDeck::Paint() {
+  try {
+    if (GetGroupCount() == 0) {
+      inherited::Paint();
+      return;
+    }
+    if (!HandleAllocated()) return;
+    // While a slide is pending the old picture must stay on the screen for the slide to move.
+    const bool slidePending = FPrevGroupIndex != -1 && FPrevGroupIndex != FActiveGroupIndex;
+    if (!slidePending) inherited::Paint();
+    FGroupHeight = GetGroupHeight();
+    FPaintRect = GetPaintRect();
+    TCanvas* canvas = GetCanvas();
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->SetFont(FGroupFont);
+    if (FActiveGroupIndex != FPrevGroupIndex && FPrevGroupIndex != -1 && FActiveGroupIndex != -1) {
+      ScrollGroup();
+      Application->ProcessMessages();
+    }
+    DrawTopGroups();
+    DrawBottomGroups();
+  } catch (...) {
+    throw EdeckException("Error Draw TCustomGroupDeck");
+  }
+}
+
+void TCustomGroupDeck::DrawTopGroups() {
+  try {
+    // During a slide the headers between the old and the new index are left to the slide.
+    Integer last = FActiveGroupIndex;
+    if (FPrevGroupIndex >= 0 && FActiveGroupIndex > FPrevGroupIndex) last = FPrevGroupIndex;
+    if (FGroupPosition == tgHorizontal) Application->ProcessMessages();
+    for (Int64 i = 0; i <= last; ++i) DrawGroup(static_cast<Integer>(i));
+  } catch (...) {
+    throw EdeckException("Error Draw DrawTopGroups");
+  }
+}
+
+void TCustomGroupDeck::DrawBottomGroups() {
+  try {
+    const Int64 first = Int64{std::max(FActiveGroupIndex, FPrevGroupIndex)} + 1;
+    if (FGroupPosition == tgHorizontal) Application->ProcessMessages();
+    const Integer count = GetGroupCount();
+    for (Int64 i = first; i < count; ++i) DrawGroup(static_cast<Integer>(i));
+  } catch (...) {
+    throw EdeckException("Error DrawBottomGroups");
+  }
+}
+
+}  // namespace groupdeck

@@ -1,0 +1,64 @@
+// The slide from the old active group to the new one: the old picture is captured once and
+// moved step by step on the control's canvas, without asking any page to paint.
+#include <memory>
+
+#include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/render/SlidePlan.h"
+
+namespace groupdeck {
+
+void TCustomGroupDeck::ScrollGroup() {
+  if (FGroupPosition == tgHorizontal) {
+    ScrollHorizontal();
+  } else if (FGroupPosition == tgVertical) {
+    ScrollVertical();
+  }
+  RebuildGroups();
+}
+
+void TCustomGroupDeck::ScrollHorizontal() { Slide(tgHorizontal); }
+
+void TCustomGroupDeck::ScrollVertical() { Slide(tgVertical); }
+
+void TCustomGroupDeck::Slide(TGroupPosition position) {
+  const Integer prev = FPrevGroupIndex;
+  const Integer active = FActiveGroupIndex;
+  const TSlidePlan plan =
+      PlanSlide(position, prev, active, FGroupHeight, FScrollSpeed, GetPageRect(), GetClientRect());
+  if (FScrollSpeed == 0) FScrollSpeed = 1;
+
+  TCanvas* canvas = GetCanvas();
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetWidth(plan.Width);
+  bitmap->SetHeight(plan.Height);
+  if (plan.Width > 0 && plan.Height > 0) {
+    BitBlt(bitmap->GetCanvas()->GetHandle(), 0, 0, plan.Width, plan.Height, canvas->GetHandle(),
+           plan.Capture.Left, plan.Capture.Top, SRCCOPY);
+  }
+  canvas->GetBrush()->SetColor(GetColor());
+  canvas->SetFont(FGroupFont);
+  // The old page goes before the first step so the copies show where it was. The index may
+  // name no group any more if groups went away since the activation; then nothing is hidden.
+  if (TDeckPage* old = GetGroup(prev)) old->SetVisible(false);
+
+  if (plan.StepCount > 0) {
+    HDC source = bitmap->GetCanvas()->GetHandle();
+    for (Integer i = 0; i < plan.StepCount; ++i) {
+      const TSlideStep step = SlideStepAt(plan, i);
+      BitBlt(canvas->GetHandle(), step.Dst.X, step.Dst.Y, step.Size.cx, step.Size.cy, source, step.Src.X,
+             step.Src.Y, SRCCOPY);
+      canvas->FillRect(step.Fill);
+    }
+  }
+
+  FPrevGroupIndex = -1;
+  if (active < prev) {
+    DrawBottomGroups();
+  } else {
+    DrawTopGroups();
+  }
+  bitmap.reset();
+  FPrevGroupIndex = -1;
+}
+
+}  // namespace groupdeck

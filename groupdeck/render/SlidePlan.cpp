@@ -1,0 +1,111 @@
+#include "groupdeck/render/SlidePlan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace groupdeck {
+namespace {
+
+// Property values are not validated, so the arithmetic runs in 64 bits and saturates.
+Integer Saturate(Int64 v) {
+  return static_cast<Integer>(
+      std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+}
+
+struct WideRect {
+  Int64 Left, Top, Right, Bottom;
+};
+
+}  // namespace
+
+TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Integer groupHeight,
+                     Integer scrollSpeed, const TRect& pageRect, const TRect& clientRect) {
+  TSlidePlan plan;
+  plan.Position = position;
+  plan.Backward = active < prev;
+  const bool horizontal = position == tgHorizontal;
+
+  const Int64 span = prev > active ? Int64{prev} - active : Int64{active} - prev;
+  Int64 shift = span * groupHeight;
+  WideRect r{pageRect.Left, pageRect.Top, pageRect.Right, pageRect.Bottom};
+  if (prev > active) {
+    (horizontal ? r.Right : r.Bottom) += shift;
+  } else {
+    (horizontal ? r.Left : r.Top) -= shift;
+  }
+
+  // A bitmap larger than the client area can only come from an absurd GroupHeight; it would
+  // be allocated and stepped through on every paint, so the capture is cut down to the client
+  // area and the headers that change sides can be no thicker than what is left of it.
+  const Int64 clientWidth = Int64{clientRect.Right} - clientRect.Left;
+  const Int64 clientHeight = Int64{clientRect.Bottom} - clientRect.Top;
+  if (r.Right - r.Left > clientWidth || r.Bottom - r.Top > clientHeight) {
+    r.Left = std::max<Int64>(r.Left, clientRect.Left);
+    r.Top = std::max<Int64>(r.Top, clientRect.Top);
+    r.Right = std::min<Int64>(r.Right, clientRect.Right);
+    r.Bottom = std::min<Int64>(r.Bottom, clientRect.Bottom);
+    const Int64 extent = horizontal ? r.Right - r.Left : r.Bottom - r.Top;
+    shift = std::clamp<Int64>(shift, 0, std::max<Int64>(extent, 0));
+    plan.Clipped = true;
+  }
+
+  plan.Capture = Rect(Saturate(r.Left), Saturate(r.Top), Saturate(r.Right), Saturate(r.Bottom));
+  plan.Shift = Saturate(shift);
+  const Int64 width = r.Right - r.Left;
+  const Int64 height = r.Bottom - r.Top;
+  plan.Width = Saturate(width);
+  plan.Height = Saturate(height);
+  plan.Speed = scrollSpeed == 0 ? 1 : scrollSpeed;
+
+  const Int64 extent = horizontal ? width : height;
+  const Int64 bound = extent - plan.Speed - shift;
+  plan.Bound = Saturate(bound);
+  // The stored speed is positive by its setter; a step count for anything else is meaningless.
+  if (width > 0 && height > 0 && bound > 0 && plan.Speed > 0) {
+    plan.StepCount = Saturate((bound + plan.Speed - 1) / plan.Speed);
+  }
+  return plan;
+}
+
+TSlideStep SlideStepAt(const TSlidePlan& plan, Integer index) {
+  const Int64 o = Int64{index} * plan.Speed;
+  const Int64 s = plan.Speed;
+  const TRect& r = plan.Capture;
+  const Int64 bw = plan.Width;
+  const Int64 bh = plan.Height;
+  TSlideStep step;
+  if (plan.Position == tgHorizontal) {
+    step.Size = TSize{Saturate(bw - o), Saturate(bh)};
+    if (plan.Backward) {
+      step.Src = Point(0, 0);
+      step.Dst = Point(Saturate(r.Left + o), 0);
+      step.Fill = Rect(Saturate(r.Left + s), 0, Saturate(r.Left + o), r.Bottom);
+    } else {
+      step.Src = Point(Saturate(o), 0);
+      step.Dst = Point(r.Left, r.Top);
+      step.Fill = Rect(Saturate(r.Right - o - s), 0, Saturate(r.Right - o), r.Bottom);
+    }
+  } else {
+    step.Size = TSize{Saturate(bw), Saturate(bh - o)};
+    if (plan.Backward) {
+      step.Src = Point(0, 0);
+      step.Dst = Point(0, Saturate(r.Top + o));
+      step.Fill = Rect(0, Saturate(r.Top + s), r.Right, Saturate(r.Top + o));
+    } else {
+      step.Src = Point(0, Saturate(o));
+      step.Dst = Point(r.Left, r.Top);
+      step.Fill = Rect(0, Saturate(r.Bottom - o - s), r.Right, Saturate(r.Bottom - o));
+    }
+  }
+  return step;
+}
+
+std::vector<TSlideStep> SlideSteps(const TSlidePlan& plan) {
+  std::vector<TSlideStep> steps;
+  steps.reserve(static_cast<size_t>(plan.StepCount));
+  for (Integer i = 0; i < plan.StepCount; ++i) steps.push_back(SlideStepAt(plan, i));
+  return steps;
+}
+
+}  // namespace groupdeck

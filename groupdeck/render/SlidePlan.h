@@ -1,0 +1,46 @@
+// The frame arithmetic of the slide from one active group to the next: which rectangle is
+// captured, and where each step copies the captured picture and which band it fills. Pure
+// integer arithmetic, so the drawing code only follows it.
+#pragma once
+
+#include <vector>
+
+#include "groupdeck/deck/GroupDeck.h"
+
+namespace groupdeck {
+
+// One step: a copy from the captured bitmap to the control's canvas, then a fill with the
+// control's colour. The fill is kept exactly as computed, inverted or empty ones included.
+struct TSlideStep {
+  TPoint Src;  // in the bitmap
+  TPoint Dst;  // on the canvas
+  TSize Size;
+  TRect Fill;
+  bool operator==(const TSlideStep&) const = default;
+};
+
+struct TSlidePlan {
+  TGroupPosition Position = tgVertical;
+  bool Backward = false;  // the new group lies before the old one: the picture moves down or right
+  TRect Capture;          // the new page rectangle widened by Shift, clipped to the client area if too big
+  Integer Shift = 0;      // the thickness of the headers that change sides
+  Integer Width = 0;      // bitmap size; not positive when the headers fill the control
+  Integer Height = 0;
+  Integer Speed = 1;  // pixels per step, never below 1
+  Integer Bound = 0;  // the loop draws the offsets 0, Speed, 2 * Speed, ... below this
+  Integer StepCount = 0;
+  bool Clipped = false;  // the widened rectangle did not fit the client area
+};
+
+// `prev` and `active` are the indexes before and after the change, `groupHeight` the header
+// thickness, `scrollSpeed` the stored speed (0 stands for 1), `pageRect` the new layout's page
+// rectangle and `clientRect` the control's client area.
+TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Integer groupHeight,
+                     Integer scrollSpeed, const TRect& pageRect, const TRect& clientRect);
+
+// Step `index` (0 <= index < plan.StepCount), drawn at offset index * plan.Speed.
+TSlideStep SlideStepAt(const TSlidePlan& plan, Integer index);
+
+std::vector<TSlideStep> SlideSteps(const TSlidePlan& plan);
+
+}  // namespace groupdeck

@@ -1,0 +1,56 @@
+// Contract between the files of the controls unit and the units above it (forms, testing).
+// Not installed.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "vcl/Controls.h"
+
+namespace vcl::detail {
+
+// Where the window procedure sends an exception that escaped a handler: it never lets one
+// cross the window manager. The forms unit points this at Application->HandleException; the
+// default (nullptr) writes "Exception: <message>" to standard error.
+using ExceptionReporter = void (*)(const std::exception& e);
+void SetExceptionReporter(ExceptionReporter reporter);
+void ReportException(const std::exception& e);
+
+// Tells whether a control still exists after running code that may have freed it (an event
+// handler, a nested message loop). A control at the same address made later is not taken
+// for the old one.
+class AliveCheck {
+ public:
+  explicit AliveCheck(const TControl* control);
+  bool Alive() const;
+
+ private:
+  const TControl* control_;
+  std::uint64_t serial_;
+};
+
+// The capture bookkeeping forgets a control that goes away.
+void ForgetCaptureControl(const TControl* control);
+
+// Releases the DCs that control canvases fetched on `hwnd` outside a paint (its window goes).
+void FreeDeviceContextsOf(HWND hwnd);
+
+// Binds `canvas` (a TControlCanvas) to a paint DC for the duration of `paint`, then gives it
+// back its previous state; an outer paint of the same canvas keeps its DC.
+void PaintOnCanvas(TCanvas* canvas, HDC dc, const std::function<void()>& paint);
+
+// Keeps `origin + extent` inside 32 bits and the extent non-negative, so bounds arithmetic
+// never overflows.
+Integer ClampExtent(Integer origin, Integer extent);
+
+// The shift state of the MK_* flags of a mouse message.
+TShiftState KeysToShiftState(WPARAM keys);
+
+// Published property tables of the classes of this unit.
+const TPropList* ControlProps();
+const TPropList* PanelProps();
+const TPropList* LabelProps();
+const TPropList* ButtonProps();
+
+}  // namespace vcl::detail

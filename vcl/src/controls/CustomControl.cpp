@@ -1,0 +1,43 @@
+// TCustomControl and TGraphicControl: controls that paint themselves on a canvas bound to
+// their window, or to their parent's DC for the ones without a window.
+#include "controls/ControlsInternal.h"
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TCustomControl, TWinControl, nullptr, nullptr)
+VCL_DEFINE_CLASS(TGraphicControl, TControl, nullptr, nullptr)
+
+namespace {
+
+TCanvas* NewControlCanvas(TControl* control) {
+  auto* canvas = new TControlCanvas();
+  canvas->SetControl(control);
+  return canvas;
+}
+
+}  // namespace
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), canvas_(NewControlCanvas(this)) {}
+
+TCustomControl::~TCustomControl() {
+  delete canvas_;
+  canvas_ = nullptr;
+}
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::PaintWindow(HDC dc) {
+  detail::PaintOnCanvas(canvas_, dc, [this] { Paint(); });
+}
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(NewControlCanvas(this)) {}
+
+TGraphicControl::~TGraphicControl() {
+  delete canvas_;
+  canvas_ = nullptr;
+}
+
+void TGraphicControl::Paint() {}
+
+}  // namespace vcl

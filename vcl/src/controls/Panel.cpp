@@ -1,0 +1,188 @@
+// Panels: bevels, border width and border style, the panel's painting and its published table.
+#include <algorithm>
+#include <vector>
+
+#include "controls/ControlsInternal.h"
+#include "vcl/ExtCtrls.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TCustomPanel, TCustomControl, nullptr, nullptr)
+VCL_DEFINE_CLASS(TPanel, TCustomPanel, ComponentFactory<TPanel>, &detail::PanelProps)
+
+const TTypeInfo* TypeInfoBevelCut() {
+  static const TTypeInfo* const type =
+      MakeEnumType("TBevelCut", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
+  return type;
+}
+
+const TTypeInfo* TypeInfoAlignment() {
+  static const TTypeInfo* const type =
+      MakeEnumType("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return type;
+}
+
+void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width) {
+  if (canvas == nullptr) throw EInvalidArgument("Frame3D: no canvas");
+  TBrush* brush = canvas->GetBrush();
+  const TColor savedColor = brush->GetColor();
+  const TBrushStyle savedStyle = brush->GetStyle();
+  // Each ring: the top row and left column in the top colour, the right column and bottom
+  // row in the bottom colour, which owns both far corners.
+  for (; width > 0 && !IsRectEmpty(&rect); --width) {
+    brush->SetColor(topColor);
+    brush->SetStyle(bsSolid);
+    canvas->FillRect(Rect(rect.Left, rect.Top, rect.Right - 1, rect.Top + 1));
+    canvas->FillRect(Rect(rect.Left, rect.Top, rect.Left + 1, rect.Bottom - 1));
+    brush->SetColor(bottomColor);
+    canvas->FillRect(Rect(rect.Right - 1, rect.Top, rect.Right, rect.Bottom));
+    canvas->FillRect(Rect(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom));
+    InflateRect(&rect, -1, -1);
+  }
+  brush->SetColor(savedColor);
+  brush->SetStyle(savedStyle);
+}
+
+namespace {
+
+void BevelColors(TBevelCut cut, TColor face, TColor& top, TColor& bottom) {
+  switch (cut) {
+    case bvLowered:
+      top = clBtnShadow;
+      bottom = clBtnHighlight;
+      break;
+    case bvRaised:
+      top = clBtnHighlight;
+      bottom = clBtnShadow;
+      break;
+    default:  // bvSpace: a gap in the panel's colour
+      top = face;
+      bottom = face;
+      break;
+  }
+}
+
+}  // namespace
+
+TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
+  SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks});
+  SetBounds(left_, top_, 185, 41);
+  SetColor(clBtnFace);
+  parentColor_ = false;
+}
+
+void TCustomPanel::SetBevelInner(TBevelCut value) {
+  if (bevelInner_ == value) return;
+  bevelInner_ = value;
+  Realign();
+  Invalidate();
+}
+
+void TCustomPanel::SetBevelOuter(TBevelCut value) {
+  if (bevelOuter_ == value) return;
+  bevelOuter_ = value;
+  Realign();
+  Invalidate();
+}
+
+void TCustomPanel::SetBevelWidth(TBevelWidth value) {
+  if (value < 1) value = 1;
+  if (bevelWidth_ == value) return;
+  bevelWidth_ = value;
+  Realign();
+  Invalidate();
+}
+
+void TCustomPanel::SetBorderWidth(TBorderWidth value) {
+  if (value < 0) value = 0;
+  if (borderWidth_ == value) return;
+  borderWidth_ = value;
+  Realign();
+  Invalidate();
+}
+
+void TCustomPanel::SetBorderStyle(TBorderStyle value) {
+  if (borderStyle_ == value) return;
+  borderStyle_ = value;
+  RecreateWnd();  // the frame is computed and painted when the window is made
+}
+
+void TCustomPanel::SetAlignment(TAlignment value) {
+  if (alignment_ == value) return;
+  alignment_ = value;
+  Invalidate();
+}
+
+void TCustomPanel::CreateParams(TCreateParams& params) {
+  TCustomControl::CreateParams(params);
+  if (borderStyle_ == bsSingle) params.Style |= WS_BORDER;
+}
+
+void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
+  Int64 inset = borderWidth_;
+  if (bevelOuter_ != bvNone) inset += bevelWidth_;
+  if (bevelInner_ != bvNone) inset += bevelWidth_;
+  const auto d = static_cast<Integer>(std::min<Int64>(inset, 0x3FFFFFFF));
+  InflateRect(&rect, -d, -d);
+  TCustomControl::AlignControls(control, rect);
+}
+
+void TCustomPanel::Paint() {
+  TCanvas* canvas = GetCanvas();
+  TRect rect = GetClientRect();
+  canvas->GetBrush()->SetColor(color_);
+  canvas->GetBrush()->SetStyle(bsSolid);
+  canvas->FillRect(rect);
+  TColor top, bottom;
+  if (bevelOuter_ != bvNone) {
+    BevelColors(bevelOuter_, color_, top, bottom);
+    Frame3D(canvas, rect, top, bottom, bevelWidth_);
+  }
+  Frame3D(canvas, rect, color_, color_, borderWidth_);
+  if (bevelInner_ != bvNone) {
+    BevelColors(bevelInner_, color_, top, bottom);
+    Frame3D(canvas, rect, top, bottom, bevelWidth_);
+  }
+  if (text_.empty()) return;
+  canvas->SetFont(font_);
+  canvas->GetBrush()->SetStyle(bsClear);
+  HDC dc = canvas->GetHandle();
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ColorToRGB(font_->GetColor()));
+  const UINT align = alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
+  DrawTextA(dc, text_.c_str(), static_cast<Integer>(text_.size()), &rect,
+            DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX | align);
+}
+
+namespace detail {
+
+// TPanel publishes the classic list after the control's positions 0 to 8.
+const TPropList* PanelProps() {
+  static const TPropList list = [] {
+    std::vector<TPropInfo> props;
+    Integer index = 9;
+    auto add = [&](const char* name) -> TPropInfo& { return props.emplace_back(ControlProp(name, index++)); };
+    add("Align");
+    props.push_back(OrdProp("Alignment", index++, TypeInfoAlignment(), &TCustomPanel::GetAlignment,
+                            &TCustomPanel::SetAlignment)
+                        .WithDefault(taCenter));
+    for (const char* name : {"BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "BorderStyle",
+                             "DragCursor", "DragMode", "Enabled", "Caption"}) {
+      add(name);
+    }
+    add("Color").WithDefault(clBtnFace);
+    for (const char* name :
+         {"Ctl3D",          "Font",        "Locked",     "ParentColor", "ParentCtl3D", "ParentFont",
+          "ParentShowHint", "ShowHint",    "TabOrder",   "TabStop",     "Visible",     "OnClick",
+          "OnDblClick",     "OnDragDrop",  "OnDragOver", "OnEndDrag",   "OnEnter",     "OnExit",
+          "OnMouseDown",    "OnMouseMove", "OnMouseUp",  "OnResize",    "OnStartDrag"}) {
+      add(name);
+    }
+    return MakePropList(ControlProps(), std::move(props));
+  }();
+  return &list;
+}
+
+}  // namespace detail
+
+}  // namespace vcl

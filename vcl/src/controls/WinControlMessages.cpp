@@ -1,0 +1,200 @@
+// TWinControl's message handling: the dispatch of window messages to their handlers, the
+// forwarding of mouse messages to children without windows, size, focus and enabled state.
+#include "controls/ControlsInternal.h"
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+void TWinControl::WndProc(TMessage& message) {
+  if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST && message.Msg != WM_MOUSEWHEEL) {
+    if (IsControlMouseMsg(message)) return;
+  }
+  TControl::WndProc(message);
+}
+
+bool TWinControl::IsControlMouseMsg(TMessage& message) {
+  const TPoint pos{static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(message.LParam))),
+                   static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(message.LParam)))};
+  TControl* target = nullptr;
+  if (handle_ != nullptr && GetCapture() == handle_) {
+    // While captured, only a child without window that holds the capture gets the message.
+    TControl* captured = GetCaptureControl();
+    if (captured != nullptr && captured != this && captured->parent_ == this) target = captured;
+  } else {
+    target = ControlAtPos(pos, false);
+  }
+  if (target == nullptr) return false;
+  const TPoint local{pos.X - target->left_, pos.Y - target->top_};
+  message.Result = target->Perform(message.Msg, message.WParam,
+                                   MAKELPARAM(static_cast<WORD>(local.X), static_cast<WORD>(local.Y)));
+  return true;
+}
+
+void TWinControl::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_PAINT: {
+      TWMPaint m(message);
+      WMPaint(m);
+      break;
+    }
+    case WM_ERASEBKGND: {
+      TWMEraseBkgnd m(message);
+      WMEraseBkgnd(m);
+      break;
+    }
+    case WM_SIZE: {
+      TWMSize m(message);
+      WMSize(m);
+      break;
+    }
+    case WM_MOVE: {
+      TWMMove m(message);
+      WMMove(m);
+      break;
+    }
+    case WM_NCHITTEST: {
+      TWMNCHitTest m(message);
+      WMNCHitTest(m);
+      break;
+    }
+    case WM_NCCALCSIZE: {
+      TWMNCCalcSize m(message);
+      WMNCCalcSize(m);
+      break;
+    }
+    case WM_NCPAINT:
+      WMNCPaint(message);
+      break;
+    case WM_SETFOCUS: {
+      TWMSetFocus m(message);
+      WMSetFocus(m);
+      break;
+    }
+    case WM_KILLFOCUS: {
+      TWMKillFocus m(message);
+      WMKillFocus(m);
+      break;
+    }
+    case WM_WINDOWPOSCHANGED: {
+      TWMWindowPosMsg m(message);
+      WMWindowPosChanged(m);
+      break;
+    }
+    case CM_ENABLEDCHANGED:
+      CMEnabledChanged(message);
+      break;
+    case CM_COLORCHANGED:
+      CMColorChanged(message);
+      break;
+    case CM_FONTCHANGED:
+      CMFontChanged(message);
+      break;
+    case CM_VISIBLECHANGED:
+      CMVisibleChanged(message);
+      break;
+    case CM_PARENTCTL3DCHANGED:
+      CMParentCtl3DChanged(message);
+      break;
+    case CM_ENTER:
+      CMEnter(message);
+      break;
+    case CM_EXIT:
+      CMExit(message);
+      break;
+    default:
+      TControl::Dispatch(message);
+      break;
+  }
+}
+
+void TWinControl::WMSize(TWMSize& message) {
+  UpdateBounds();
+  DefaultHandler(message.Base);
+  Realign();
+  if (!IsLoading()) Resize();
+}
+
+void TWinControl::WMMove(TWMMove& message) {
+  UpdateBounds();
+  DefaultHandler(message.Base);
+}
+
+void TWinControl::WMWindowPosChanged(TWMWindowPosMsg& message) {
+  if (!controlState_.Contains(csDestroyingHandle)) UpdateBounds();
+  DefaultHandler(message.Base);
+}
+
+void TWinControl::WMNCHitTest(TWMNCHitTest& message) {
+  // In the designer every control on a form takes the mouse, so it can be selected.
+  if (IsDesigning() && parent_ != nullptr) {
+    message.Result = HTCLIENT;
+  } else {
+    DefaultHandler(message.Base);
+  }
+}
+
+void TWinControl::WMNCCalcSize(TWMNCCalcSize& message) { DefaultHandler(message.Base); }
+
+void TWinControl::WMNCPaint(TMessage& message) { DefaultHandler(message); }
+
+void TWinControl::WMSetFocus(TWMSetFocus& message) {
+  DefaultHandler(message.Base);
+  if (IsDestroying()) return;
+  // The top-level control keeps track of the focused control (a form's ActiveControl).
+  TWinControl* root = this;
+  while (root->parent_ != nullptr) root = root->parent_;
+  detail::AliveCheck alive(this);
+  if (root != this) root->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
+  if (alive.Alive()) Perform(CM_ENTER, 0, 0);
+}
+
+void TWinControl::WMKillFocus(TWMKillFocus& message) {
+  DefaultHandler(message.Base);
+  if (!IsDestroying()) Perform(CM_EXIT, 0, 0);
+}
+
+void TWinControl::CMEnter(TMessage& message) {
+  if (auto handler = onEnter_) handler(this);
+}
+
+void TWinControl::CMExit(TMessage& message) {
+  if (auto handler = onExit_) handler(this);
+}
+
+void TWinControl::CMEnabledChanged(TMessage& message) {
+  if (!GetEnabled()) MoveFocusAway();  // a disabled window takes no keyboard input
+  if (handle_ != nullptr && !IsDesigning()) EnableWindow(handle_, GetEnabled() ? TRUE : FALSE);
+  TControl::CMEnabledChanged(message);
+}
+
+void TWinControl::CMColorChanged(TMessage& message) {
+  TControl::CMColorChanged(message);
+  NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::CMFontChanged(TMessage& message) {
+  TControl::CMFontChanged(message);
+  NotifyControls(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::CMVisibleChanged(TMessage& message) {
+  if (!visible_) MoveFocusAway();
+}
+
+void TWinControl::Invalidate() {
+  if (handle_ != nullptr) InvalidateRect(handle_, nullptr, controlStyle_.Contains(csOpaque) ? FALSE : TRUE);
+}
+
+void TWinControl::Update() {
+  if (handle_ != nullptr) UpdateWindow(handle_);
+}
+
+// Synchronous: the control has painted when this returns. A control that is not on the
+// screen paints nothing.
+void TWinControl::Repaint() {
+  if (!visible_ || handle_ == nullptr || !showing_) return;
+  InvalidateRect(handle_, nullptr, controlStyle_.Contains(csOpaque) ? FALSE : TRUE);
+  UpdateWindow(handle_);
+}
+
+}  // namespace vcl

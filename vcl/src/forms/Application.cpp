@@ -1,0 +1,129 @@
+// TApplication: the global Application and Screen, the message loop and the reporting of
+// exceptions that handlers let escape.
+#include <cstdio>
+
+#include "controls/ControlsInternal.h"
+#include "vcl/Forms.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TApplication, TComponent, nullptr, nullptr)
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+
+void ReportToApplication(const std::exception& e) {
+  if (Application != nullptr) {
+    Application->HandleException(e);
+  } else {
+    std::fprintf(stderr, "Exception: %s\n", e.what());
+  }
+}
+
+// Makes the two globals before main. This unit's statics are set up after those of the units
+// it builds on (classes, controls), whose code the constructors use. At exit the objects go
+// only when that touches no window: forms still owned by the application then stay as they
+// are (reachable, not leaked), because the window manager may already be gone.
+struct Globals {
+  Globals() {
+    Screen = new TScreen(nullptr);
+    Application = new TApplication(nullptr);
+  }
+  ~Globals() {
+    detail::SetExceptionReporter(nullptr);
+    if (Application != nullptr && Application->GetComponentCount() == 0) {
+      delete Application;
+      Application = nullptr;
+    }
+    delete Screen;  // it only refers to forms; a form freed later finds Screen gone
+    Screen = nullptr;
+  }
+};
+Globals gGlobals;
+
+}  // namespace
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+  detail::SetExceptionReporter(&ReportToApplication);
+}
+
+TApplication::~TApplication() {
+  if (mouseControl_ != nullptr) mouseControl_->RemoveFreeNotification(this);
+  mouseControl_ = nullptr;
+  if (Application == this) {
+    detail::SetExceptionReporter(nullptr);
+    Application = nullptr;
+  }
+}
+
+void TApplication::ProcessMessages() {
+  ++processMessagesCalls_;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(msg);
+}
+
+bool TApplication::ProcessMessage(MSG& msg) {
+  if (msg.message == WM_QUIT) {
+    terminated_ = true;
+    return true;
+  }
+  try {
+    if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) || msg.message == WM_MOUSELEAVE) {
+      DoMouseTracking(msg);
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  } catch (const std::exception& e) {
+    HandleException(e);
+  } catch (...) {
+    HandleException(Exception("Unknown exception"));
+  }
+  return true;
+}
+
+bool TApplication::HandleMessage() {
+  MSG msg;
+  if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+    terminated_ = true;
+    return false;
+  }
+  ProcessMessage(msg);
+  return true;
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr) return;
+  if (!mainForm_->GetVisible()) mainForm_->Show();
+  while (!terminated_ && mainForm_ != nullptr) {
+    if (!HandleMessage()) break;
+  }
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void TApplication::HandleException(const std::exception& e) {
+  lastException_ = e.what();
+  if (!onException_) {
+    std::fprintf(stderr, "Exception: %s\n", e.what());
+    return;
+  }
+  // The handler runs inside a window procedure: what it throws is reported, never passed on.
+  try {
+    if (const auto* vclException = dynamic_cast<const Exception*>(&e)) {
+      onException_(this, *vclException);
+    } else {
+      onException_(this, Exception(e.what()));
+    }
+  } catch (const std::exception& inner) {
+    std::fprintf(stderr, "Exception: %s\n", inner.what());
+  } catch (...) {
+    std::fprintf(stderr, "Exception: unknown exception in OnException\n");
+  }
+}
+
+}  // namespace vcl

@@ -1,0 +1,149 @@
+// TCustomForm and TForm: top-level windows, showing and closing, the active control and the
+// form's published table.
+#include <algorithm>
+#include <vector>
+
+#include "controls/ControlsInternal.h"
+#include "vcl/Forms.h"
+
+namespace vcl {
+
+namespace {
+const TPropList* FormProps();
+}  // namespace
+
+VCL_DEFINE_CLASS(TCustomForm, TWinControl, nullptr, nullptr)
+VCL_DEFINE_CLASS(TForm, TCustomForm, ComponentFactory<TForm>, &FormProps)
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), canvas_(new TControlCanvas()) {
+  static_cast<TControlCanvas*>(canvas_)->SetControl(this);
+  // Set directly: a form has no parent to follow and nothing to notify yet.
+  topLevel_ = true;
+  visible_ = false;
+  controlStyle_ = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  color_ = clBtnFace;
+  parentColor_ = false;
+  parentFont_ = false;
+  parentShowHint_ = false;
+  width_ = 320;
+  height_ = 240;
+  if (Screen != nullptr) Screen->forms_.push_back(this);
+}
+
+TCustomForm::~TCustomForm() {
+  if (Screen != nullptr) {
+    std::erase(Screen->forms_, this);
+    if (Screen->activeForm_ == this) Screen->activeForm_ = nullptr;
+  }
+  if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
+  if (activeControl_ != nullptr) activeControl_->RemoveFreeNotification(this);
+  activeControl_ = nullptr;
+  delete canvas_;
+  canvas_ = nullptr;
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  if (parent_ != nullptr) return;  // a form placed on another control is a child window
+  // A top-level window without a non-client frame of its own: a display backend decorates it.
+  params.Style &= ~(WS_CHILD | WS_CLIPSIBLINGS);
+  params.Style |= WS_OVERLAPPED | WS_CLIPCHILDREN;
+  params.WndParent = nullptr;
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (HandleAllocated()) ShowWindow(GetHandle(), SW_SHOW);
+  if (Screen != nullptr) Screen->activeForm_ = this;
+}
+
+void TCustomForm::Close() {
+  TCloseAction action = caHide;
+  detail::AliveCheck alive(this);
+  if (auto handler = onClose_) handler(this, action);
+  if (!alive.Alive() || action == caNone) return;
+  if (Application != nullptr && Application->mainForm_ == this) {
+    Application->Terminate();
+  } else if (action == caHide || action == caMinimize) {
+    Hide();
+  } else {
+    // Freed once the handler that closed it has returned.
+    PostMessageA(GetHandle(), CM_RELEASE, 0, 0);
+  }
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control != nullptr && !ContainsControl(control)) {
+    throw EInvalidOperation("Control '" + control->GetName() + "' is not on form '" + GetName() + "'");
+  }
+  SetFocusedControl(control);
+  if (control != nullptr && showing_ && control->CanFocus()) control->SetFocus();
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* control) {
+  if (activeControl_ == control) return true;
+  if (activeControl_ != nullptr) activeControl_->RemoveFreeNotification(this);
+  activeControl_ = control;
+  if (control != nullptr) control->FreeNotification(this);
+  return true;
+}
+
+TControl* TCustomForm::GetMouseControl() const {
+  TControl* control = Application != nullptr ? Application->mouseControl_ : nullptr;
+  if (control == nullptr) return nullptr;
+  const TControl* root = control;
+  while (root->GetParent() != nullptr) root = root->GetParent();
+  return root == this ? control : nullptr;
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
+}
+
+void TCustomForm::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CM_RELEASE:
+      // Posted by Close: no handler of this form is running any more.
+      delete this;
+      return;
+    case WM_CLOSE:
+      Close();  // the default procedure would destroy the window behind the form's back
+      return;
+    case CM_FOCUSCHANGED: {
+      auto* control = reinterpret_cast<TControl*>(message.LParam);
+      if (control != nullptr && ContainsControl(control)) SetFocusedControl(As<TWinControl>(control));
+      return;
+    }
+    default:
+      inherited::Dispatch(message);
+      return;
+  }
+}
+
+void TCustomForm::PaintWindow(HDC dc) {
+  detail::PaintOnCanvas(canvas_, dc, [this] { Paint(); });
+}
+
+namespace {
+
+const TPropList* FormProps() {
+  static const TPropList list = [] {
+    std::vector<TPropInfo> props;
+    Integer index = 9;
+    props.push_back(ControlProp("Caption", index++));
+    props.push_back(ControlProp("Color", index++).WithDefault(clBtnFace));
+    props.push_back(ControlProp("Font", index++));
+    props.push_back(ControlProp("Visible", index++).WithDefault(0));
+    for (const char* name :
+         {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"}) {
+      props.push_back(ControlProp(name, index++));
+    }
+    return MakePropList(detail::ControlProps(), std::move(props));
+  }();
+  return &list;
+}
+
+}  // namespace
+
+}  // namespace vcl

@@ -1,0 +1,206 @@
+// Headless input and capture: pointer events go in through the window manager like real
+// input; captures read a window's pixels back from its top-level surface.
+#include "vcl/Testing.h"
+
+#include <pixman.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "win32/Internal.h"
+
+namespace vcl::testing {
+
+namespace {
+
+HWND InputWindow(TWinControl* form, TPoint& pos) {
+  if (form == nullptr) throw EInvalidArgument("No control to send mouse input to");
+  HWND hwnd = form->GetHandle();
+  HWND top = win32::TopLevelOf(hwnd);
+  if (top == nullptr) throw EInvalidArgument("Control '" + form->GetName() + "' has no top-level window");
+  if (top != hwnd) MapWindowPoints(hwnd, top, &pos, 1);  // client coordinates of the top level
+  return top;
+}
+
+void Post(TWinControl* form, win32::PointerKind kind, TMouseButton button, Integer x, Integer y) {
+  TPoint pos{x, y};
+  HWND top = InputWindow(form, pos);
+  const int index = button == mbRight ? 1 : button == mbMiddle ? 2 : 0;
+  win32::InjectPointer(top, kind, index, pos);
+}
+
+Image CaptureWindow(TWinControl* control, bool client) {
+  if (control == nullptr) throw EInvalidArgument("No control to capture");
+  Image image;
+  if (!control->HandleAllocated()) return image;
+  HWND hwnd = control->GetHandle();
+  TRect area;
+  if (client) {
+    if (!GetClientRect(hwnd, &area)) return image;
+  } else {
+    if (!GetWindowRect(hwnd, &area)) return image;
+    OffsetRect(&area, -area.Left, -area.Top);
+  }
+  win32::SurfaceTarget target;
+  const bool ok = win32::QueryWindowSurface(hwnd, client, target);
+  if (ok && target.image != nullptr && area.Width() > 0 && area.Height() > 0) {
+    image.Width = area.Width();
+    image.Height = area.Height();
+    image.Pixels.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height), 0);
+    const std::uint32_t* data = pixman_image_get_data(target.image);
+    const int stride = pixman_image_get_stride(target.image) / 4;
+    const int surfaceWidth = pixman_image_get_width(target.image);
+    const int surfaceHeight = pixman_image_get_height(target.image);
+    for (Integer y = 0; y < image.Height; ++y) {
+      const Int64 sy = Int64{target.origin.Y} + y;
+      if (sy < 0 || sy >= surfaceHeight) continue;
+      for (Integer x = 0; x < image.Width; ++x) {
+        const Int64 sx = Int64{target.origin.X} + x;
+        if (sx < 0 || sx >= surfaceWidth) continue;
+        const std::uint32_t v = data[sy * stride + sx];  // x8r8g8b8
+        image.Pixels[static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)] =
+            ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+      }
+    }
+  }
+  pixman_region32_fini(&target.visible);
+  return image;
+}
+
+// The part of `area` inside the image.
+TRect Clip(const Image& image, const TRect& area) {
+  TRect bounds = Rect(0, 0, image.Width, image.Height), r;
+  if (!IntersectRect(&r, &bounds, &area)) return TRect{};
+  return r;
+}
+
+// libpng reports errors by longjmp: nothing in this function has a destructor.
+bool WritePng(std::FILE* file, int width, int height, const png_byte* rgb) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void PostMouseMove(TWinControl* form, Integer x, Integer y) {
+  Post(form, win32::PointerKind::Move, mbLeft, x, y);
+}
+
+void PostMouseDown(TWinControl* form, TMouseButton button, Integer x, Integer y) {
+  Post(form, win32::PointerKind::Down, button, x, y);
+}
+
+void PostMouseUp(TWinControl* form, TMouseButton button, Integer x, Integer y) {
+  Post(form, win32::PointerKind::Up, button, x, y);
+}
+
+void PostMouseLeave(TWinControl* form) {
+  TPoint pos{0, 0};
+  HWND top = InputWindow(form, pos);
+  win32::InjectPointer(top, win32::PointerKind::Leave, 0, pos);
+}
+
+TColor Image::Pixel(Integer x, Integer y) const {
+  if (x < 0 || y < 0 || x >= Width || y >= Height) return clNone;
+  return static_cast<TColor>(
+      Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)]);
+}
+
+TRect Image::InkBounds(const TRect& area, TColor background) const {
+  const TRect r = Clip(*this, area);
+  const auto bg = static_cast<std::uint32_t>(ColorToRGB(background));
+  TRect ink{r.Right, r.Bottom, r.Left, r.Top};
+  bool any = false;
+  for (Integer y = r.Top; y < r.Bottom; ++y) {
+    for (Integer x = r.Left; x < r.Right; ++x) {
+      if (Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)] == bg)
+        continue;
+      any = true;
+      ink.Left = std::min(ink.Left, x);
+      ink.Top = std::min(ink.Top, y);
+      ink.Right = std::max(ink.Right, x + 1);
+      ink.Bottom = std::max(ink.Bottom, y + 1);
+    }
+  }
+  return any ? ink : TRect{};
+}
+
+Integer Image::CountColor(const TRect& area, TColor color) const {
+  const TRect r = Clip(*this, area);
+  const auto c = static_cast<std::uint32_t>(ColorToRGB(color));
+  Integer count = 0;
+  for (Integer y = r.Top; y < r.Bottom; ++y) {
+    for (Integer x = r.Left; x < r.Right; ++x) {
+      if (Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)] == c) ++count;
+    }
+  }
+  return count;
+}
+
+Image Capture(TWinControl* control) { return CaptureWindow(control, false); }
+
+Image CaptureClient(TWinControl* control) { return CaptureWindow(control, true); }
+
+void SavePng(const Image& image, const String& path) {
+  if (image.Width <= 0 || image.Height <= 0 ||
+      image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height)) {
+    throw EInvalidArgument("Cannot save an empty image to " + path);
+  }
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  std::error_code ec;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (ec) throw Exception("Cannot create the folder of " + path + ": " + ec.message());
+
+  std::vector<png_byte> rgb(image.Pixels.size() * 3);
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    const std::uint32_t c = image.Pixels[i];  // 0x00BBGGRR
+    rgb[i * 3] = static_cast<png_byte>(c & 0xFF);
+    rgb[i * 3 + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
+    rgb[i * 3 + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
+  }
+  // Written under a temporary name and renamed, so a failure leaves any old file as it was.
+  const String temporary = path + ".tmp";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) throw Exception("Cannot create " + temporary);
+  const bool written = WritePng(file, image.Width, image.Height, rgb.data());
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    std::remove(temporary.c_str());
+    throw Exception("Cannot write " + path);
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::remove(temporary.c_str());
+    throw Exception("Cannot rename " + temporary + " to " + path + ": " + ec.message());
+  }
+}
+
+Integer PaintCount(TWinControl* control) {
+  if (control == nullptr) throw EInvalidArgument("No control to count the paints of");
+  return control->GetPaintCount();
+}
+
+}  // namespace vcl::testing
