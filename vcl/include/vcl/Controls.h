@@ -389,13 +389,13 @@ class TWinControl : public TControl {
   void CMVisibleChanged(TMessage& message);
   void CMEnter(TMessage& message);
   void CMExit(TMessage& message);
-  void CMFontChanged(TMessage& message);        // children with ParentFont follow
+  void CMFontChanged(TMessage& message);  // children with ParentFont follow
   void CMParentCtl3DChanged(TMessage& message);
-  void NotifyControls(UINT msg);                // sends `msg` to every child
+  void NotifyControls(UINT msg);  // sends `msg` to every child
 
   HWND handle_ = nullptr;
-  bool topLevel_ = false;            // a window without a parent window (forms)
-  std::vector<TControl*> controls_;  // back to front
+  bool topLevel_ = false;              // a window without a parent window (forms)
+  std::vector<TControl*> controls_;    // back to front
   std::vector<TWinControl*> tabList_;  // windowed children in tab order
   bool showing_ = false;
   bool tabStop_ = false;
@@ -407,10 +407,10 @@ class TWinControl : public TControl {
  private:
   static LRESULT StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void UpdateBounds();
-  void CreateHandleTree();                 // this window, then the windows of visible children
-  void PlaceInZOrder();                    // behind the next sibling that has a window
-  void AttachControl(TControl* control);   // list bookkeeping of InsertControl
-  void DetachControl(TControl* control);   // list bookkeeping of RemoveControl
+  void CreateHandleTree();                    // this window, then the windows of visible children
+  void PlaceInZOrder();                       // behind the next sibling that has a window
+  void AttachControl(TControl* control);      // list bookkeeping of InsertControl
+  void DetachControl(TControl* control);      // list bookkeeping of RemoveControl
   bool IsControlMouseMsg(TMessage& message);  // forwards a mouse message to a child without window
   void MoveFocusAway();
   friend class TControl;

@@ -18,7 +18,7 @@ void PostMouseLeave(TWinControl* form);  // the pointer leaves the top-level win
 // A copy of a window's pixels, frame included.
 struct Image {
   Integer Width = 0, Height = 0;
-  std::vector<std::uint32_t> Pixels;  // 0x00BBGGRR, row by row
+  std::vector<std::uint32_t> Pixels;         // 0x00BBGGRR, row by row
   TColor Pixel(Integer x, Integer y) const;  // clNone outside
   // Bounding box of the pixels that differ from `background` inside `area` (empty if none).
   TRect InkBounds(const TRect& area, TColor background) const;
