@@ -1,6 +1,8 @@
-// A first look at the class library: a form with a bordered panel, a button, a label, text
-// drawn upright and turned, and a dashed frame. Headless, it saves the form as out/demo.png;
-// with VCL_BACKEND=sdl and a display it shows the window until it is closed.
+// A first look at the library: a group deck beside a sample of the class library's controls (a
+// bordered panel, a button, a label, text drawn upright and turned, a dashed frame). Headless,
+// it saves the form as out/demo.png; with a display (and SDL built) it also shows the window
+// until it is closed: click the headers to slide between the groups.
+#include <groupdeck/deck/GroupDeck.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
@@ -57,12 +59,45 @@ class TTextSample : public TCustomControl {
   }
 };
 
+// A deck of four groups, each page with a label of its own and the second with a button.
+void AddDeck(TForm* form) {
+  using namespace groupdeck;
+  auto* deck = new TGroupDeck(form);
+  deck->SetParent(form);
+  deck->SetBounds(420, 10, 170, 280);
+  deck->SetScrollSpeed(6);
+  const char* captions[] = {"Files", "Search", "Bookmarks", "History"};
+  for (const char* caption : captions) {
+    TDeckPage* page = deck->GetGroup(deck->AddGroup());
+    page->SetCaption(caption);
+    auto* text = new TLabel(form);
+    text->SetParent(page);
+    text->SetBounds(10, 10, 0, 0);
+    text->SetCaption(String("The ") + caption + " page");
+  }
+  auto* find = new TButton(form);
+  find->SetParent(deck->GetGroup(1));
+  find->SetBounds(10, 36, 75, 25);
+  find->SetCaption("Find");
+  deck->SetActiveGroupIndex(1);
+}
+
+bool HasDisplay() {
+  const char* backend = std::getenv("VCL_BACKEND");
+  if (backend != nullptr && std::strcmp(backend, "headless") == 0) return false;
+#ifdef VCL_HAVE_SDL
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 int main() {
   auto* form = new TForm(nullptr);
   form->SetCaption("deckdemo");
-  form->SetBounds(0, 0, 420, 300);
+  form->SetBounds(0, 0, 600, 300);
 
   auto* panel = new TPanel(form);
   panel->SetParent(form);
@@ -85,11 +120,10 @@ int main() {
   sample->SetBounds(10, 168, 400, 122);
 
   form->Show();
+  AddDeck(form);
   Application->ProcessMessages();
 
-  const char* backend = std::getenv("VCL_BACKEND");
-  const bool interactive =
-      backend != nullptr && std::strcmp(backend, "sdl") == 0 && std::getenv("DISPLAY") != nullptr;
+  const bool interactive = HasDisplay();
 
   int status = 0;
   try {

@@ -178,6 +178,10 @@ void TranslateEvent(SdlBackend& backend, const SDL_Event& ev) {
     case SDL_WINDOWEVENT:
       if (HWND hwnd = backend.WindowFor(ev.window.windowID)) WindowEvent(backend, hwnd, ev.window);
       break;
+    case SDL_QUIT:
+      // SDL turns SIGINT/SIGTERM into this: end the message loop as a quit request would.
+      PostQuitMessage(0);
+      break;
     default:
       break;
   }
