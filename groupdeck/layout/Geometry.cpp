@@ -49,6 +49,7 @@ class SelectedObject {
 }  // namespace
 
 Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
+  if (font == nullptr) throw EdeckException("GetFontHeight needs a font");
   // Measured on the screen, not on the control's own DC.
   ScreenDC screen;
   SelectedObject selected(screen.Get(), font->GetHandle());

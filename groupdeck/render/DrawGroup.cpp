@@ -62,6 +62,9 @@ Integer TextLength(const String& text) {
 }  // namespace
 
 void TCustomGroupDeck::DrawGroup(Integer index) {
+  // A deck not placed on anything has no window to draw on yet (captions set before SetParent);
+  // its headers are drawn by the first paint once it has one.
+  if (!HandleAllocated() && GetParent() == nullptr) return;
   CaptionDC dc(GetHandle());
   SetBkMode(dc.Get(), TRANSPARENT);
   if (index < 0 || index >= GetGroupCount()) return;

@@ -199,3 +199,34 @@ TEST_F(GroupList, MoveGroupWithABadIndexKeepsTheActivation) {
 
 }  // namespace
 }  // namespace groupdeck::test
+
+namespace groupdeck::test {
+namespace {
+
+// Groups can be set up before the deck is placed on a form: nothing is drawn until it has a
+// window, and once placed it paints them like any other deck.
+TEST(UnplacedDeck, TakesGroupsBeforeItHasAParent) {
+  auto* form = new TForm(nullptr);
+  form->SetBounds(0, 0, 300, 400);
+  auto* deck = new TGroupDeck(form);
+  EXPECT_EQ(deck->AddGroup(), 0);
+  EXPECT_EQ(deck->AddGroup(), 1);
+  deck->GetGroup(1)->SetCaption("Later");
+  EXPECT_FALSE(deck->HandleAllocated());
+  EXPECT_EQ(deck->GetGroup(0)->GetCaption(), "Group1");
+  EXPECT_EQ(deck->GetActiveGroupIndex(), 0);
+  deck->SetParent(form);
+  deck->SetBounds(8, 8, 150, 300);
+  form->Show();
+  Application->ProcessMessages();
+  EXPECT_GT(vcl::testing::PaintCount(deck), 0);
+  delete form;
+}
+
+TEST(UnplacedDeck, MeasuringNoFontIsAClearError) {
+  TGroupDeck deck(nullptr);
+  EXPECT_THROW(deck.GetFontHeight(nullptr), EdeckException);
+}
+
+}  // namespace
+}  // namespace groupdeck::test
