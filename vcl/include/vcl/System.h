@@ -164,4 +164,8 @@ class TClosure {
 
 using TNotifyEvent = TClosure<TObject*>;
 
+// The build of the class library a program runs on: 40 or 30, and "vcl40" or "vcl30".
+Integer VclVersion();
+String VclPackageName();
+
 }  // namespace vcl
