@@ -88,8 +88,9 @@ class XServer {
       error = std::string("pipe: ") + std::strerror(errno);
       return false;
     }
-    const std::vector<std::string> args = {path,     "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                           "1024x768x24", "-nolisten", "tcp",      "-noreset"};
+    const std::vector<std::string> args = {path,        "-displayfd", std::to_string(fds[1]),
+                                           "-screen",   "0",          "1024x768x24",
+                                           "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> argv = ArgvOf(args);
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -225,8 +226,8 @@ RunResult Run(const std::vector<std::string>& args, int timeoutMs) {
     result.err = args[0] + ": " + std::strerror(spawned);
     return result;
   }
-  const bool finished = Drain(out[0], err[0], result.out, result.err,
-                              Clock::now() + std::chrono::milliseconds(timeoutMs));
+  const bool finished =
+      Drain(out[0], err[0], result.out, result.err, Clock::now() + std::chrono::milliseconds(timeoutMs));
   close(out[0]);
   close(err[0]);
   if (!finished) kill(pid, SIGKILL);

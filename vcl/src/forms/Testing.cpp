@@ -3,13 +3,13 @@
 #include "vcl/Testing.h"
 
 #include <pixman.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "graphics/ImageFiles.h"
 #include "win32/Internal.h"
 
 namespace vcl::testing {
@@ -75,31 +75,6 @@ TRect Clip(const Image& image, const TRect& area) {
   TRect bounds = Rect(0, 0, image.Width, image.Height), r;
   if (!IntersectRect(&r, &bounds, &area)) return TRect{};
   return r;
-}
-
-// libpng reports errors by longjmp: nothing in this function has a destructor.
-bool WritePng(std::FILE* file, int width, int height, const png_byte* rgb) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
 }
 
 }  // namespace
@@ -168,34 +143,14 @@ void SavePng(const Image& image, const String& path) {
       image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height)) {
     throw EInvalidArgument("Cannot save an empty image to " + path);
   }
-  namespace fs = std::filesystem;
-  const fs::path target(path);
   std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
   if (ec) throw Exception("Cannot create the folder of " + path + ": " + ec.message());
-
-  std::vector<png_byte> rgb(image.Pixels.size() * 3);
-  for (size_t i = 0; i < image.Pixels.size(); ++i) {
-    const std::uint32_t c = image.Pixels[i];  // 0x00BBGGRR
-    rgb[i * 3] = static_cast<png_byte>(c & 0xFF);
-    rgb[i * 3 + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-    rgb[i * 3 + 2] = static_cast<png_byte>((c >> 16) & 0xFF);
-  }
-  // Written under a temporary name and renamed, so a failure leaves any old file as it was.
-  const String temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) throw Exception("Cannot create " + temporary);
-  const bool written = WritePng(file, image.Width, image.Height, rgb.data());
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    throw Exception("Cannot write " + path);
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::remove(temporary.c_str());
-    throw Exception("Cannot rename " + temporary + " to " + path + ": " + ec.message());
-  }
+  // The picture files of the graphics unit: a new file under a unique temporary name, renamed
+  // into place, so a failure leaves any old file as it was.
+  graphics::PixelImage pixels{image.Width, image.Height, image.Pixels};
+  graphics::WriteFileReplacing(path, graphics::EncodePng(pixels));
 }
 
 Integer PaintCount(TWinControl* control) {
