@@ -48,7 +48,7 @@ class TDeckPage : public TCustomControl {
   void ReadState(TReader* reader) override;  // appends itself to the deck's group list
   void Paint() override;                     // the designer's dashed frame
   void Dispatch(TMessage& message) override;
-  void WMNCHitTest(TWMNCHitTest& message);   // transparent at run time
+  void WMNCHitTest(TWMNCHitTest& message);  // transparent at run time
 };
 
 class TCustomGroupDeck : public TCustomPanel {

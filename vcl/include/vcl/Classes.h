@@ -114,8 +114,8 @@ class TComponent : public TPersistent {
   void SetTag(Integer tag) { tag_ = tag; }
 
   Integer GetComponentCount() const { return static_cast<Integer>(components_.size()); }
-  TComponent* GetComponent(Integer index) const;  // raises EListError for a bad index
-  Integer GetComponentIndex() const;              // position in the owner's list, -1 without owner
+  TComponent* GetComponent(Integer index) const;        // raises EListError for a bad index
+  Integer GetComponentIndex() const;                    // position in the owner's list, -1 without owner
   TComponent* FindComponent(const String& name) const;  // case-insensitive, nullptr when absent
 
   TComponentState GetComponentState() const { return state_; }
@@ -217,11 +217,11 @@ struct TIdentMap {
 
 struct TTypeInfo {
   TTypeKind Kind = tkInteger;
-  String Name;                      // "Integer", "TAlign", "TColor", "TFont", "TNotifyEvent"
-  std::vector<String> EnumNames;    // tkEnumeration: value names; tkSet: element names
-  TClass ClassRef = nullptr;        // tkClass
-  TIdentMap Idents;                 // tkInteger types with identifiers
-  Int64 MinValue = 0, MaxValue = 0; // tkInteger / tkEnumeration
+  String Name;                       // "Integer", "TAlign", "TColor", "TFont", "TNotifyEvent"
+  std::vector<String> EnumNames;     // tkEnumeration: value names; tkSet: element names
+  TClass ClassRef = nullptr;         // tkClass
+  TIdentMap Idents;                  // tkInteger types with identifiers
+  Int64 MinValue = 0, MaxValue = 0;  // tkInteger / tkEnumeration
 };
 
 // Built-in types and constructors for enumeration and set types.
@@ -323,9 +323,7 @@ TPropInfo OrdProp(const char* name, Integer index, const TTypeInfo* type, V (C::
   p.Index = index;
   p.Type = type;
   p.GetOrd = [get](TObject* o) { return ToOrd((static_cast<C*>(o)->*get)()); };
-  p.SetOrd = [set](TObject* o, Int64 v) {
-    (static_cast<C*>(o)->*set)(FromOrd<std::remove_cvref_t<S>>(v));
-  };
+  p.SetOrd = [set](TObject* o, Int64 v) { (static_cast<C*>(o)->*set)(FromOrd<std::remove_cvref_t<S>>(v)); };
   return p;
 }
 

@@ -224,7 +224,8 @@ struct TWMPaint {
   UINT Msg;
   HDC DC;  // nullptr: BeginPaint/EndPaint are used
   LRESULT& Result;
-  explicit TWMPaint(TMessage& m) : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
+  explicit TWMPaint(TMessage& m)
+      : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
 };
 
 struct TWMEraseBkgnd {

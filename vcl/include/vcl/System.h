@@ -35,10 +35,10 @@ using TClass = const TClassInfo*;
 
 // Declares the metadata members of a class. Use in the public section of every class that
 // derives from TObject; pair it with VCL_DEFINE_CLASS in the class's source file.
-#define VCL_DECLARE_CLASS(Self, Base)  \
- public:                               \
-  using inherited = Base;              \
-  static ::vcl::TClass StaticClass();  \
+#define VCL_DECLARE_CLASS(Self, Base) \
+ public:                              \
+  using inherited = Base;             \
+  static ::vcl::TClass StaticClass(); \
   ::vcl::TClass ClassType() const override { return StaticClass(); }
 
 // Defines the metadata of a class. `Factory` is a TComponent* (*)(TComponent*) or nullptr,

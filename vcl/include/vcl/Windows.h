@@ -524,7 +524,8 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* tm);
 BOOL GetTextExtentPointA(HDC dc, const char* text, Integer length, TSize* size);
 BOOL GetTextExtentPoint32A(HDC dc, const char* text, Integer length, TSize* size);
 Integer DrawTextA(HDC dc, const char* text, Integer length, TRect* rect, UINT format);
-Integer DrawTextExA(HDC dc, const char* text, Integer length, TRect* rect, UINT format, DRAWTEXTPARAMS* params);
+Integer DrawTextExA(HDC dc, const char* text, Integer length, TRect* rect, UINT format,
+                    DRAWTEXTPARAMS* params);
 
 // Regions.
 HRGN CreateRectRgn(Integer left, Integer top, Integer right, Integer bottom);

@@ -78,6 +78,7 @@ Backend* CreateSdlBackend();  // nullptr when SDL2 was not built or cannot start
 // coordinates of a top-level window. The window manager hit-tests it (WM_NCHITTEST chain,
 // capture) and posts the mouse message to the target window in its client coordinates.
 enum class PointerKind { Move, Down, Up, Leave };
-void InjectPointer(HWND topLevel, PointerKind kind, int button /*0 left, 1 right, 2 middle*/, TPoint clientPos);
+void InjectPointer(HWND topLevel, PointerKind kind, int button /*0 left, 1 right, 2 middle*/,
+                   TPoint clientPos);
 
 }  // namespace vcl::win32

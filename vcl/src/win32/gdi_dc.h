@@ -33,8 +33,8 @@ struct DeviceContext final : GdiObject {
   void FollowWindowTree();
 
   Target target;
-  HWND hwnd = nullptr;      // window DCs
-  bool clientArea = true;   // window DCs: origin at the client area, or at the window corner
+  HWND hwnd = nullptr;     // window DCs
+  bool clientArea = true;  // window DCs: origin at the client area, or at the window corner
   bool hasExtraClip = false;
   pixman_region32_t extraClip;  // window DCs: BeginPaint's update region, device coordinates
   unsigned treeGeneration = 0;
