@@ -130,8 +130,10 @@ Integer TCustomGroupDeck::GetGroupAtPos(const TPoint& p) {
 
 void TCustomGroupDeck::AlignControls(TControl* control, TRect& rect) {
   // The pages (alClient) fill the space between the two stacks, not the whole client area.
+  // The window control's alignment takes the rectangle as it is; the panel's would inset it
+  // further by bevels and border width that the page rectangle already accounts for.
   rect = GetPageRect();
-  inherited::AlignControls(control, rect);
+  TWinControl::AlignControls(control, rect);
 }
 
 void TCustomGroupDeck::WMSize(TWMSize& message) {

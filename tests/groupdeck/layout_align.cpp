@@ -40,6 +40,15 @@ TEST_F(PageAlignment, TheActivePageFillsThePageRectangle) {
   }
 }
 
+// The panel's bevels and border width do not move the page off the page rectangle.
+TEST_F(PageAlignment, PanelBevelsDoNotInsetThePage) {
+  AddGroups(2);
+  deck->SetBevelOuter(bvRaised);
+  deck->SetBorderWidth(5);
+  deck->RebuildGroups();
+  EXPECT_EQ(deck->GetGroup(0)->GetBoundsRect(), deck->GetPageRect());
+}
+
 TEST_F(PageAlignment, RealignPlacesThePagesNotTheGivenRectangle) {
   AddGroups(2);
   deck->SetActiveGroupIndex(1);
