@@ -25,7 +25,12 @@ Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low;
 class ScreenDC {
  public:
   ScreenDC() : dc_(GetDC(nullptr)) {}
-  ~ScreenDC() { ReleaseDC(nullptr, dc_); }
+  ~ScreenDC() {
+    try {
+      ReleaseDC(nullptr, dc_);
+    } catch (...) {  // a destructor must not throw
+    }
+  }
   ScreenDC(const ScreenDC&) = delete;
   ScreenDC& operator=(const ScreenDC&) = delete;
   HDC Get() const { return dc_; }
@@ -37,7 +42,12 @@ class ScreenDC {
 class SelectedObject {
  public:
   SelectedObject(HDC dc, HGDIOBJ obj) : dc_(dc), previous_(SelectObject(dc, obj)) {}
-  ~SelectedObject() { SelectObject(dc_, previous_); }
+  ~SelectedObject() {
+    try {
+      SelectObject(dc_, previous_);
+    } catch (...) {  // a destructor must not throw; releasing the DC deselects it anyway
+    }
+  }
   SelectedObject(const SelectedObject&) = delete;
   SelectedObject& operator=(const SelectedObject&) = delete;
 

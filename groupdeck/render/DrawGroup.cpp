@@ -17,17 +17,19 @@ class CaptionDC {
   CaptionDC(const CaptionDC&) = delete;
   CaptionDC& operator=(const CaptionDC&) = delete;
   ~CaptionDC() {
-    // A destructor must not throw; a failing clean-up call cannot be reported from here.
+    // A destructor must not throw; a failing clean-up call cannot be reported from here. The
+    // DC goes before the turned font: a font still selected (its deselection failed) cannot be
+    // deleted, but once the DC is released nothing holds it.
     try {
       if (fontReplaced_) SelectObject(dc_, oldFont_);
     } catch (...) {
     }
     try {
-      if (turnedFont_ != nullptr) DeleteObject(turnedFont_);
+      ReleaseDC(wnd_, dc_);
     } catch (...) {
     }
     try {
-      ReleaseDC(wnd_, dc_);
+      if (turnedFont_ != nullptr) DeleteObject(turnedFont_);
     } catch (...) {
     }
   }

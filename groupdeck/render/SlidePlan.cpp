@@ -29,15 +29,33 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
   const Int64 span = prev > active ? Int64{prev} - active : Int64{active} - prev;
   Int64 shift = span * groupHeight;
   WideRect r{pageRect.Left, pageRect.Top, pageRect.Right, pageRect.Bottom};
+  // The widened edge may not pass the client area's edge (a huge GroupHeight, or an old index
+  // that names a group removed since): what lies beyond is not on the screen. The cut comes
+  // off the headers' share, so the new page and the number of steps stay as they were.
   if (prev > active) {
-    (horizontal ? r.Right : r.Bottom) += shift;
+    Int64& edge = horizontal ? r.Right : r.Bottom;
+    const Int64 limit = std::max<Int64>(horizontal ? clientRect.Right : clientRect.Bottom, edge);
+    edge += shift;
+    if (shift > 0 && edge > limit) {
+      shift -= edge - limit;
+      edge = limit;
+      plan.Clipped = true;
+    }
   } else {
-    (horizontal ? r.Left : r.Top) -= shift;
+    Int64& edge = horizontal ? r.Left : r.Top;
+    const Int64 limit = std::min<Int64>(horizontal ? clientRect.Left : clientRect.Top, edge);
+    edge -= shift;
+    if (shift > 0 && edge < limit) {
+      shift -= limit - edge;
+      edge = limit;
+      plan.Clipped = true;
+    }
   }
 
-  // A bitmap larger than the client area can only come from an absurd GroupHeight; it would
-  // be allocated and stepped through on every paint, so the capture is cut down to the client
-  // area and the headers that change sides can be no thicker than what is left of it.
+  // A bitmap still larger than the client area can only come from an absurd (negative)
+  // GroupHeight; it would be allocated and stepped through on every paint, so the capture is
+  // cut down to the client area and the headers that change sides can be no thicker than what
+  // is left of it.
   const Int64 clientWidth = Int64{clientRect.Right} - clientRect.Left;
   const Int64 clientHeight = Int64{clientRect.Bottom} - clientRect.Top;
   if (r.Right - r.Left > clientWidth || r.Bottom - r.Top > clientHeight) {

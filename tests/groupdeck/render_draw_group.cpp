@@ -228,6 +228,23 @@ TEST_P(HeaderFaultTest, FailureGivesEverythingBack) {
   EXPECT_EQ(FailureOf([&] { deck->DrawGroup(2); }), "");  // the window DC was given back
 }
 
+// Putting the old font back into the window DC fails once the caption is written: the turned
+// font is still given back, since releasing the DC lets go of it.
+TEST_F(HeaderTest, FailingFontRestoreStillGivesTheTurnedFontBack) {
+  deck->SetGroupPosition(tgHorizontal);
+  AddGroups(3);
+  const TGdiCounts counts = SettledGdiCounts();
+  bool written = false;
+  SetGdiFaultHook([&](const char* op) {
+    if (std::string(op) == "TextOutA") written = true;
+    if (written && std::string(op) == "SelectObject") throw InjectedFault();
+  });
+  deck->DrawGroup(2);
+  SetGdiFaultHook({});
+  EXPECT_TRUE(written);
+  EXPECT_EQ(SettledGdiCounts(), counts);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, HeaderFaultTest,
     ::testing::Values(FaultCase{"FillRect", tgVertical, "Error On ButtonFace DrawGroup[2]"},  // the face

@@ -160,9 +160,22 @@ TEST(SlidePlanTest, ShiftBeyondTheClientAreaIsCutToIt) {
   const TSlidePlan plan = PlanSlide(tgVertical, 9, 1, 20, 10, Rect(0, 40, 150, 260), kClient150x300);
   EXPECT_TRUE(plan.Clipped);
   EXPECT_EQ(plan.Capture, Rect(0, 40, 150, 300));
-  EXPECT_EQ(plan.Shift, 160);
+  // The 120 pixels cut off come off the headers' share: the new page (220 high) slides in the
+  // same 21 steps as without the cut, offsets 0 .. 200 below 260 - 10 - 40.
+  EXPECT_EQ(plan.Shift, 40);
   EXPECT_LE(plan.Height, 300);
-  EXPECT_EQ(plan.StepCount, 9);  // offsets 0 .. 80 below 260 - 10 - 160
+  EXPECT_EQ(plan.StepCount, 21);
+  EXPECT_EQ(plan.StepCount,
+            PlanSlide(tgVertical, 2, 1, 20, 10, Rect(0, 40, 150, 260), kClient150x300).StepCount);
+}
+
+// The widened edge is cut where it passes the client area, even when the capture's size would
+// still fit: an old index far ahead of a page at the top pushes the top edge above row 0.
+TEST(SlidePlanTest, WidenedEdgePastTheClientAreaIsCutAlthoughTheSizeFits) {
+  const TSlidePlan plan = PlanSlide(tgVertical, 0, 4, 20, 50, Rect(0, 20, 150, 120), kClient150x300);
+  EXPECT_TRUE(plan.Clipped);
+  EXPECT_EQ(plan.Capture, Rect(0, 0, 150, 120));
+  EXPECT_EQ(plan.Shift, 20);
 }
 
 TEST(SlidePlanTest, ExtremeValuesStayInsideTheClientArea) {
