@@ -10,13 +10,8 @@ namespace groupdeck {
 
 namespace {
 
-Integer Clamp32(Int64 v) {
-  return static_cast<Integer>(
-      std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
 TRect SaturatedRect(Int64 left, Int64 top, Int64 right, Int64 bottom) {
-  return Rect(Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom));
+  return Rect(SaturateInteger(left), SaturateInteger(top), SaturateInteger(right), SaturateInteger(bottom));
 }
 
 Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low; }
@@ -70,7 +65,7 @@ Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
 
 Integer TCustomGroupDeck::GetGroupHeight() {
   if (FGroupHeight != 0) return FGroupHeight;
-  return Clamp32(static_cast<Int64>(GetFontHeight(FGroupFont)) + 4);
+  return SaturateInteger(static_cast<Int64>(GetFontHeight(FGroupFont)) + 4);
 }
 
 void TCustomGroupDeck::SetGroupHeight(Integer value) {

@@ -5,19 +5,12 @@
 #include <limits>
 
 namespace groupdeck {
-namespace {
-
-Integer Saturate(Int64 v) {
-  return static_cast<Integer>(
-      std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TRect CaptionTextRect(const TRect& interior, Integer fontHeight) {
   const Int64 d = (Int64{interior.Bottom} - interior.Top - fontHeight) / 2;
-  return Rect(Saturate(Int64{interior.Left} + 2), Saturate(interior.Top + d),
-              Saturate(Int64{interior.Right} - 2), interior.Bottom);
+  return Rect(SaturateInteger(Int64{interior.Left} + 2), SaturateInteger(interior.Top + d),
+              SaturateInteger(Int64{interior.Right} - 2), interior.Bottom);
 }
 
 UINT CaptionFormat(TGroupJustification justification) {
@@ -28,8 +21,8 @@ UINT CaptionFormat(TGroupJustification justification) {
 }
 
 TRect DisabledCaptionFill(const TRect& t) {
-  return Rect(Saturate(Int64{t.Left} - 1), Saturate(Int64{t.Top} + 1), Saturate(Int64{t.Right} + 1),
-              Saturate(Int64{t.Bottom} - 1));
+  return Rect(SaturateInteger(Int64{t.Left} - 1), SaturateInteger(Int64{t.Top} + 1),
+              SaturateInteger(Int64{t.Right} + 1), SaturateInteger(Int64{t.Bottom} - 1));
 }
 
 TPoint TurnedCaptionOffset(const TRect& interior, Integer fontHeight, Integer length,
@@ -39,11 +32,11 @@ TPoint TurnedCaptionOffset(const TRect& interior, Integer fontHeight, Integer le
   Int64 yo = 8;  // the right-justified caption starts 4 below the top, after the common -4
   if (justification == tjLeftText) yo = room;
   if (justification == tjCenterText) yo = room / 2;
-  return Point(Saturate(xo + fontHeight), Saturate(yo - 4));
+  return Point(SaturateInteger(xo + fontHeight), SaturateInteger(yo - 4));
 }
 
 TPoint OffsetPoint(TPoint corner, TPoint offset) {
-  return Point(Saturate(Int64{corner.X} + offset.X), Saturate(Int64{corner.Y} + offset.Y));
+  return Point(SaturateInteger(Int64{corner.X} + offset.X), SaturateInteger(Int64{corner.Y} + offset.Y));
 }
 
 LOGFONTA TurnedCaptionFont(const TFont& font) {

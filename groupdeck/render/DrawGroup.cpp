@@ -57,6 +57,14 @@ class CaptionDC {
   HFONT turnedFont_ = nullptr;
 };
 
+// The greyed look of a disabled header, in this order: a clear brush, the caption colour, then
+// the fill colour (which makes the brush solid again for the fill that follows).
+void StartDisabledCaption(TCanvas* canvas, HDC dc) {
+  canvas->GetBrush()->SetStyle(bsClear);
+  SetTextColor(dc, ColorToRGB(clInactiveBorder));
+  canvas->GetBrush()->SetColor(clBtnShadow);
+}
+
 Integer TextLength(const String& text) {
   return static_cast<Integer>(std::min<size_t>(text.size(), std::numeric_limits<Integer>::max()));
 }
@@ -93,9 +101,7 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
     if (enabled) {
       SetTextColor(dc.Get(), ColorToRGB(FGroupFont->GetColor()));
     } else {
-      canvas->GetBrush()->SetStyle(bsClear);
-      SetTextColor(dc.Get(), ColorToRGB(clInactiveBorder));
-      canvas->GetBrush()->SetColor(clBtnShadow);
+      StartDisabledCaption(canvas, dc.Get());
       canvas->FillRect(DisabledCaptionFill(t));
     }
     DrawTextExA(dc.Get(), caption.c_str(), length, &t, format, nullptr);
@@ -108,9 +114,7 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
     if (enabled) {
       SetTextColor(dc.Get(), ColorToRGB(FGroupFont->GetColor()));
     } else {
-      canvas->GetBrush()->SetStyle(bsClear);
-      SetTextColor(dc.Get(), ColorToRGB(clInactiveBorder));
-      canvas->GetBrush()->SetColor(clBtnShadow);
+      StartDisabledCaption(canvas, dc.Get());
       TRect inner = r;
       InflateRect(&inner, -1, -1);
       canvas->FillRect(inner);

@@ -7,12 +7,6 @@
 namespace groupdeck {
 namespace {
 
-// Property values are not validated, so the arithmetic runs in 64 bits and saturates.
-Integer Saturate(Int64 v) {
-  return static_cast<Integer>(
-      std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
 struct WideRect {
   Int64 Left, Top, Right, Bottom;
 };
@@ -68,20 +62,21 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
     plan.Clipped = true;
   }
 
-  plan.Capture = Rect(Saturate(r.Left), Saturate(r.Top), Saturate(r.Right), Saturate(r.Bottom));
-  plan.Shift = Saturate(shift);
+  plan.Capture = Rect(SaturateInteger(r.Left), SaturateInteger(r.Top), SaturateInteger(r.Right),
+                      SaturateInteger(r.Bottom));
+  plan.Shift = SaturateInteger(shift);
   const Int64 width = r.Right - r.Left;
   const Int64 height = r.Bottom - r.Top;
-  plan.Width = Saturate(width);
-  plan.Height = Saturate(height);
+  plan.Width = SaturateInteger(width);
+  plan.Height = SaturateInteger(height);
   plan.Speed = scrollSpeed == 0 ? 1 : scrollSpeed;
 
   const Int64 extent = horizontal ? width : height;
   const Int64 bound = extent - plan.Speed - shift;
-  plan.Bound = Saturate(bound);
+  plan.Bound = SaturateInteger(bound);
   // The stored speed is positive by its setter; a step count for anything else is meaningless.
   if (width > 0 && height > 0 && bound > 0 && plan.Speed > 0) {
-    plan.StepCount = Saturate((bound + plan.Speed - 1) / plan.Speed);
+    plan.StepCount = SaturateInteger((bound + plan.Speed - 1) / plan.Speed);
   }
   return plan;
 }
@@ -94,26 +89,26 @@ TSlideStep SlideStepAt(const TSlidePlan& plan, Integer index) {
   const Int64 bh = plan.Height;
   TSlideStep step;
   if (plan.Position == tgHorizontal) {
-    step.Size = TSize{Saturate(bw - o), Saturate(bh)};
+    step.Size = TSize{SaturateInteger(bw - o), SaturateInteger(bh)};
     if (plan.Backward) {
       step.Src = Point(0, 0);
-      step.Dst = Point(Saturate(r.Left + o), 0);
-      step.Fill = Rect(Saturate(r.Left + s), 0, Saturate(r.Left + o), r.Bottom);
+      step.Dst = Point(SaturateInteger(r.Left + o), 0);
+      step.Fill = Rect(SaturateInteger(r.Left + s), 0, SaturateInteger(r.Left + o), r.Bottom);
     } else {
-      step.Src = Point(Saturate(o), 0);
+      step.Src = Point(SaturateInteger(o), 0);
       step.Dst = Point(r.Left, r.Top);
-      step.Fill = Rect(Saturate(r.Right - o - s), 0, Saturate(r.Right - o), r.Bottom);
+      step.Fill = Rect(SaturateInteger(r.Right - o - s), 0, SaturateInteger(r.Right - o), r.Bottom);
     }
   } else {
-    step.Size = TSize{Saturate(bw), Saturate(bh - o)};
+    step.Size = TSize{SaturateInteger(bw), SaturateInteger(bh - o)};
     if (plan.Backward) {
       step.Src = Point(0, 0);
-      step.Dst = Point(0, Saturate(r.Top + o));
-      step.Fill = Rect(0, Saturate(r.Top + s), r.Right, Saturate(r.Top + o));
+      step.Dst = Point(0, SaturateInteger(r.Top + o));
+      step.Fill = Rect(0, SaturateInteger(r.Top + s), r.Right, SaturateInteger(r.Top + o));
     } else {
-      step.Src = Point(0, Saturate(o));
+      step.Src = Point(0, SaturateInteger(o));
       step.Dst = Point(r.Left, r.Top);
-      step.Fill = Rect(0, Saturate(r.Bottom - o - s), r.Right, Saturate(r.Bottom - o));
+      step.Fill = Rect(0, SaturateInteger(r.Bottom - o - s), r.Right, SaturateInteger(r.Bottom - o));
     }
   }
   return step;

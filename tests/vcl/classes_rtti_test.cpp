@@ -2,20 +2,11 @@
 // their storage rules, sets and closures.
 #include <gtest/gtest.h>
 
+#include "classes_fixture.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {
-
-template <class E, class F>
-String MessageOf(F&& call) {
-  try {
-    call();
-  } catch (const E& e) {
-    return e.Message();
-  }
-  return "<nothing raised>";
-}
 
 enum TMode { mdOff, mdOn, mdAuto };
 enum TFlag { flA, flB, flC };

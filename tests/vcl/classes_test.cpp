@@ -6,19 +6,10 @@
 
 #include <vector>
 
+#include "classes_fixture.h"
+
 namespace vcl::test {
 namespace {
-
-// The message of the E the call raises, or a marker when it raises nothing.
-template <class E, class F>
-String MessageOf(F&& call) {
-  try {
-    call();
-  } catch (const E& e) {
-    return e.Message();
-  }
-  return "<nothing raised>";
-}
 
 // ---- SysUtils ---------------------------------------------------------------------------------
 

@@ -1,9 +1,11 @@
 // Basic types, class metadata and closures shared by every unit of the class library.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,6 +20,13 @@ using Byte = std::uint8_t;
 using Int64 = std::int64_t;
 using Boolean = bool;
 using String = std::string;  // UTF-8
+
+// Integer arithmetic on values that callers supply runs in 64 bits; this brings a result back
+// into Integer's range, saturating where a 32-bit operation would overflow.
+constexpr Integer SaturateInteger(Int64 value) {
+  return static_cast<Integer>(
+      std::clamp<Int64>(value, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+}
 
 class TObject;
 class TComponent;

@@ -11,11 +11,6 @@ namespace vcl {
 
 namespace {
 
-Integer Saturate(Int64 v) {
-  return static_cast<Integer>(
-      std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
 // Whether `a` goes before `b` among the controls of one alignment: the one nearer the edge
 // it sticks to first. Equal places keep the list order.
 bool PlacedBefore(TAlign align, const TControl* a, const TControl* b) {
@@ -50,24 +45,24 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
     std::stable_sort(list.begin(), list.end(),
                      [align](const TControl* a, const TControl* b) { return PlacedBefore(align, a, b); });
     for (TControl* c : list) {
-      const Integer width = Saturate(Int64{rect.Right} - rect.Left);
-      const Integer height = Saturate(Int64{rect.Bottom} - rect.Top);
+      const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
+      const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
       switch (align) {
         case alTop:
           c->SetBounds(rect.Left, rect.Top, width, c->height_);
-          rect.Top = Saturate(Int64{rect.Top} + c->height_);
+          rect.Top = SaturateInteger(Int64{rect.Top} + c->height_);
           break;
         case alBottom:
-          c->SetBounds(rect.Left, Saturate(Int64{rect.Bottom} - c->height_), width, c->height_);
-          rect.Bottom = Saturate(Int64{rect.Bottom} - c->height_);
+          c->SetBounds(rect.Left, SaturateInteger(Int64{rect.Bottom} - c->height_), width, c->height_);
+          rect.Bottom = SaturateInteger(Int64{rect.Bottom} - c->height_);
           break;
         case alLeft:
           c->SetBounds(rect.Left, rect.Top, c->width_, height);
-          rect.Left = Saturate(Int64{rect.Left} + c->width_);
+          rect.Left = SaturateInteger(Int64{rect.Left} + c->width_);
           break;
         case alRight:
-          c->SetBounds(Saturate(Int64{rect.Right} - c->width_), rect.Top, c->width_, height);
-          rect.Right = Saturate(Int64{rect.Right} - c->width_);
+          c->SetBounds(SaturateInteger(Int64{rect.Right} - c->width_), rect.Top, c->width_, height);
+          rect.Right = SaturateInteger(Int64{rect.Right} - c->width_);
           break;
         default:
           c->SetBounds(rect.Left, rect.Top, width, height);

@@ -147,8 +147,8 @@ void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& te
   FillRect(rect);  // the opaque background of a non-clear brush covers the whole rectangle
   // The text is drawn on a copy of the rectangle and copied back, which clips it to the
   // rectangle on every side without touching the DC's own clip region.
-  const Integer width = graphics::Saturate(Int64{rect.Right} - rect.Left);
-  const Integer height = graphics::Saturate(Int64{rect.Bottom} - rect.Top);
+  const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
+  const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
   graphics::ScopedBitmap bitmap(width, height);
   graphics::ScopedMemoryDC scratch(bitmap.Get());
   BitBlt(scratch.DC(), 0, 0, width, height, dc, rect.Left, rect.Top, SRCCOPY);
@@ -156,7 +156,7 @@ void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& te
   SetBkMode(scratch.DC(), TRANSPARENT);
   SetTextColor(scratch.DC(), ColorToRGB(font_->GetColor()));
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
-  TextOutA(scratch.DC(), graphics::Saturate(Int64{x} - rect.Left), graphics::Saturate(Int64{y} - rect.Top),
+  TextOutA(scratch.DC(), SaturateInteger(Int64{x} - rect.Left), SaturateInteger(Int64{y} - rect.Top),
            text.data(), length);
   BitBlt(dc, rect.Left, rect.Top, width, height, scratch.DC(), 0, 0, SRCCOPY);
 }
@@ -190,9 +190,9 @@ void TCanvas::CopyRect(const TRect& dst, TCanvas* src, const TRect& srcRect) {
   if (src == nullptr) throw EInvalidArgument("CopyRect needs a source canvas");
   // No stretching: the part both rectangles have room for is copied pixel for pixel.
   const Integer width =
-      graphics::Saturate(std::min(Int64{dst.Right} - dst.Left, Int64{srcRect.Right} - srcRect.Left));
+      SaturateInteger(std::min(Int64{dst.Right} - dst.Left, Int64{srcRect.Right} - srcRect.Left));
   const Integer height =
-      graphics::Saturate(std::min(Int64{dst.Bottom} - dst.Top, Int64{srcRect.Bottom} - srcRect.Top));
+      SaturateInteger(std::min(Int64{dst.Bottom} - dst.Top, Int64{srcRect.Bottom} - srcRect.Top));
   if (width <= 0 || height <= 0) return;
   HDC srcDC = src->GetHandle();
   BitBlt(GetHandle(), dst.Left, dst.Top, width, height, srcDC, srcRect.Left, srcRect.Top, SRCCOPY);

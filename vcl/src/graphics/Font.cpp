@@ -19,7 +19,7 @@ constexpr BYTE kVariablePitch = 2;
 Integer MulDiv(Integer a, Integer b, Integer c) {
   const Int64 product = Int64{a} * b;
   const Int64 half = c / 2;
-  return graphics::Saturate((product >= 0 ? product + half : product - half) / c);
+  return SaturateInteger((product >= 0 ? product + half : product - half) / c);
 }
 
 struct CharsetIdent {
@@ -123,10 +123,10 @@ void TFont::SetHeight(Integer height) {
   Changed();
 }
 
-Integer TFont::GetSize() const { return graphics::Saturate(-Int64{MulDiv(height_, 72, GetPixelsPerInch())}); }
+Integer TFont::GetSize() const { return SaturateInteger(-Int64{MulDiv(height_, 72, GetPixelsPerInch())}); }
 
 void TFont::SetSize(Integer size) {
-  SetHeight(graphics::Saturate(-Int64{MulDiv(size, GetPixelsPerInch(), 72)}));
+  SetHeight(SaturateInteger(-Int64{MulDiv(size, GetPixelsPerInch(), 72)}));
 }
 
 void TFont::SetStyle(TFontStyles style) {

@@ -10,11 +10,6 @@
 
 namespace vcl::graphics {
 
-constexpr Integer Saturate(Int64 value) {
-  return static_cast<Integer>(
-      std::clamp<Int64>(value, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
-constexpr Integer SatAdd(Integer a, Int64 b) { return Saturate(Int64{a} + b); }
+constexpr Integer SatAdd(Integer a, Int64 b) { return SaturateInteger(Int64{a} + b); }
 
 }  // namespace vcl::graphics

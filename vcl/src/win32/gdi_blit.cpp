@@ -12,9 +12,10 @@ using namespace win32;
 BOOL BitBlt(HDC dst, Integer x, Integer y, Integer width, Integer height, HDC src, Integer srcX, Integer srcY,
             DWORD rop) {
   RunFaultHook("BitBlt");
-  RecordCall(TGdiCall{TGdiCall::kBitBlt, dst,
-                      TRect{x, y, Saturate(std::int64_t{x} + width), Saturate(std::int64_t{y} + height)}, src,
-                      TPoint{srcX, srcY}});
+  RecordCall(TGdiCall{
+      TGdiCall::kBitBlt, dst,
+      TRect{x, y, SaturateInteger(std::int64_t{x} + width), SaturateInteger(std::int64_t{y} + height)}, src,
+      TPoint{srcX, srcY}});
   DeviceContext* target = FindDC(dst);
   if (target == nullptr) return FALSE;
   bool fill = rop == BLACKNESS || rop == WHITENESS;
@@ -24,8 +25,9 @@ BOOL BitBlt(HDC dst, Integer x, Integer y, Integer width, Integer height, HDC sr
   if (width <= 0 || height <= 0) return TRUE;
   SurfacePainter painter(*target);
   if (fill) {
-    painter.Fill(TRect{x, y, Saturate(std::int64_t{x} + width), Saturate(std::int64_t{y} + height)},
-                 rop == BLACKNESS ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    painter.Fill(
+        TRect{x, y, SaturateInteger(std::int64_t{x} + width), SaturateInteger(std::int64_t{y} + height)},
+        rop == BLACKNESS ? RGB(0, 0, 0) : RGB(255, 255, 255));
     painter.Finish();
     return TRUE;
   }

@@ -69,7 +69,8 @@ Integer GetClipBox(HDC dc, TRect* rect) {
   } else {
     const pixman_box32_t* e = pixman_region32_extents(const_cast<pixman_region32_t*>(clip));
     std::int64_t ox = context->origin.X, oy = context->origin.Y;
-    *rect = TRect{Saturate(e->x1 - ox), Saturate(e->y1 - oy), Saturate(e->x2 - ox), Saturate(e->y2 - oy)};
+    *rect = TRect{SaturateInteger(e->x1 - ox), SaturateInteger(e->y1 - oy), SaturateInteger(e->x2 - ox),
+                  SaturateInteger(e->y2 - oy)};
   }
   return kind;
 }

@@ -58,10 +58,10 @@ Integer FrameRect(HDC dc, const TRect* rect, HBRUSH brush) {
   if (IsRectEmpty(rect)) return 1;
   const TRect& r = *rect;
   SurfacePainter painter(*context);
-  painter.Fill({ToBox(TRect{r.Left, r.Top, r.Right, Saturate(std::int64_t{r.Top} + 1)}),
-                ToBox(TRect{r.Left, Saturate(std::int64_t{r.Bottom} - 1), r.Right, r.Bottom}),
-                ToBox(TRect{r.Left, r.Top, Saturate(std::int64_t{r.Left} + 1), r.Bottom}),
-                ToBox(TRect{Saturate(std::int64_t{r.Right} - 1), r.Top, r.Right, r.Bottom})},
+  painter.Fill({ToBox(TRect{r.Left, r.Top, r.Right, SaturateInteger(std::int64_t{r.Top} + 1)}),
+                ToBox(TRect{r.Left, SaturateInteger(std::int64_t{r.Bottom} - 1), r.Right, r.Bottom}),
+                ToBox(TRect{r.Left, r.Top, SaturateInteger(std::int64_t{r.Left} + 1), r.Bottom}),
+                ToBox(TRect{SaturateInteger(std::int64_t{r.Right} - 1), r.Top, r.Right, r.Bottom})},
                color);
   painter.Finish();
   return 1;
@@ -87,17 +87,17 @@ BOOL Rectangle(HDC dc, Integer left, Integer top, Integer right, Integer bottom)
     Integer w = std::min<Integer>(pen.width, std::max(r.Width(), r.Height()));
     if (fill) {
       std::int64_t lw = w;
-      painter.Fill(
-          TRect{Saturate(r.Left + lw), Saturate(r.Top + lw), Saturate(r.Right - lw), Saturate(r.Bottom - lw)},
-          brushColor);
+      painter.Fill(TRect{SaturateInteger(r.Left + lw), SaturateInteger(r.Top + lw),
+                         SaturateInteger(r.Right - lw), SaturateInteger(r.Bottom - lw)},
+                   brushColor);
     }
     std::vector<pixman_box32_t> outline;
     if (w > 1 || pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME) {
       std::int64_t lw = w;
-      outline = {ToBox(TRect{r.Left, r.Top, r.Right, Saturate(r.Top + lw)}),
-                 ToBox(TRect{r.Left, Saturate(r.Bottom - lw), r.Right, r.Bottom}),
-                 ToBox(TRect{r.Left, r.Top, Saturate(r.Left + lw), r.Bottom}),
-                 ToBox(TRect{Saturate(r.Right - lw), r.Top, r.Right, r.Bottom})};
+      outline = {ToBox(TRect{r.Left, r.Top, r.Right, SaturateInteger(r.Top + lw)}),
+                 ToBox(TRect{r.Left, SaturateInteger(r.Bottom - lw), r.Right, r.Bottom}),
+                 ToBox(TRect{r.Left, r.Top, SaturateInteger(r.Left + lw), r.Bottom}),
+                 ToBox(TRect{SaturateInteger(r.Right - lw), r.Top, r.Right, r.Bottom})};
     } else {
       StyledOutline(r, pen.style, context->ClipExtentsInDevice(), outline);
     }
@@ -113,8 +113,8 @@ BOOL PatBlt(HDC dc, Integer x, Integer y, Integer width, Integer height, DWORD r
   if (context == nullptr) return FALSE;
   // A negative extent reaches back from (x, y), as classic PatBlt does.
   std::int64_t x2 = std::int64_t{x} + width, y2 = std::int64_t{y} + height;
-  TRect r{Saturate(std::min<std::int64_t>(x, x2)), Saturate(std::min<std::int64_t>(y, y2)),
-          Saturate(std::max<std::int64_t>(x, x2)), Saturate(std::max<std::int64_t>(y, y2))};
+  TRect r{SaturateInteger(std::min<std::int64_t>(x, x2)), SaturateInteger(std::min<std::int64_t>(y, y2)),
+          SaturateInteger(std::max<std::int64_t>(x, x2)), SaturateInteger(std::max<std::int64_t>(y, y2))};
   return FillWithRop(*context, r, rop);
 }
 
@@ -156,7 +156,8 @@ COLORREF SetPixel(HDC dc, Integer x, Integer y, COLORREF color) {
     return CLR_INVALID;
   }
   SurfacePainter painter(*context);
-  painter.Fill(TRect{x, y, Saturate(std::int64_t{x} + 1), Saturate(std::int64_t{y} + 1)}, color & 0xFFFFFF);
+  painter.Fill(TRect{x, y, SaturateInteger(std::int64_t{x} + 1), SaturateInteger(std::int64_t{y} + 1)},
+               color & 0xFFFFFF);
   painter.Finish();
   return color & 0xFFFFFF;
 }

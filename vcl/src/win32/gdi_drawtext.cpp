@@ -165,7 +165,8 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   bool single = (format & DT_SINGLELINE) != 0;
   bool calc = (format & DT_CALCRECT) != 0;
   Integer tabChars = params != nullptr && params->iTabLength > 0 ? params->iTabLength : 8;
-  LineBuilder builder(font, (format & DT_EXPANDTABS) != 0, Saturate(std::int64_t{tabChars} * m.aveCharWidth));
+  LineBuilder builder(font, (format & DT_EXPANDTABS) != 0,
+                      SaturateInteger(std::int64_t{tabChars} * m.aveCharWidth));
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);
   std::vector<MarkedText> paragraphs = single ? std::vector<MarkedText>{marked} : SplitParagraphs(marked);
@@ -188,9 +189,9 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   if (calc) {
     std::int64_t widest = 0;
     for (const LaidLine& line : lines) widest = std::max(widest, line.shaped.Width());
-    rect->Right = Saturate(left + widest + rightMargin);
-    rect->Bottom = Saturate(std::int64_t{rect->Top} + textHeight);
-    return Saturate(textHeight);
+    rect->Right = SaturateInteger(left + widest + rightMargin);
+    rect->Bottom = SaturateInteger(std::int64_t{rect->Top} + textHeight);
+    return SaturateInteger(textHeight);
   }
 
   std::int64_t top = rect->Top;
@@ -211,13 +212,13 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
       x = right - lineWidth;
     }
     std::int64_t y = top + static_cast<std::int64_t>(i) * m.height;
-    DrawShapedText(painter, font, lines[i].shaped, TPoint{Saturate(x), Saturate(y)}, lines[i].underlines,
-                   (format & DT_NOCLIP) ? nullptr : &clip);
+    DrawShapedText(painter, font, lines[i].shaped, TPoint{SaturateInteger(x), SaturateInteger(y)},
+                   lines[i].underlines, (format & DT_NOCLIP) ? nullptr : &clip);
   }
   painter.Finish();
   pixman_region32_fini(&clip);
   bool offsetResult = single && (format & (DT_VCENTER | DT_BOTTOM));
-  return Saturate(offsetResult ? top - rect->Top + textHeight : textHeight);
+  return SaturateInteger(offsetResult ? top - rect->Top + textHeight : textHeight);
 }
 
 }  // namespace

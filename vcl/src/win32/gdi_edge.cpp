@@ -55,10 +55,10 @@ void DrawRing(SurfacePainter& painter, const TRect& r, UINT sides, RingColors co
 // The rectangle with one pixel taken off each side in `sides`.
 TRect Shrink(const TRect& r, UINT sides, Integer by) {
   std::int64_t d = by;
-  return TRect{(sides & BF_LEFT) ? Saturate(r.Left + d) : r.Left,
-               (sides & BF_TOP) ? Saturate(r.Top + d) : r.Top,
-               (sides & BF_RIGHT) ? Saturate(r.Right - d) : r.Right,
-               (sides & BF_BOTTOM) ? Saturate(r.Bottom - d) : r.Bottom};
+  return TRect{(sides & BF_LEFT) ? SaturateInteger(r.Left + d) : r.Left,
+               (sides & BF_TOP) ? SaturateInteger(r.Top + d) : r.Top,
+               (sides & BF_RIGHT) ? SaturateInteger(r.Right - d) : r.Right,
+               (sides & BF_BOTTOM) ? SaturateInteger(r.Bottom - d) : r.Bottom};
 }
 
 }  // namespace

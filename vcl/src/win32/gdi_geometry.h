@@ -13,12 +13,6 @@
 
 namespace vcl::win32 {
 
-// Saturates a wide value to the 32-bit Integer range.
-constexpr Integer Saturate(std::int64_t v) {
-  return static_cast<Integer>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
 // Far beyond any surface, yet small enough that x2 - x1 of two clamped values fits in int32.
 constexpr std::int64_t kCoordLimit = std::int64_t{1} << 28;
 

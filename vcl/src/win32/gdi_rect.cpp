@@ -6,10 +6,9 @@
 
 namespace vcl {
 
-using win32::Saturate;
-
 TRect Bounds(Integer left, Integer top, Integer width, Integer height) {
-  return TRect{left, top, Saturate(std::int64_t{left} + width), Saturate(std::int64_t{top} + height)};
+  return TRect{left, top, SaturateInteger(std::int64_t{left} + width),
+               SaturateInteger(std::int64_t{top} + height)};
 }
 
 BOOL SetRect(TRect* rect, Integer left, Integer top, Integer right, Integer bottom) {
@@ -32,15 +31,17 @@ BOOL CopyRect(TRect* dst, const TRect* src) {
 
 BOOL InflateRect(TRect* rect, Integer dx, Integer dy) {
   if (rect == nullptr) return FALSE;
-  *rect = TRect{Saturate(std::int64_t{rect->Left} - dx), Saturate(std::int64_t{rect->Top} - dy),
-                Saturate(std::int64_t{rect->Right} + dx), Saturate(std::int64_t{rect->Bottom} + dy)};
+  *rect = TRect{SaturateInteger(std::int64_t{rect->Left} - dx), SaturateInteger(std::int64_t{rect->Top} - dy),
+                SaturateInteger(std::int64_t{rect->Right} + dx),
+                SaturateInteger(std::int64_t{rect->Bottom} + dy)};
   return TRUE;
 }
 
 BOOL OffsetRect(TRect* rect, Integer dx, Integer dy) {
   if (rect == nullptr) return FALSE;
-  *rect = TRect{Saturate(std::int64_t{rect->Left} + dx), Saturate(std::int64_t{rect->Top} + dy),
-                Saturate(std::int64_t{rect->Right} + dx), Saturate(std::int64_t{rect->Bottom} + dy)};
+  *rect = TRect{SaturateInteger(std::int64_t{rect->Left} + dx), SaturateInteger(std::int64_t{rect->Top} + dy),
+                SaturateInteger(std::int64_t{rect->Right} + dx),
+                SaturateInteger(std::int64_t{rect->Bottom} + dy)};
   return TRUE;
 }
 

@@ -27,11 +27,11 @@ struct TextPlacement {
   // Text-space window that covers a device box.
   TRect ToText(const pixman_box32_t& d) const {
     if (!turned) {
-      return TRect{Saturate(d.x1 - std::int64_t{at.X}), Saturate(d.y1 - std::int64_t{at.Y}),
-                   Saturate(d.x2 - std::int64_t{at.X}), Saturate(d.y2 - std::int64_t{at.Y})};
+      return TRect{SaturateInteger(d.x1 - std::int64_t{at.X}), SaturateInteger(d.y1 - std::int64_t{at.Y}),
+                   SaturateInteger(d.x2 - std::int64_t{at.X}), SaturateInteger(d.y2 - std::int64_t{at.Y})};
     }
-    return TRect{Saturate(d.y1 - std::int64_t{at.Y}), Saturate(at.X - std::int64_t{d.x2}),
-                 Saturate(d.y2 - std::int64_t{at.Y}), Saturate(at.X - std::int64_t{d.x1})};
+    return TRect{SaturateInteger(d.y1 - std::int64_t{at.Y}), SaturateInteger(at.X - std::int64_t{d.x2}),
+                 SaturateInteger(d.y2 - std::int64_t{at.Y}), SaturateInteger(at.X - std::int64_t{d.x1})};
   }
 };
 
@@ -105,7 +105,7 @@ BOOL MeasureText(HDC dc, const char* text, Integer length, TSize* size) {
   Font& font = SelectedFont(*context);
   ShapedText shaped = Shape(font, DecodeText(text, static_cast<std::size_t>(length)));
   // Measured along the baseline, whichever way the font is turned.
-  *size = TSize{Saturate(shaped.Width()), Resolve(font).height};
+  *size = TSize{SaturateInteger(shaped.Width()), Resolve(font).height};
   return TRUE;
 }
 

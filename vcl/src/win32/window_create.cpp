@@ -84,7 +84,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
   w->owner = (!child && p != nullptr) ? parent : nullptr;
   std::int64_t right = std::int64_t{x} + std::max(width, 0);
   std::int64_t bottom = std::int64_t{y} + std::max(height, 0);
-  w->rect = TRect{x, y, wm::Saturate32(right), wm::Saturate32(bottom)};
+  w->rect = TRect{x, y, SaturateInteger(right), SaturateInteger(bottom)};
   w->client = w->rect;
   HWND hwnd = wm::AddWindow(std::move(w));
   if (hwnd == nullptr) return nullptr;

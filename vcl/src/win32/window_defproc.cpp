@@ -26,8 +26,8 @@ LRESULT CalcSize(const Window& w, LPARAM lParam) {
   auto* r = reinterpret_cast<TRect*>(lParam);
   Integer f = DefaultFrameWidth(w);
   if (f > 0) {
-    *r = TRect{Saturate32(std::int64_t{r->Left} + f), Saturate32(std::int64_t{r->Top} + f),
-               Saturate32(std::int64_t{r->Right} - f), Saturate32(std::int64_t{r->Bottom} - f)};
+    *r = TRect{SaturateInteger(std::int64_t{r->Left} + f), SaturateInteger(std::int64_t{r->Top} + f),
+               SaturateInteger(std::int64_t{r->Right} - f), SaturateInteger(std::int64_t{r->Bottom} - f)};
     if (r->Right < r->Left) r->Right = r->Left;
     if (r->Bottom < r->Top) r->Bottom = r->Top;
   }

@@ -51,8 +51,8 @@ bool Restack(const Window& w, HWND after) {
 }
 
 TRect SizedRect(TPoint corner, Integer cx, Integer cy) {
-  return TRect{corner.X, corner.Y, Saturate32(std::int64_t{corner.X} + std::max(cx, 0)),
-               Saturate32(std::int64_t{corner.Y} + std::max(cy, 0))};
+  return TRect{corner.X, corner.Y, SaturateInteger(std::int64_t{corner.X} + std::max(cx, 0)),
+               SaturateInteger(std::int64_t{corner.Y} + std::max(cy, 0))};
 }
 
 }  // namespace

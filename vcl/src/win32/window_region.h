@@ -15,11 +15,6 @@ namespace vcl::win32::wm {
 // Coordinates handed to pixman stay within +-2^30, so the differences it computes fit in 32 bits.
 constexpr std::int64_t kCoordLimit = std::int64_t{1} << 30;
 
-inline Integer Saturate32(std::int64_t v) {
-  return static_cast<Integer>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-}
-
 inline Integer ClampCoord(std::int64_t v) {
   return static_cast<Integer>(std::clamp<std::int64_t>(v, -kCoordLimit, kCoordLimit));
 }
@@ -27,8 +22,8 @@ inline Integer ClampCoord(std::int64_t v) {
 inline bool RectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 inline TRect MoveRect(const TRect& r, std::int64_t dx, std::int64_t dy) {
-  return TRect{Saturate32(r.Left + dx), Saturate32(r.Top + dy), Saturate32(r.Right + dx),
-               Saturate32(r.Bottom + dy)};
+  return TRect{SaturateInteger(r.Left + dx), SaturateInteger(r.Top + dy), SaturateInteger(r.Right + dx),
+               SaturateInteger(r.Bottom + dy)};
 }
 
 inline TRect MoveRect(const TRect& r, TPoint by) { return MoveRect(r, by.X, by.Y); }
@@ -51,11 +46,11 @@ inline bool RectContains(const TRect& r, TPoint p) {
 }
 
 inline TPoint AddPoints(TPoint a, TPoint b) {
-  return TPoint{Saturate32(std::int64_t{a.X} + b.X), Saturate32(std::int64_t{a.Y} + b.Y)};
+  return TPoint{SaturateInteger(std::int64_t{a.X} + b.X), SaturateInteger(std::int64_t{a.Y} + b.Y)};
 }
 
 inline TPoint SubPoints(TPoint a, TPoint b) {
-  return TPoint{Saturate32(std::int64_t{a.X} - b.X), Saturate32(std::int64_t{a.Y} - b.Y)};
+  return TPoint{SaturateInteger(std::int64_t{a.X} - b.X), SaturateInteger(std::int64_t{a.Y} - b.Y)};
 }
 
 // A pixman region with value semantics. Empty rectangles add nothing.
