@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/deck/ScopedDC.h"
 
 namespace groupdeck {
 
@@ -15,24 +16,6 @@ TRect SaturatedRect(Int64 left, Int64 top, Int64 right, Int64 bottom) {
 }
 
 Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low; }
-
-// Gives the screen DC back on every path, also when the font cannot make its handle.
-class ScreenDC {
- public:
-  ScreenDC() : dc_(GetDC(nullptr)) {}
-  ~ScreenDC() {
-    try {
-      ReleaseDC(nullptr, dc_);
-    } catch (...) {  // a destructor must not throw
-    }
-  }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
 
 class SelectedObject {
  public:
@@ -56,7 +39,7 @@ class SelectedObject {
 Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
   if (font == nullptr) throw EdeckException("GetFontHeight needs a font");
   // Measured on the screen, not on the control's own DC.
-  ScreenDC screen;
+  ScopedDC screen(nullptr, GetDC(nullptr));  // given back on every path
   SelectedObject selected(screen.Get(), font->GetHandle());
   TEXTMETRICA metrics;
   GetTextMetricsA(screen.Get(), &metrics);

@@ -1,28 +1,10 @@
 // The flat frame the control draws in place of the panel border, and the window settings that
 // go with it: window styles and the colour of a disabled control.
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/deck/ScopedDC.h"
 
 namespace groupdeck {
 namespace {
-
-// A window DC for the whole frame, released on every exit.
-class FrameDC {
- public:
-  explicit FrameDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
-  FrameDC(const FrameDC&) = delete;
-  FrameDC& operator=(const FrameDC&) = delete;
-  ~FrameDC() {
-    try {
-      ReleaseDC(wnd_, dc_);
-    } catch (...) {  // a destructor cannot pass a failure on
-    }
-  }
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 // A region that lives for one clip selection.
 class TempRegion {
@@ -82,7 +64,7 @@ void TCustomGroupDeck::WMKillFocus(TWMKillFocus& message) {
 void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
   if (!FFlat) return;
   const HWND wnd = GetHandle();
-  FrameDC dc(wnd);
+  ScopedDC dc(wnd, GetWindowDC(wnd));  // the whole window, frame included
   if (region != 0) {
     TRect windowRect;
     GetWindowRect(wnd, &windowRect);
