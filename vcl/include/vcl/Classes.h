@@ -1,11 +1,13 @@
 // Components and ownership, lists, the class registry and published-property tables.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "vcl/Streams.h"
 #include "vcl/SysUtils.h"
 #include "vcl/System.h"
 
@@ -19,23 +21,13 @@ class EComponentError : public Exception {
  public:
   using Exception::Exception;
 };
-class EClassNotFound : public Exception {
+class EClassNotFound : public EFilerError {
  public:
-  using Exception::Exception;
+  using EFilerError::EFilerError;
 };
 class EPropertyError : public Exception {
  public:
   using Exception::Exception;
-};
-class EStreamError : public Exception {
- public:
-  using Exception::Exception;
-};
-// Raised by RegisterClass for a second class of an already registered name, and by the form
-// formats for malformed input.
-class EFilerError : public EStreamError {
- public:
-  using EStreamError::EStreamError;
 };
 
 // A list of untyped pointers with the VCL's semantics: indexes outside 0..Count-1 raise
@@ -159,39 +151,110 @@ class TComponent : public TPersistent {
 
 using TComponentClass = TClass;
 
-// Reader of form files. This unit gives the state the components' hooks need (the parent and
-// owner of the children being read); the form formats fill in ReadData.
+namespace forms {
+struct FormObject;
+struct ReaderState;
+struct WriterState;
+}  // namespace forms
+
+// Reader of form files. It builds components from a parsed form: ReadRootComponent reads the
+// root, each component's ReadState calls back ReadData, which applies the properties and
+// then reads the children with the component as their parent.
 class TReader : public TObject {
   VCL_DECLARE_CLASS(TReader, TObject)
  public:
-  TReader() = default;
+  TReader();
+  explicit TReader(TStream& stream);  // reads the binary form at the stream's position
+  ~TReader() override;
   TComponent* GetParent() const { return parent_; }
   void SetParent(TComponent* parent) { parent_ = parent; }
   TComponent* GetOwner() const { return owner_; }
   void SetOwner(TComponent* owner) { owner_ = owner; }
   TComponent* GetRoot() const { return root_; }
   void SetRoot(TComponent* root) { root_ = root; }
-  // Reads the properties and then the children of `instance`. The base reads nothing.
+  // Events naming a method the root does not publish are left unassigned instead of failing
+  // (tools that look at a form without its code).
+  void SetIgnoreMissingMethods(bool value) { ignoreMissingMethods_ = value; }
+  bool GetIgnoreMissingMethods() const { return ignoreMissingMethods_; }
+
+  // Reads the properties and then the children of `instance`. Without a form it reads nothing.
   virtual void ReadData(TComponent* instance);
+  // Fills `root`, or creates it from the form's class name when null; calls Loaded on every
+  // component read once the whole form is in. On failure frees what it created, restores the
+  // root's properties and raises the error with its place in the file.
+  TComponent* ReadRootComponent(TComponent* root);
+  // The same from a form already parsed (text files come this way).
+  TComponent* ReadRootComponent(const forms::FormObject& form, TComponent* root);
 
  private:
   TComponent* parent_ = nullptr;
   TComponent* owner_ = nullptr;
   TComponent* root_ = nullptr;
+  bool ignoreMissingMethods_ = false;
+  TStream* stream_ = nullptr;
+  std::unique_ptr<forms::ReaderState> state_;
 };
 
+// Writer of form files: the published properties of a component under their storage rules,
+// then the children its GetChildren names, nested.
 class TWriter : public TObject {
   VCL_DECLARE_CLASS(TWriter, TObject)
  public:
-  TWriter() = default;
+  TWriter();
+  explicit TWriter(TStream& stream);  // writes the binary form at the stream's position
+  ~TWriter() override;
   TComponent* GetRoot() const { return root_; }
   void SetRoot(TComponent* root) { root_ = root; }
-  // Writes the properties and then the children of `instance`. The base writes nothing.
+  // Writes the properties and then the children of `instance`.
   virtual void WriteData(TComponent* instance);
+  void WriteRootComponent(TComponent* root);
+  // The form of `root` as a tree, for the text writer.
+  void WriteRootComponent(TComponent* root, forms::FormObject& out);
 
  private:
   TComponent* root_ = nullptr;
+  TStream* stream_ = nullptr;
+  std::unique_ptr<forms::WriterState> state_;
 };
+
+// ---- Published fields and methods of form classes --------------------------------------------
+
+// A component field of a form class, bound by name once the component has been read.
+struct TPublishedField {
+  String Name;
+  TClass Class = nullptr;
+  std::function<void(TObject* form, TComponent* component)> Set;
+};
+
+// An event handler of a form class; Bind makes the closure for one form object.
+struct TPublishedMethod {
+  String Name;
+  std::function<std::any(TObject* form)> Bind;
+};
+
+template <class C, class T>
+TPublishedField PublishedField(const char* name, T* C::*field) {
+  return {name, T::StaticClass(), [field](TObject* form, TComponent* component) {
+            static_cast<C*>(form)->*field = static_cast<T*>(component);
+          }};
+}
+
+template <class C, class... Args>
+TPublishedMethod PublishedMethod(const char* name, void (C::*method)(Args...)) {
+  return {name, [method, n = String(name)](TObject* form) -> std::any {
+            return TClosure<Args...>(static_cast<C*>(form), method, n);
+          }};
+}
+
+// Declares the published fields and methods of a form class (also registers the class, so
+// the reader can create it by name). Returns true, for use in a static initialiser.
+bool RegisterPublished(TClass cls, std::vector<TPublishedField> fields,
+                       std::vector<TPublishedMethod> methods);
+// Searched in the class and its ancestors; nullptr when absent (case-insensitive).
+const TPublishedField* FindPublishedField(TClass cls, const String& name);
+const TPublishedMethod* FindPublishedMethod(TClass cls, const String& name);
+// The class of a published field whose class has this name, for the reader's class lookup.
+TClass FindPublishedFieldClass(TClass cls, const String& className);
 
 // ---- Class registry -------------------------------------------------------------------------
 
@@ -251,6 +314,11 @@ struct TPropInfo {
   std::function<TObject*(TObject*)> GetObject;
   std::function<String(TObject*)> GetMethod;
   std::function<bool(TObject*)> IsMethodAssigned;
+  // Sets an event from a closure made by TPublishedMethod::Bind (an empty any unassigns it);
+  // raises EPropertyError when the closure's signature is not the event's.
+  std::function<void(TObject*, const std::any&)> SetMethod;
+  // Sets a component reference (nullptr clears it).
+  std::function<void(TObject*, TObject*)> SetObject;
   bool HasDefault = false;
   Int64 Default = 0;
   bool NeverStored = false;
@@ -358,7 +426,15 @@ TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, cons
   p.Type = type;
   p.GetMethod = [get](TObject* o) { return (static_cast<C*>(o)->*get)().MethodName(); };
   p.IsMethodAssigned = [get](TObject* o) { return (static_cast<C*>(o)->*get)().Assigned(); };
-  (void)set;
+  p.SetMethod = [set, n = String(name)](TObject* o, const std::any& closure) {
+    if (!closure.has_value()) {
+      (static_cast<C*>(o)->*set)(E());
+      return;
+    }
+    const E* event = std::any_cast<E>(&closure);
+    if (event == nullptr) throw EPropertyError("The method has the wrong parameters for " + n);
+    (static_cast<C*>(o)->*set)(*event);
+  };
   return p;
 }
 

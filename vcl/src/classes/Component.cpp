@@ -7,8 +7,6 @@ namespace vcl {
 
 VCL_DEFINE_CLASS(TPersistent, TObject, nullptr, nullptr)
 VCL_DEFINE_CLASS(TComponent, TPersistent, ComponentFactory<TComponent>, nullptr)
-VCL_DEFINE_CLASS(TReader, TObject, nullptr, nullptr)
-VCL_DEFINE_CLASS(TWriter, TObject, nullptr, nullptr)
 
 namespace {
 
@@ -188,11 +186,5 @@ void TComponent::Remove(TComponent* component) {
   components_.erase(it);
   component->owner_ = nullptr;
 }
-
-// ---- Reader and writer bases ------------------------------------------------------------------
-
-void TReader::ReadData(TComponent* instance) {}
-
-void TWriter::WriteData(TComponent* instance) {}
 
 }  // namespace vcl

@@ -59,6 +59,16 @@ TPropInfo Guard(TPropInfo p) {
       return f(o);
     };
   }
+  if (p.SetMethod)
+    p.SetMethod = [f = p.SetMethod, check](TObject* o, const std::any& closure) {
+      check(o);
+      f(o, closure);
+    };
+  if (p.SetObject)
+    p.SetObject = [f = p.SetObject, check](TObject* o, TObject* value) {
+      check(o);
+      f(o, value);
+    };
   if (p.Stored)
     p.Stored = [f = p.Stored, check](TObject* o) {
       check(o);

@@ -1,0 +1,125 @@
+// Components to and from streams and files, and the published fields and methods of form
+// classes that the reader binds by name.
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "classes/FormTree.h"
+#include "vcl/Classes.h"
+
+namespace vcl {
+
+namespace {
+
+struct PublishedTable {
+  std::vector<TPublishedField> fields;
+  std::vector<TPublishedMethod> methods;
+};
+
+struct PublishedRegistry {
+  std::mutex mutex;
+  std::map<TClass, PublishedTable> tables;
+};
+
+// Never freed: looked up until the very end of the process.
+PublishedRegistry& Published() {
+  static auto* registry = new PublishedRegistry;
+  return *registry;
+}
+
+template <class Entry>
+const Entry* FindIn(TClass cls, const String& name, std::vector<Entry> PublishedTable::*list) {
+  PublishedRegistry& registry = Published();
+  std::lock_guard lock(registry.mutex);
+  for (; cls != nullptr; cls = cls->Parent) {
+    auto it = registry.tables.find(cls);
+    if (it == registry.tables.end()) continue;
+    for (const Entry& entry : it->second.*list) {
+      if (SameText(entry.Name, name)) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+bool HasBinarySignature(const std::string& bytes) { return bytes.compare(0, 4, "TPF0") == 0; }
+
+std::string ReadWholeFile(const String& path) {
+  TFileStream file(path, fmOpenRead);
+  return file.ReadRest();
+}
+
+}  // namespace
+
+bool RegisterPublished(TClass cls, std::vector<TPublishedField> fields,
+                       std::vector<TPublishedMethod> methods) {
+  RegisterClass(cls);
+  PublishedRegistry& registry = Published();
+  std::lock_guard lock(registry.mutex);
+  registry.tables[cls] = PublishedTable{std::move(fields), std::move(methods)};
+  return true;
+}
+
+const TPublishedField* FindPublishedField(TClass cls, const String& name) {
+  return FindIn(cls, name, &PublishedTable::fields);
+}
+
+const TPublishedMethod* FindPublishedMethod(TClass cls, const String& name) {
+  return FindIn(cls, name, &PublishedTable::methods);
+}
+
+TClass FindPublishedFieldClass(TClass cls, const String& className) {
+  PublishedRegistry& registry = Published();
+  std::lock_guard lock(registry.mutex);
+  for (; cls != nullptr; cls = cls->Parent) {
+    auto it = registry.tables.find(cls);
+    if (it == registry.tables.end()) continue;
+    for (const TPublishedField& field : it->second.fields) {
+      if (SameText(field.Class->Name, className)) return field.Class;
+    }
+  }
+  return nullptr;
+}
+
+void TStream::WriteComponent(TComponent* instance) {
+  TWriter writer(*this);
+  writer.WriteRootComponent(instance);
+}
+
+TComponent* TStream::ReadComponent(TComponent* instance) {
+  TReader reader(*this);
+  return reader.ReadRootComponent(instance);
+}
+
+TComponent* ReadComponentFile(const String& path, TComponent* instance) {
+  const std::string bytes = ReadWholeFile(path);
+  const forms::FormObject form =
+      HasBinarySignature(bytes) ? forms::ParseBinary(bytes) : forms::ParseText(bytes);
+  TReader reader;
+  return reader.ReadRootComponent(form, instance);
+}
+
+void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
+  forms::FormObject form;
+  TWriter().WriteRootComponent(instance, form);
+  std::string bytes;
+  if (asText) {
+    forms::WriteText(form, bytes);
+  } else {
+    forms::WriteBinary(form, bytes);
+  }
+  // Beside the target, so the rename stays on one file system and replaces it in one step.
+  const String temporary = path + ".tmp~";
+  bool written = false;
+  {
+    TFileStream file(temporary, fmCreate);
+    written =
+        file.Write(bytes.data(), static_cast<Int64>(bytes.size())) == static_cast<Int64>(bytes.size()) &&
+        file.Flush();
+  }
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw EWriteError("Cannot write file \"" + path + "\"");
+  }
+}
+
+}  // namespace vcl

@@ -1,0 +1,381 @@
+// The binary form: "TPF0", then one object record, values tagged with one byte. Every length
+// is checked against the bytes that are left before anything is allocated for it.
+#include <cmath>
+#include <cstring>
+
+#include "classes/FormTree.h"
+
+namespace vcl::forms {
+
+namespace {
+
+class BinaryParser {
+ public:
+  explicit BinaryParser(const std::string& data) : data_(data) {}
+
+  FormObject Parse() {
+    if (data_.size() < 4 || data_.compare(0, 4, "TPF0") != 0)
+      Fail("Illegal stream image: no TPF0 signature", 0);
+    pos_ = 4;
+    return Object(1);
+  }
+
+ private:
+  [[noreturn]] void Fail(const String& message, size_t at) const {
+    throw EReadError(message + " (at " + Here(at).Describe() + ")");
+  }
+  static FilePos Here(size_t at) { return FilePos{static_cast<Int64>(at), 0}; }
+
+  void Need(size_t count) const {
+    if (data_.size() - pos_ < count) Fail("Stream read error: the data ends early", data_.size());
+  }
+  Byte Peek() const {
+    Need(1);
+    return static_cast<Byte>(data_[pos_]);
+  }
+  Byte Next() {
+    Byte b = Peek();
+    ++pos_;
+    return b;
+  }
+  template <class T>
+  T Fixed() {
+    Need(sizeof(T));
+    T value;
+    std::memcpy(&value, data_.data() + pos_, sizeof(T));  // little-endian host
+    pos_ += sizeof(T);
+    return value;
+  }
+  std::string Bytes(size_t count) {
+    std::string out = data_.substr(pos_, count);
+    pos_ += count;
+    return out;
+  }
+  std::string ShortString() {
+    const size_t length = Next();
+    Need(length);
+    return Bytes(length);
+  }
+  // A 4-byte length of `unit`-byte elements, refused when the data cannot hold them.
+  size_t Length(const char* what, size_t unit) {
+    const size_t at = pos_;
+    const std::uint32_t count = Fixed<std::uint32_t>();
+    if (count > (data_.size() - pos_) / unit) {
+      Fail(String(what) + " length " + IntToStr(count) + " runs past the end of the data", at);
+    }
+    return count;
+  }
+  void Nest(int depth, size_t at) const {
+    if (depth > kMaxNesting) Fail("Nesting deeper than " + IntToStr(kMaxNesting) + " levels", at);
+  }
+
+  FormObject Object(int depth) {
+    FormObject object;
+    object.Pos = Here(pos_);
+    Nest(depth, pos_);
+    if ((Peek() & 0xF0) == 0xF0) {
+      object.Flags = Next() & 0x0F;
+      if (object.Flags & ffChildPos) {
+        const size_t at = pos_;
+        FormValue position = Value(depth);
+        if (!IsIntegerType(position.Type)) Fail("Child position must be an integer", at);
+        object.ChildPos = position.Int;
+      }
+    }
+    const size_t classAt = pos_;
+    object.ClassName = ShortString();
+    if (object.ClassName.empty()) Fail("Empty class name", classAt);
+    object.Name = ShortString();
+    while (Peek() != vaNull) {
+      FormProperty prop;
+      prop.Pos = Here(pos_);
+      prop.Name = ShortString();
+      prop.Value = Value(depth);
+      object.Properties.push_back(std::move(prop));
+    }
+    ++pos_;
+    while (Peek() != vaNull) object.Children.push_back(Object(depth + 1));
+    ++pos_;
+    return object;
+  }
+
+  FormValue Value(int depth) {
+    FormValue v;
+    v.Pos = Here(pos_);
+    const Byte tag = Next();
+    v.Type = static_cast<TValueType>(tag);
+    switch (tag) {
+      case vaList:
+        Nest(depth + 1, v.Pos.Line);
+        while (Peek() != vaNull) v.Items.push_back(Value(depth + 1));
+        ++pos_;
+        break;
+      case vaInt8:
+        v.Int = Fixed<std::int8_t>();
+        break;
+      case vaInt16:
+        v.Int = Fixed<std::int16_t>();
+        break;
+      case vaInt32:
+        v.Int = Fixed<std::int32_t>();
+        break;
+      case vaInt64:
+        v.Int = Fixed<std::int64_t>();
+        break;
+      case vaCurrency:
+        v.Int = Fixed<std::int64_t>();
+        break;
+      case vaExtended:
+        Need(10);
+        v.Bytes = Bytes(10);
+        v.Float = DecodeExtended(v.Bytes);
+        break;
+      case vaSingle: {
+        Need(4);
+        v.Bytes = data_.substr(pos_, 4);
+        v.Float = Fixed<float>();
+        break;
+      }
+      case vaDouble:
+      case vaDate: {
+        Need(8);
+        v.Bytes = data_.substr(pos_, 8);
+        v.Float = Fixed<double>();
+        break;
+      }
+      case vaString:
+      case vaIdent:
+        v.Bytes = ShortString();
+        break;
+      case vaLString:
+      case vaUTF8String:
+        v.Bytes = Bytes(Length("String", 1));
+        break;
+      case vaBinary:
+        v.Bytes = Bytes(Length("Binary data", 1));
+        break;
+      case vaWString: {
+        const size_t count = Length("Wide string", 2);
+        v.Wide.resize(count);
+        std::memcpy(v.Wide.data(), data_.data() + pos_, count * 2);
+        pos_ += count * 2;
+        break;
+      }
+      case vaSet:
+        for (std::string name = ShortString(); !name.empty(); name = ShortString()) v.Names.push_back(name);
+        break;
+      case vaCollection:
+        Nest(depth + 1, v.Pos.Line);
+        while (Peek() != vaNull) v.Collection.push_back(Item(depth + 1));
+        ++pos_;
+        break;
+      case vaFalse:
+      case vaTrue:
+      case vaNil:
+        break;
+      default:
+        Fail("Unknown value type $" + HexByte(tag), v.Pos.Line);
+    }
+    return v;
+  }
+
+  FormCollectionItem Item(int depth) {
+    FormCollectionItem item;
+    if (IsIntegerType(static_cast<TValueType>(Peek()))) {
+      item.HasIndex = true;
+      item.Index = Value(depth);
+    }
+    const size_t at = pos_;
+    if (Next() != vaList) Fail("Collection item expected", at);
+    while (Peek() != vaNull) {
+      FormProperty prop;
+      prop.Pos = Here(pos_);
+      prop.Name = ShortString();
+      prop.Value = Value(depth);
+      item.Properties.push_back(std::move(prop));
+    }
+    ++pos_;
+    return item;
+  }
+
+  static String HexByte(Byte b) {
+    const char* digits = "0123456789ABCDEF";
+    return String{digits[b >> 4], digits[b & 15]};
+  }
+
+  static long double DecodeExtended(const std::string& bytes) {
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::memcpy(&mantissa, bytes.data(), 8);
+    std::memcpy(&signExponent, bytes.data() + 8, 2);
+    const int exponent = signExponent & 0x7FFF;
+    const bool negative = (signExponent & 0x8000) != 0;
+    long double value;
+    if (exponent == 0x7FFF) {
+      value = (mantissa << 1) == 0 ? INFINITY : NAN;
+    } else if (exponent == 0) {
+      value = std::ldexp(static_cast<long double>(mantissa), -16445);
+    } else {
+      value = std::ldexp(static_cast<long double>(mantissa), exponent - 16383 - 63);
+    }
+    return negative ? -value : value;
+  }
+
+  const std::string& data_;
+  size_t pos_ = 0;
+};
+
+std::string EncodeExtended(long double value) {
+  std::uint64_t mantissa = 0;
+  std::uint16_t signExponent = std::signbit(value) ? 0x8000 : 0;
+  const long double magnitude = std::fabs(value);
+  if (std::isnan(value)) {
+    signExponent |= 0x7FFF;
+    mantissa = 0xC000000000000000ULL;
+  } else if (std::isinf(value)) {
+    signExponent |= 0x7FFF;
+    mantissa = 0x8000000000000000ULL;
+  } else if (magnitude != 0) {
+    int exponent = 0;
+    const long double fraction = std::frexp(magnitude, &exponent);  // [0.5, 1)
+    const int biased = exponent - 1 + 16383;
+    if (biased <= 0) {
+      mantissa = static_cast<std::uint64_t>(std::ldexp(magnitude, 16445));
+    } else if (biased >= 0x7FFF) {
+      signExponent |= 0x7FFF;
+      mantissa = 0x8000000000000000ULL;
+    } else {
+      signExponent |= static_cast<std::uint16_t>(biased);
+      mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    }
+  }
+  std::string out(10, '\0');
+  std::memcpy(out.data(), &mantissa, 8);
+  std::memcpy(out.data() + 8, &signExponent, 2);
+  return out;
+}
+
+class BinaryWriter {
+ public:
+  explicit BinaryWriter(std::string& out) : out_(out) {}
+
+  void Object(const FormObject& object) {
+    if (object.Flags != 0) {
+      Byte(static_cast<vcl::Byte>(0xF0 | object.Flags));
+      if (object.Flags & ffChildPos) Value(MakeInt(object.ChildPos));
+    }
+    ShortString(object.ClassName);
+    ShortString(object.Name);
+    Properties(object.Properties);
+    for (const FormObject& child : object.Children) Object(child);
+    Byte(vaNull);
+  }
+
+ private:
+  void Byte(vcl::Byte b) { out_.push_back(static_cast<char>(b)); }
+  template <class T>
+  void Fixed(T value) {
+    char raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    out_.append(raw, sizeof(T));
+  }
+  void ShortString(const std::string& s) {
+    if (s.size() > 255) throw EWriteError("Name longer than 255 bytes: " + s.substr(0, 32) + "...");
+    Byte(static_cast<vcl::Byte>(s.size()));
+    out_ += s;
+  }
+  void Long(const std::string& s) {
+    if (s.size() > UINT32_MAX) throw EWriteError("Value longer than 4 GiB");
+    Fixed(static_cast<std::uint32_t>(s.size()));
+    out_ += s;
+  }
+  void Properties(const std::vector<FormProperty>& props) {
+    for (const FormProperty& prop : props) {
+      ShortString(prop.Name);
+      Value(prop.Value);
+    }
+    Byte(vaNull);
+  }
+  void Value(const FormValue& v) {
+    Byte(v.Type);
+    switch (v.Type) {
+      case vaList:
+        for (const FormValue& item : v.Items) Value(item);
+        Byte(vaNull);
+        break;
+      case vaInt8:
+        Fixed(static_cast<std::int8_t>(v.Int));
+        break;
+      case vaInt16:
+        Fixed(static_cast<std::int16_t>(v.Int));
+        break;
+      case vaInt32:
+        Fixed(static_cast<std::int32_t>(v.Int));
+        break;
+      case vaInt64:
+      case vaCurrency:
+        Fixed(static_cast<std::int64_t>(v.Int));
+        break;
+      // A float read from a binary form keeps its exact bytes.
+      case vaExtended:
+        out_ += v.Bytes.size() == 10 ? v.Bytes : EncodeExtended(v.Float);
+        break;
+      case vaSingle:
+        if (v.Bytes.size() == 4)
+          out_ += v.Bytes;
+        else
+          Fixed(static_cast<float>(v.Float));
+        break;
+      case vaDouble:
+      case vaDate:
+        if (v.Bytes.size() == 8)
+          out_ += v.Bytes;
+        else
+          Fixed(static_cast<double>(v.Float));
+        break;
+      case vaString:
+      case vaIdent:
+        ShortString(v.Bytes);
+        break;
+      case vaLString:
+      case vaUTF8String:
+      case vaBinary:
+        Long(v.Bytes);
+        break;
+      case vaWString:
+        Fixed(static_cast<std::uint32_t>(v.Wide.size()));
+        for (char16_t unit : v.Wide) Fixed(static_cast<std::uint16_t>(unit));
+        break;
+      case vaSet:
+        for (const std::string& name : v.Names) ShortString(name);
+        Byte(0);
+        break;
+      case vaCollection:
+        for (const FormCollectionItem& item : v.Collection) {
+          if (item.HasIndex) Value(item.Index);
+          Byte(vaList);
+          Properties(item.Properties);
+        }
+        Byte(vaNull);
+        break;
+      case vaNull:
+      case vaFalse:
+      case vaTrue:
+      case vaNil:
+        break;
+    }
+  }
+
+  std::string& out_;
+};
+
+}  // namespace
+
+FormObject ParseBinary(const std::string& data) { return BinaryParser(data).Parse(); }
+
+void WriteBinary(const FormObject& root, std::string& out) {
+  out += "TPF0";
+  BinaryWriter(out).Object(root);
+}
+
+}  // namespace vcl::forms

@@ -1,0 +1,198 @@
+// The form tree printed as text with the ecosystem's layout: two spaces per level, printable
+// ASCII in quotes and everything else as #n, long strings in pieces of 64 characters, binary
+// data as lines of 64 hex digits.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "classes/FormTree.h"
+
+namespace vcl::forms {
+
+namespace {
+
+constexpr size_t kPieceLength = 64;
+constexpr size_t kHexPerLine = 64;
+
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& out) : out_(out) {}
+
+  void Object(const FormObject& object, int indent) {
+    Indent(indent);
+    out_ += (object.Flags & ffInherited) ? "inherited " : (object.Flags & ffInline) ? "inline " : "object ";
+    if (!object.Name.empty()) {
+      out_ += object.Name;
+      out_ += ": ";
+    }
+    out_ += object.ClassName;
+    if (object.Flags & ffChildPos) out_ += " [" + IntToStr(object.ChildPos) + "]";
+    out_ += '\n';
+    for (const FormProperty& prop : object.Properties) Property(prop, indent + 2);
+    for (const FormObject& child : object.Children) Object(child, indent + 2);
+    Indent(indent);
+    out_ += "end\n";
+  }
+
+ private:
+  void Indent(int n) { out_.append(static_cast<size_t>(n), ' '); }
+
+  void Property(const FormProperty& prop, int indent) {
+    Indent(indent);
+    out_ += prop.Name;
+    out_ += " = ";
+    Value(prop.Value, indent);
+    out_ += '\n';
+  }
+
+  // Writes the value after "Name = " (or at the start of a list item line); `indent` is the
+  // indentation of that line.
+  void Value(const FormValue& v, int indent) {
+    switch (v.Type) {
+      case vaInt8:
+      case vaInt16:
+      case vaInt32:
+      case vaInt64:
+        out_ += IntToStr(v.Int);
+        break;
+      case vaCurrency:
+        Float(static_cast<long double>(v.Int) / 10000);
+        break;
+      case vaExtended:
+      case vaSingle:
+      case vaDouble:
+      case vaDate:
+        Float(v.Float);
+        break;
+      case vaIdent:
+        out_ += v.Bytes;
+        break;
+      case vaFalse:
+        out_ += "False";
+        break;
+      case vaTrue:
+        out_ += "True";
+        break;
+      case vaNil:
+        out_ += "nil";
+        break;
+      case vaString:
+      case vaLString:
+      case vaUTF8String:
+        String16(Utf8ToUtf16(StringValueUtf8(v)), indent);
+        break;
+      case vaWString:
+        String16(v.Wide, indent);
+        break;
+      case vaSet:
+        out_ += '[';
+        for (size_t i = 0; i < v.Names.size(); ++i) {
+          if (i > 0) out_ += ", ";
+          out_ += v.Names[i];
+        }
+        out_ += ']';
+        break;
+      case vaList:
+        out_ += '(';
+        for (const FormValue& item : v.Items) {
+          out_ += '\n';
+          Indent(indent + 2);
+          Value(item, indent + 2);
+        }
+        out_ += ')';
+        break;
+      case vaCollection:
+        out_ += '<';
+        for (const FormCollectionItem& item : v.Collection) {
+          out_ += '\n';
+          Indent(indent + 2);
+          out_ += "item";
+          if (item.HasIndex) out_ += " [" + IntToStr(item.Index.Int) + "]";
+          out_ += '\n';
+          for (const FormProperty& prop : item.Properties) Property(prop, indent + 4);
+          Indent(indent + 2);
+          out_ += "end";
+        }
+        out_ += '>';
+        break;
+      case vaBinary:
+        Binary(v.Bytes, indent);
+        break;
+      case vaNull:
+        break;
+    }
+  }
+
+  void Float(long double value) {
+    if (!std::isfinite(value)) throw EReadError("A floating point value that is not finite has no text form");
+    char buffer[96];
+    // Fixed with 18 decimals, as the ecosystem's writers print; exponent form when that would
+    // not read back as the same value.
+    std::snprintf(buffer, sizeof buffer, "%.18Lf", value);
+    if (std::fabs(value) >= 1e15L || std::strtold(buffer, nullptr) != value) {
+      std::snprintf(buffer, sizeof buffer, "%.20LE", value);
+    }
+    out_ += buffer;
+  }
+
+  static bool Printable(char16_t unit) { return unit >= 32 && unit <= 126; }
+
+  void Piece(const std::u16string& s, size_t begin, size_t end) {
+    bool quoted = false;
+    for (size_t i = begin; i < end; ++i) {
+      const char16_t unit = s[i];
+      if (Printable(unit)) {
+        if (!quoted) out_ += '\'';
+        quoted = true;
+        if (unit == '\'') out_ += '\'';
+        out_ += static_cast<char>(unit);
+      } else {
+        if (quoted) out_ += '\'';
+        quoted = false;
+        out_ += '#';
+        out_ += IntToStr(unit);
+      }
+    }
+    if (quoted) out_ += '\'';
+  }
+
+  void String16(const std::u16string& s, int indent) {
+    if (s.empty()) {
+      out_ += "''";
+      return;
+    }
+    if (s.size() <= kPieceLength) {
+      Piece(s, 0, s.size());
+      return;
+    }
+    for (size_t begin = 0; begin < s.size(); begin += kPieceLength) {
+      if (begin > 0) out_ += " +";
+      out_ += '\n';
+      Indent(indent + 2);
+      Piece(s, begin, std::min(s.size(), begin + kPieceLength));
+    }
+  }
+
+  void Binary(const std::string& bytes, int indent) {
+    static const char* digits = "0123456789ABCDEF";
+    out_ += '{';
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (i % (kHexPerLine / 2) == 0) {
+        out_ += '\n';
+        Indent(indent + 2);
+      }
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      out_ += digits[b >> 4];
+      out_ += digits[b & 15];
+    }
+    out_ += '}';
+  }
+
+  std::string& out_;
+};
+
+}  // namespace
+
+void WriteText(const FormObject& root, std::string& out) { TextWriter(out).Object(root, 0); }
+
+}  // namespace vcl::forms

@@ -1,0 +1,131 @@
+// Streams: memory, string and file streams, and the format converters built on the form tree.
+#include <algorithm>
+#include <cstring>
+
+#include "classes/FormTree.h"
+
+namespace vcl {
+
+void TStream::ReadBuffer(void* buffer, Int64 count) {
+  if (count < 0 || Read(buffer, count) != count) throw EReadError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, Int64 count) {
+  if (count < 0 || Write(buffer, count) != count) throw EWriteError("Stream write error");
+}
+
+Int64 TStream::GetSize() {
+  const Int64 position = Seek(0, soCurrent);
+  const Int64 size = Seek(0, soEnd);
+  Seek(position, soBeginning);
+  return size;
+}
+
+Int64 TStream::CopyFrom(TStream& source, Int64 count) {
+  if (count == 0) {
+    source.SetPosition(0);
+    count = source.GetSize();
+  }
+  char buffer[64 * 1024];
+  Int64 left = count;
+  while (left > 0) {
+    const Int64 chunk = std::min<Int64>(left, sizeof buffer);
+    source.ReadBuffer(buffer, chunk);
+    WriteBuffer(buffer, chunk);
+    left -= chunk;
+  }
+  return count;
+}
+
+std::string TStream::ReadRest() {
+  const Int64 left = std::max<Int64>(0, GetSize() - GetPosition());
+  std::string out(static_cast<size_t>(left), '\0');
+  ReadBuffer(out.data(), left);
+  return out;
+}
+
+// ---- Memory -----------------------------------------------------------------------------------
+
+Int64 TMemoryStream::Read(void* buffer, Int64 count) {
+  const Int64 size = GetSize();
+  const Int64 n = std::clamp<Int64>(std::min(count, size - position_), 0, size);
+  if (n > 0) std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
+  position_ += n;
+  return n;
+}
+
+Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
+  if (count <= 0) return 0;
+  const auto end = static_cast<size_t>(position_ + count);
+  if (end > data_.size()) data_.resize(end);
+  std::memcpy(data_.data() + position_, buffer, static_cast<size_t>(count));
+  position_ += count;
+  return count;
+}
+
+Int64 TMemoryStream::Seek(Int64 offset, TSeekOrigin origin) {
+  const Int64 base = origin == soBeginning ? 0 : origin == soCurrent ? position_ : GetSize();
+  position_ = std::max<Int64>(0, base + offset);
+  return position_;
+}
+
+void TMemoryStream::SetSize(Int64 size) {
+  data_.resize(static_cast<size_t>(std::max<Int64>(0, size)));
+  position_ = std::min<Int64>(position_, GetSize());
+}
+
+void TMemoryStream::Clear() {
+  data_.clear();
+  position_ = 0;
+}
+
+TStringStream::TStringStream(std::string data) { data_ = std::move(data); }
+
+// ---- Files ------------------------------------------------------------------------------------
+
+TFileStream::TFileStream(const String& path, TFileMode mode) {
+  const char* modes[] = {"rb", "r+b", "r+b", "w+b"};
+  file_ = std::fopen(path.c_str(), modes[mode]);
+  if (file_ == nullptr) {
+    throw EFOpenError(String(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path +
+                      "\"");
+  }
+}
+
+TFileStream::~TFileStream() { std::fclose(file_); }
+
+Int64 TFileStream::Read(void* buffer, Int64 count) {
+  if (count <= 0) return 0;
+  return static_cast<Int64>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+}
+
+Int64 TFileStream::Write(const void* buffer, Int64 count) {
+  if (count <= 0) return 0;
+  const auto written = static_cast<Int64>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+  failed_ = failed_ || written != count;
+  return written;
+}
+
+Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
+  const int whence = origin == soBeginning ? SEEK_SET : origin == soCurrent ? SEEK_CUR : SEEK_END;
+  if (std::fseek(file_, static_cast<long>(offset), whence) != 0) return -1;
+  return static_cast<Int64>(std::ftell(file_));
+}
+
+bool TFileStream::Flush() { return std::fflush(file_) == 0 && !failed_ && !std::ferror(file_); }
+
+// ---- Format conversion ------------------------------------------------------------------------
+
+void ObjectTextToBinary(TStream& in, TStream& out) {
+  std::string binary;
+  forms::WriteBinary(forms::ParseText(in.ReadRest()), binary);
+  out.WriteBuffer(binary.data(), static_cast<Int64>(binary.size()));
+}
+
+void ObjectBinaryToText(TStream& in, TStream& out) {
+  std::string text;
+  forms::WriteText(forms::ParseBinary(in.ReadRest()), text);
+  out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
+}
+
+}  // namespace vcl

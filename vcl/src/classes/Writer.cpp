@@ -1,0 +1,166 @@
+// TWriter: components to the form tree, each published property under its storage rule, in
+// the order of the class's table; objects as dotted names, events as method names.
+#include "classes/FormTree.h"
+#include "vcl/Classes.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TWriter, TObject, nullptr, nullptr)
+
+namespace forms {
+
+struct WriterState {
+  FormObject* current = nullptr;
+};
+
+namespace {
+
+FormValue Ident(const String& name) {
+  FormValue v;
+  v.Type = vaIdent;
+  v.Bytes = name;
+  return v;
+}
+
+// The value of one ordinal property, as an identifier where its type has one.
+FormValue OrdinalValue(const TTypeInfo* type, Int64 value) {
+  FormValue v;
+  switch (type->Kind) {
+    case tkEnumeration:
+      if (type == TypeInfoBoolean()) {
+        v.Type = value != 0 ? vaTrue : vaFalse;
+        return v;
+      }
+      if (String name = GetEnumName(type, value); !name.empty()) return Ident(name);
+      return MakeInt(value);
+    case tkSet:
+      v.Type = vaSet;
+      for (size_t bit = 0; bit < type->EnumNames.size() && bit < 64; ++bit) {
+        if ((static_cast<std::uint64_t>(value) >> bit) & 1) v.Names.push_back(type->EnumNames[bit]);
+      }
+      return v;
+    default:
+      if (String ident; type->Idents.IntToIdent != nullptr && type->Idents.IntToIdent(value, ident)) {
+        return Ident(ident);
+      }
+      return MakeInt(value);
+  }
+}
+
+// The name a reference to `target` is written under, seen from `root`.
+String ReferenceName(TComponent* target, TComponent* root) {
+  if (target == root || target->GetOwner() == root || target->GetOwner() == nullptr) return target->GetName();
+  return target->GetOwner()->GetName() + "." + target->GetName();
+}
+
+}  // namespace
+
+void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
+                     std::vector<FormProperty>& out, int depth) {
+  const TPropList* list = GetPropList(instance->ClassType());
+  if (list == nullptr) return;
+  for (const TPropInfo& prop : list->Props) {
+    if (prop.Type == nullptr || !IsStoredProp(instance, prop)) continue;
+    FormProperty written;
+    written.Name = prefix + prop.Name;
+    switch (prop.Type->Kind) {
+      case tkInteger:
+      case tkInt64:
+      case tkEnumeration:
+      case tkSet:
+        if (!prop.GetOrd) continue;
+        written.Value = OrdinalValue(prop.Type, prop.GetOrd(instance));
+        break;
+      case tkFloat:
+        if (!prop.GetFloat) continue;
+        written.Value.Type = vaExtended;
+        written.Value.Float = prop.GetFloat(instance);
+        break;
+      case tkString:
+        if (!prop.GetStr) continue;
+        written.Value = MakeStringValue(prop.GetStr(instance));
+        break;
+      case tkMethod: {
+        // A handler set in code without a published name is not part of the form.
+        const String name = prop.GetMethod ? prop.GetMethod(instance) : String();
+        if (name.empty()) continue;
+        written.Value = Ident(name);
+        break;
+      }
+      case tkClass: {
+        if (!prop.GetObject) continue;
+        TObject* object = prop.GetObject(instance);
+        if (auto* component = As<TComponent>(object)) {
+          written.Value = Ident(ReferenceName(component, root));
+        } else if (object == nullptr) {
+          if (!prop.SetObject) continue;  // an owned object is never null
+          written.Value.Type = vaNil;
+        } else {
+          if (depth < kMaxNesting) WriteProperties(object, written.Name + ".", root, out, depth + 1);
+          continue;
+        }
+        break;
+      }
+    }
+    out.push_back(std::move(written));
+  }
+}
+
+}  // namespace forms
+
+TWriter::TWriter() : state_(std::make_unique<forms::WriterState>()) {}
+TWriter::TWriter(TStream& stream) : TWriter() { stream_ = &stream; }
+TWriter::~TWriter() = default;
+
+void TWriter::WriteData(TComponent* instance) {
+  forms::FormObject* node = state_->current;
+  if (node == nullptr || instance == nullptr) return;
+  forms::WriteProperties(instance, "", root_, node->Properties, 0);
+  instance->GetChildren(
+      [this, node](TComponent* child) {
+        forms::FormObject& written = node->Children.emplace_back();
+        written.ClassName = child->ClassName();
+        written.Name = child->GetName();
+        state_->current = &written;
+        child->SetComponentStateFlag(csWriting, true);
+        try {
+          child->WriteState(this);
+        } catch (...) {
+          child->SetComponentStateFlag(csWriting, false);
+          throw;
+        }
+        child->SetComponentStateFlag(csWriting, false);
+        state_->current = node;
+      },
+      root_);
+}
+
+void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
+  if (root == nullptr) throw EWriteError("No component to write");
+  root_ = root;
+  out = forms::FormObject();
+  out.ClassName = root->ClassName();
+  out.Name = root->GetName();
+  state_->current = &out;
+  root->SetComponentStateFlag(csWriting, true);
+  try {
+    root->WriteState(this);
+  } catch (...) {
+    root->SetComponentStateFlag(csWriting, false);
+    state_->current = nullptr;
+    throw;
+  }
+  root->SetComponentStateFlag(csWriting, false);
+  state_->current = nullptr;
+}
+
+void TWriter::WriteRootComponent(TComponent* root) {
+  forms::FormObject form;
+  WriteRootComponent(root, form);
+  std::string bytes;
+  forms::WriteBinary(form, bytes);
+  if (stream_ == nullptr) throw EWriteError("The writer has no stream");
+  stream_->WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+}
+
+}  // namespace vcl
