@@ -3,6 +3,7 @@
 
 option(VCL_WERROR "Treat compiler warnings as errors" OFF)
 option(VCL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VCL_FUZZ "Build the libFuzzer targets under fuzz/ (clang; implies the sanitizers)" OFF)
 option(VCL_WITH_SDL "Build the SDL2 backend when SDL2 is available" ON)
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
@@ -21,4 +22,11 @@ if(VCL_SANITIZE)
   add_compile_options(${_vcl_san})
   add_link_options(${_vcl_san})
   unset(_vcl_san)
+endif()
+
+if(VCL_FUZZ)
+  set(_vcl_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${_vcl_fuzz})
+  add_link_options(-fsanitize=address,undefined)
+  unset(_vcl_fuzz)
 endif()

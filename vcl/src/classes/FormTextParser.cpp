@@ -324,12 +324,14 @@ class TextParser {
     if (IsSymbol('[')) {
       NextToken();
       v.Type = vaSet;
-      while (!IsSymbol(']')) {
-        v.Names.push_back(ExpectIdent());
-        if (IsSymbol(']')) break;
-        ExpectSymbol(',');
+      if (!IsSymbol(']')) {
+        for (;;) {
+          v.Names.push_back(ExpectIdent());
+          if (!IsSymbol(',')) break;
+          NextToken();
+        }
       }
-      NextToken();
+      ExpectSymbol(']');
     } else if (IsSymbol('(')) {
       Nest(depth + 1);
       NextToken();
