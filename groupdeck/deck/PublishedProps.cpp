@@ -39,6 +39,18 @@ TPropInfo GroupHeightProp() {
   return p;
 }
 
+// A disabled deck shows clBtnFace; the colour it gets back when enabled is written instead, so
+// a form saved while the deck is disabled keeps the colour the user gave it.
+TPropInfo ColorProp() {
+  TPropInfo p =
+      Inherited("Color", 17).WithDefault(clBtnFace).StoredWhen(ControlTest(&TControl::IsColorStored));
+  p.GetOrd = [](TObject* o) {
+    const auto* deck = static_cast<Deck*>(o);
+    return static_cast<Int64>(deck->GetEnabled() ? deck->GetColor() : deck->GetSavedColor());
+  };
+  return p;
+}
+
 // Positions 9 to 45 of the deck, shared by TCustomGroupDeck and TGroupDeck. The deck's own
 // properties carry no default, so they are written every time.
 std::vector<TPropInfo> DeckOwnProps() {
@@ -53,7 +65,7 @@ std::vector<TPropInfo> DeckOwnProps() {
       OrdProp("GroupJustification", 15, TypeInfoGroupJustification(), &Deck::GetGroupJustification,
               &Deck::SetGroupJustification),
       Inherited("Align", 16).WithDefault(alNone),
-      Inherited("Color", 17).WithDefault(clBtnFace).StoredWhen(ControlTest(&TControl::IsColorStored)),
+      ColorProp(),
       GroupHeightProp(),
       ObjectProp("GroupFont", 19, fontType, &Deck::GetGroupFont),
       OrdProp("ActiveGroupIndex", 20, TypeInfoInteger(), &Deck::GetActiveGroupIndex,

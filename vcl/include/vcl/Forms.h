@@ -29,6 +29,13 @@ class TCustomForm : public TWinControl {
   const TCloseEvent& GetOnClose() const { return onClose_; }
   void SetOnClose(const TCloseEvent& e) { onClose_ = e; }
   TNotifyEvent& OnCreate() { return onCreate_; }
+  // Kept for the form files of other tools; the platform's scaling does not use them.
+  Integer GetPixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(Integer v) { pixelsPerInch_ = v; }
+  Integer GetTextHeight() const { return textHeight_; }
+  void SetTextHeight(Integer v) { textHeight_ = v; }
+  bool GetOldCreateOrder() const { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool v) { oldCreateOrder_ = v; }
 
   // The control under the mouse, as last seen by the mouse tracking of the application.
   TControl* GetMouseControl() const;
@@ -46,6 +53,9 @@ class TCustomForm : public TWinControl {
   TCanvas* canvas_;
   TCloseEvent onClose_;
   TNotifyEvent onCreate_;
+  Integer pixelsPerInch_ = 96;
+  Integer textHeight_ = 13;
+  bool oldCreateOrder_ = false;
 };
 
 class TForm : public TCustomForm {

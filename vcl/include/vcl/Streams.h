@@ -144,6 +144,9 @@ enum TValueType : Byte {
 void ObjectTextToBinary(TStream& in, TStream& out);
 void ObjectBinaryToText(TStream& in, TStream& out);
 
+// Reads a form held in memory, text or binary (told by the "TPF0" signature); errors in text
+// name the line and column.
+TComponent* ReadFormData(const std::string& data, TComponent* instance);
 // Reads a form file, text or binary (told by the "TPF0" signature), like TStream::ReadComponent.
 TComponent* ReadComponentFile(const String& path, TComponent* instance);
 // Writes to a temporary file beside `path` and renames it into place, so a failed write leaves

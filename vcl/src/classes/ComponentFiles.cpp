@@ -91,7 +91,10 @@ TComponent* TStream::ReadComponent(TComponent* instance) {
 }
 
 TComponent* ReadComponentFile(const String& path, TComponent* instance) {
-  const std::string bytes = ReadWholeFile(path);
+  return ReadFormData(ReadWholeFile(path), instance);
+}
+
+TComponent* ReadFormData(const std::string& bytes, TComponent* instance) {
   const forms::FormObject form =
       HasBinarySignature(bytes) ? forms::ParseBinary(bytes) : forms::ParseText(bytes);
   TReader reader;

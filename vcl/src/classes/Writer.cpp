@@ -55,6 +55,12 @@ String ReferenceName(TComponent* target, TComponent* root) {
 
 }  // namespace
 
+// Names go into the binary form as short strings; the text form reads no longer identifiers.
+const String& CheckedName(const String& name) {
+  if (name.size() > 255) throw EWriteError("Name longer than 255 bytes: " + name.substr(0, 32) + "...");
+  return name;
+}
+
 void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
                      std::vector<FormProperty>& out, int depth) {
   const TPropList* list = GetPropList(instance->ClassType());
@@ -91,7 +97,7 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
         if (!prop.GetObject) continue;
         TObject* object = prop.GetObject(instance);
         if (auto* component = As<TComponent>(object)) {
-          written.Value = Ident(ReferenceName(component, root));
+          written.Value = Ident(CheckedName(ReferenceName(component, root)));
         } else if (object == nullptr) {
           if (!prop.SetObject) continue;  // an owned object is never null
           written.Value.Type = vaNil;
@@ -119,8 +125,8 @@ void TWriter::WriteData(TComponent* instance) {
   instance->GetChildren(
       [this, node](TComponent* child) {
         forms::FormObject& written = node->Children.emplace_back();
-        written.ClassName = child->ClassName();
-        written.Name = child->GetName();
+        written.ClassName = forms::CheckedName(child->ClassName());
+        written.Name = forms::CheckedName(child->GetName());
         state_->current = &written;
         child->SetComponentStateFlag(csWriting, true);
         try {
@@ -139,8 +145,8 @@ void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
   if (root == nullptr) throw EWriteError("No component to write");
   root_ = root;
   out = forms::FormObject();
-  out.ClassName = root->ClassName();
-  out.Name = root->GetName();
+  out.ClassName = forms::CheckedName(root->ClassName());
+  out.Name = forms::CheckedName(root->GetName());
   state_->current = &out;
   root->SetComponentStateFlag(csWriting, true);
   try {

@@ -127,18 +127,58 @@ void TCustomForm::PaintWindow(HDC dc) {
 
 namespace {
 
+// Client sizes are read from the files of other tools; Width and Height carry the size here.
+TPropInfo ClientSizeProp(const char* name, Integer index, bool width) {
+  TPropInfo p;
+  p.Name = name;
+  p.Index = index;
+  p.Type = TypeInfoInteger();
+  p.GetOrd = [width](TObject* o) {
+    auto* form = static_cast<TCustomForm*>(o);
+    return static_cast<Int64>(width ? form->GetClientWidth() : form->GetClientHeight());
+  };
+  p.SetOrd = [width](TObject* o, Int64 v) {
+    auto* form = static_cast<TCustomForm*>(o);
+    if (width) {
+      form->SetClientWidth(SaturateInteger(v));
+    } else {
+      form->SetClientHeight(SaturateInteger(v));
+    }
+  };
+  return p.StoredNever();
+}
+
 const TPropList* FormProps() {
   static const TPropList list = [] {
+    using F = TCustomForm;
     std::vector<TPropInfo> props;
     Integer index = 9;
+    TPropInfo active =
+        ObjectProp("ActiveControl", index++, MakeClassType("TWinControl", TWinControl::StaticClass()),
+                   &F::GetActiveControl);
+    active.SetObject = [](TObject* o, TObject* v) {
+      static_cast<F*>(o)->SetActiveControl(As<TWinControl>(v));
+    };
+    active.StoredWhen([](TObject* o) { return static_cast<F*>(o)->GetActiveControl() != nullptr; });
+    props.push_back(std::move(active));
     props.push_back(ControlProp("Caption", index++));
+    props.push_back(ClientSizeProp("ClientHeight", index++, false));
+    props.push_back(ClientSizeProp("ClientWidth", index++, true));
     props.push_back(ControlProp("Color", index++).WithDefault(clBtnFace));
     props.push_back(ControlProp("Font", index++));
+    props.push_back(
+        OrdProp("OldCreateOrder", index++, TypeInfoBoolean(), &F::GetOldCreateOrder, &F::SetOldCreateOrder)
+            .WithDefault(0));
     props.push_back(ControlProp("Visible", index++).WithDefault(0));
     for (const char* name :
          {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"}) {
       props.push_back(ControlProp(name, index++));
     }
+    props.push_back(
+        OrdProp("PixelsPerInch", index++, TypeInfoInteger(), &F::GetPixelsPerInch, &F::SetPixelsPerInch)
+            .WithDefault(96));
+    props.push_back(OrdProp("TextHeight", index++, TypeInfoInteger(), &F::GetTextHeight, &F::SetTextHeight)
+                        .WithDefault(13));
     return MakePropList(detail::ControlProps(), std::move(props));
   }();
   return &list;
