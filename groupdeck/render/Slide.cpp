@@ -8,12 +8,13 @@
 namespace groupdeck {
 
 void TCustomGroupDeck::ScrollGroup() {
+  const TAliveCheck alive(this);  // the horizontal slide processes messages
   if (FGroupPosition == tgHorizontal) {
     ScrollHorizontal();
   } else if (FGroupPosition == tgVertical) {
     ScrollVertical();
   }
-  RebuildGroups();
+  if (alive.Alive()) RebuildGroups();
 }
 
 void TCustomGroupDeck::ScrollHorizontal() { Slide(tgHorizontal); }
@@ -52,12 +53,13 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
   }
 
   FPrevGroupIndex = -1;
+  const TAliveCheck alive(this);
   if (active < prev) {
     DrawBottomGroups();
   } else {
     DrawTopGroups();
   }
-  bitmap.reset();
+  if (!alive.Alive()) return;
   FPrevGroupIndex = -1;
 }
 

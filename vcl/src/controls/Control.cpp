@@ -34,17 +34,17 @@ LiveControls& Live() {
 
 }  // namespace
 
-AliveCheck::AliveCheck(const TControl* control) : control_(control) {
-  auto it = Live().serials.find(control);
-  serial_ = it == Live().serials.end() ? 0 : it->second;
-}
-
-bool AliveCheck::Alive() const {
-  auto it = Live().serials.find(control_);
-  return serial_ != 0 && it != Live().serials.end() && it->second == serial_;
-}
-
 }  // namespace detail
+
+TAliveCheck::TAliveCheck(const TControl* control) : control_(control) {
+  auto it = detail::Live().serials.find(control);
+  serial_ = it == detail::Live().serials.end() ? 0 : it->second;
+}
+
+bool TAliveCheck::Alive() const {
+  auto it = detail::Live().serials.find(control_);
+  return serial_ != 0 && it != detail::Live().serials.end() && it->second == serial_;
+}
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont()) {
   auto& live = detail::Live();

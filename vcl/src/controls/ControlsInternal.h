@@ -17,18 +17,7 @@ using ExceptionReporter = void (*)(const std::exception& e);
 void SetExceptionReporter(ExceptionReporter reporter);
 void ReportException(const std::exception& e);
 
-// Tells whether a control still exists after running code that may have freed it (an event
-// handler, a nested message loop). A control at the same address made later is not taken
-// for the old one.
-class AliveCheck {
- public:
-  explicit AliveCheck(const TControl* control);
-  bool Alive() const;
-
- private:
-  const TControl* control_;
-  std::uint64_t serial_;
-};
+using AliveCheck = TAliveCheck;  // the public check, under the name these files use
 
 // The capture bookkeeping forgets a control that goes away.
 void ForgetCaptureControl(const TControl* control);
