@@ -29,7 +29,12 @@ void TCustomGroupDeck::CMMouseMove(TMessage& message) {
     // The hot look is only the caption colour, which DrawGroup takes from the group font.
     const TColor normal = FGroupFont->GetColor();
     FGroupFont->SetColor(FHotTrackColor);
-    DrawGroup(hit);
+    try {
+      DrawGroup(hit);
+    } catch (...) {
+      FGroupFont->SetColor(normal);  // a failed hot draw must not leave every caption hot
+      throw;
+    }
     FGroupFont->SetColor(normal);
     FHotGroupIndex = hit;
   } else {
