@@ -30,8 +30,15 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
 
   TCanvas* canvas = GetCanvas();
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetWidth(plan.Width);
-  bitmap->SetHeight(plan.Height);
+  try {
+    bitmap->SetWidth(plan.Width);
+    bitmap->SetHeight(plan.Height);
+  } catch (const EOutOfResources&) {
+    // Larger than any bitmap the platform makes: the new page shows at once, without steps,
+    // rather than every paint failing on the same slide again.
+    FPrevGroupIndex = -1;
+    return;
+  }
   if (plan.Width > 0 && plan.Height > 0) {
     BitBlt(bitmap->GetCanvas()->GetHandle(), 0, 0, plan.Width, plan.Height, canvas->GetHandle(),
            plan.Capture.Left, plan.Capture.Top, SRCCOPY);
