@@ -126,6 +126,7 @@ class TCustomGroupDeck : public TCustomPanel {
   void GetChildren(TGetChildProc proc, TComponent* root) override;
   TComponent* GetChildOwner() override;
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
   // Message handlers, in the order of the message table.
   void WMSize(TWMSize& message);
@@ -150,6 +151,7 @@ class TCustomGroupDeck : public TCustomPanel {
 
  private:
   friend class TDeckPage;
+  void ActivateAfterRemoval(Integer index);  // DeleteGroup's activation once a page has left
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share

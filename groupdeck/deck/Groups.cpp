@@ -23,7 +23,12 @@ void TCustomGroupDeck::SetActiveGroupIndex(Integer value) {
     if (valid && !GetGroup(value)->GetEnabled() && !IsDesigning()) return;
     FPrevGroupIndex = FActiveGroupIndex;
     FActiveGroupIndex = valid ? value : 0;
-    if (FOnChangeActiveGroup.Assigned()) FOnChangeActiveGroup(this);
+    const TAliveCheck alive(this);
+    if (FOnChangeActiveGroup.Assigned()) {
+      const TNotifyEvent handler = FOnChangeActiveGroup;  // it may free the deck and its event
+      handler(this);
+      if (!alive.Alive()) return;
+    }
     Repaint();  // runs the slide when one is pending
   } catch (...) {
     throw EdeckException("Error SetActiveGroupIndex");
@@ -46,15 +51,31 @@ void TCustomGroupDeck::DeleteGroup(TDeckPage* page) {
   // A page that is not ours is left alone: the list's index error goes to the caller before
   // anything is freed. Ours leaves the list before it goes, so nothing meets it half-destroyed.
   FGroups->Delete(index);
-  delete page;
+  delete page;  // its free notification finds it no longer listed
+  ActivateAfterRemoval(index);
+}
+
+void TCustomGroupDeck::ActivateAfterRemoval(Integer index) {
   FActiveGroupIndex = -1;
+  const TAliveCheck alive(this);
   const Integer count = GetGroupCount();
   if (index < count) {
     SetActiveGroupIndex(index);
   } else if (index > 0 && index - 1 < count) {
     SetActiveGroupIndex(index - 1);
   }
-  RebuildGroups();  // show the new active page at once
+  if (alive.Alive()) RebuildGroups();  // show the new active page at once
+}
+
+void TCustomGroupDeck::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation != opRemove || FGroups == nullptr || IsDestroying()) return;
+  // A page freed directly, not through DeleteGroup: it leaves the list the same way, so that
+  // nothing reads it afterwards.
+  const Integer index = FGroups->IndexOf(component);
+  if (index < 0) return;
+  FGroups->Delete(index);
+  ActivateAfterRemoval(index);
 }
 
 void TCustomGroupDeck::MoveGroup(Integer index1, Integer index2) {
@@ -66,8 +87,9 @@ void TCustomGroupDeck::MoveGroup(Integer index1, Integer index2) {
     FActiveGroupIndex = saved;  // a failed exchange leaves the activation as it was
     throw;
   }
+  const TAliveCheck alive(this);
   SetActiveGroupIndex(saved);
-  RebuildGroups();  // show the new active page at once
+  if (alive.Alive()) RebuildGroups();  // show the new active page at once
 }
 
 void TCustomGroupDeck::SetEnabledPage(TDeckPage* page) {

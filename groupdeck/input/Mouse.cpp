@@ -8,14 +8,16 @@ void TCustomGroupDeck::MouseDown(TMouseButton button, TShiftState shift, Integer
   if (button != mbLeft) return;
   const Integer hit = GetGroupAtPos(Point(x, y));
   // The activation repaints at once, so the slide has ended before OnMouseDown fires.
+  const TAliveCheck alive(this);
   if (hit != FActiveGroupIndex && hit != -1) SetActiveGroupIndex(hit);
-  inherited::MouseDown(button, shift, x, y);
+  if (alive.Alive()) inherited::MouseDown(button, shift, x, y);
 }
 
 void TCustomGroupDeck::CMMouseMove(TMessage& message) {
   TWMMouse mouse(message);
-  inherited::WMMouseMove(mouse);
-  if (!FHotTrack) return;
+  const TAliveCheck alive(this);
+  inherited::WMMouseMove(mouse);  // OnMouseMove may free the deck
+  if (!alive.Alive() || !FHotTrack) return;
   // Unsigned halves: a position left of or above the client area, seen while the mouse is
   // captured, becomes a large coordinate and hits no header.
   const auto lparam = static_cast<std::uintptr_t>(message.LParam);
@@ -27,7 +29,12 @@ void TCustomGroupDeck::CMMouseMove(TMessage& message) {
     // The hot look is only the caption colour, which DrawGroup takes from the group font.
     const TColor normal = FGroupFont->GetColor();
     FGroupFont->SetColor(FHotTrackColor);
-    DrawGroup(hit);
+    try {
+      DrawGroup(hit);
+    } catch (...) {
+      FGroupFont->SetColor(normal);  // a failed hot draw must not leave every caption hot
+      throw;
+    }
     FGroupFont->SetColor(normal);
     FHotGroupIndex = hit;
   } else {

@@ -24,6 +24,9 @@ class TempRegion {
   HRGN rgn_;
 };
 
+// A window far off at INT_MIN has no negation in 32 bits.
+Integer Negated(Integer value) { return SaturateInteger(-Int64{value}); }
+
 }  // namespace
 
 void TCustomGroupDeck::CreateParams(TCreateParams& params) {
@@ -73,12 +76,12 @@ void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
       TempRegion whole(windowRect);
       SelectClipRgn(dc.Get(), whole.Get());
     }
-    OffsetClipRgn(dc.Get(), -windowRect.Left, -windowRect.Top);
+    OffsetClipRgn(dc.Get(), Negated(windowRect.Left), Negated(windowRect.Top));
   }
 
   TRect r;
   GetWindowRect(wnd, &r);
-  OffsetRect(&r, -r.Left, -r.Top);
+  r = Rect(0, 0, SaturateInteger(Int64{r.Right} - r.Left), SaturateInteger(Int64{r.Bottom} - r.Top));
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   const HBRUSH window = GetSysColorBrush(COLOR_WINDOW);
   const bool hot = IsDesigning() ? GetEnabled() : (Focused() || FMouseInside);

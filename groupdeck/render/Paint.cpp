@@ -20,11 +20,16 @@ void TCustomGroupDeck::Paint() {
     TCanvas* canvas = GetCanvas();
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->SetFont(FGroupFont);
+    // What the processed messages run may free the deck; then it is left alone.
+    const TAliveCheck alive(this);
     if (FActiveGroupIndex != FPrevGroupIndex && FPrevGroupIndex != -1 && FActiveGroupIndex != -1) {
       ScrollGroup();
+      if (!alive.Alive()) return;
       Application->ProcessMessages();
+      if (!alive.Alive()) return;
     }
     DrawTopGroups();
+    if (!alive.Alive()) return;
     DrawBottomGroups();
   } catch (...) {
     throw EdeckException("Error Draw TCustomGroupDeck");
@@ -36,7 +41,11 @@ void TCustomGroupDeck::DrawTopGroups() {
     // During a slide the headers between the old and the new index are left to the slide.
     Integer last = FActiveGroupIndex;
     if (FPrevGroupIndex >= 0 && FActiveGroupIndex > FPrevGroupIndex) last = FPrevGroupIndex;
-    if (FGroupPosition == tgHorizontal) Application->ProcessMessages();
+    if (FGroupPosition == tgHorizontal) {
+      const TAliveCheck alive(this);
+      Application->ProcessMessages();
+      if (!alive.Alive()) return;
+    }
     for (Int64 i = 0; i <= last; ++i) DrawGroup(static_cast<Integer>(i));
   } catch (...) {
     throw EdeckException("Error Draw DrawTopGroups");
@@ -46,7 +55,11 @@ void TCustomGroupDeck::DrawTopGroups() {
 void TCustomGroupDeck::DrawBottomGroups() {
   try {
     const Int64 first = Int64{std::max(FActiveGroupIndex, FPrevGroupIndex)} + 1;
-    if (FGroupPosition == tgHorizontal) Application->ProcessMessages();
+    if (FGroupPosition == tgHorizontal) {
+      const TAliveCheck alive(this);
+      Application->ProcessMessages();
+      if (!alive.Alive()) return;
+    }
     const Integer count = GetGroupCount();
     for (Int64 i = first; i < count; ++i) DrawGroup(static_cast<Integer>(i));
   } catch (...) {

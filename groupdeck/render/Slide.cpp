@@ -8,12 +8,13 @@
 namespace groupdeck {
 
 void TCustomGroupDeck::ScrollGroup() {
+  const TAliveCheck alive(this);  // the horizontal slide processes messages
   if (FGroupPosition == tgHorizontal) {
     ScrollHorizontal();
   } else if (FGroupPosition == tgVertical) {
     ScrollVertical();
   }
-  RebuildGroups();
+  if (alive.Alive()) RebuildGroups();
 }
 
 void TCustomGroupDeck::ScrollHorizontal() { Slide(tgHorizontal); }
@@ -29,8 +30,15 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
 
   TCanvas* canvas = GetCanvas();
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetWidth(plan.Width);
-  bitmap->SetHeight(plan.Height);
+  try {
+    bitmap->SetWidth(plan.Width);
+    bitmap->SetHeight(plan.Height);
+  } catch (const EOutOfResources&) {
+    // Larger than any bitmap the platform makes: the new page shows at once, without steps,
+    // rather than every paint failing on the same slide again.
+    FPrevGroupIndex = -1;
+    return;
+  }
   if (plan.Width > 0 && plan.Height > 0) {
     BitBlt(bitmap->GetCanvas()->GetHandle(), 0, 0, plan.Width, plan.Height, canvas->GetHandle(),
            plan.Capture.Left, plan.Capture.Top, SRCCOPY);
@@ -52,12 +60,13 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
   }
 
   FPrevGroupIndex = -1;
+  const TAliveCheck alive(this);
   if (active < prev) {
     DrawBottomGroups();
   } else {
     DrawTopGroups();
   }
-  bitmap.reset();
+  if (!alive.Alive()) return;
   FPrevGroupIndex = -1;
 }
 

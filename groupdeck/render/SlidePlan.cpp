@@ -46,17 +46,16 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
     }
   }
 
-  // A bitmap still larger than the client area can only come from an absurd (negative)
-  // GroupHeight; it would be allocated and stepped through on every paint, so the capture is
-  // cut down to the client area and the headers that change sides can be no thicker than what
-  // is left of it.
-  const Int64 clientWidth = Int64{clientRect.Right} - clientRect.Left;
-  const Int64 clientHeight = Int64{clientRect.Bottom} - clientRect.Top;
-  if (r.Right - r.Left > clientWidth || r.Bottom - r.Top > clientHeight) {
-    r.Left = std::max<Int64>(r.Left, clientRect.Left);
-    r.Top = std::max<Int64>(r.Top, clientRect.Top);
-    r.Right = std::min<Int64>(r.Right, clientRect.Right);
-    r.Bottom = std::min<Int64>(r.Bottom, clientRect.Bottom);
+  // The capture holds only what lies in the client area: a flat control's page reaches a pixel
+  // past it on the far sides, and an absurd (negative) GroupHeight makes the page larger than
+  // the control, which would be allocated and stepped through on every paint. Every side is
+  // cut to the client area, and the headers that change sides can be no thicker than what is
+  // left of it.
+  const WideRect inside{std::max<Int64>(r.Left, clientRect.Left), std::max<Int64>(r.Top, clientRect.Top),
+                        std::min<Int64>(r.Right, clientRect.Right),
+                        std::min<Int64>(r.Bottom, clientRect.Bottom)};
+  if (inside.Left != r.Left || inside.Top != r.Top || inside.Right != r.Right || inside.Bottom != r.Bottom) {
+    r = inside;
     const Int64 extent = horizontal ? r.Right - r.Left : r.Bottom - r.Top;
     shift = std::clamp<Int64>(shift, 0, std::max<Int64>(extent, 0));
     plan.Clipped = true;

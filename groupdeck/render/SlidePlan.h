@@ -22,14 +22,14 @@ struct TSlideStep {
 struct TSlidePlan {
   TGroupPosition Position = tgVertical;
   bool Backward = false;  // the new group lies before the old one: the picture moves down or right
-  TRect Capture;          // the new page rectangle widened by Shift, clipped to the client area if too big
+  TRect Capture;          // the new page rectangle widened by Shift, cut to the client area
   Integer Shift = 0;      // the thickness of the headers that change sides
   Integer Width = 0;      // bitmap size; not positive when the headers fill the control
   Integer Height = 0;
   Integer Speed = 1;  // pixels per step, never below 1
   Integer Bound = 0;  // the loop draws the offsets 0, Speed, 2 * Speed, ... below this
   Integer StepCount = 0;
-  bool Clipped = false;  // the widened rectangle did not fit the client area
+  bool Clipped = false;  // the widened rectangle did not lie inside the client area
 };
 
 // `prev` and `active` are the indexes before and after the change, `groupHeight` the header

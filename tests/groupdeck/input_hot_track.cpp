@@ -142,6 +142,33 @@ TEST_F(HotTrackTest, StaleHotIndexIsNeitherDrawnNorReset) {
   EXPECT_EQ(deck->GetHotGroupIndex(), 2);
 }
 
+TEST_F(HotTrackTest, AFailedHotDrawPutsTheCaptionColourBack) {
+  const TColor normal = deck->GetGroupFont()->GetColor();
+  struct Case {
+    TGroupPosition position;
+    const char* captionCall;  // what draws the caption in that position
+  };
+  for (const Case c : {Case{tgVertical, "DrawTextExA"}, Case{tgHorizontal, "TextOutA"}}) {
+    SCOPED_TRACE(c.captionCall);
+    deck->SetGroupPosition(c.position);
+    Application->ProcessMessages();
+    const TRect g = deck->GetGroupRect(1);
+    const LPARAM centre = MAKELPARAM((g.Left + g.Right) / 2, (g.Top + g.Bottom) / 2);
+    {
+      GdiFault fault(c.captionCall);
+      EXPECT_EQ(FailureOf([&] { deck->Perform(WM_MOUSEMOVE, 0, centre); }), "other: injected");
+    }
+    EXPECT_EQ(deck->GetGroupFont()->GetColor(), normal);
+    EXPECT_EQ(deck->GetHotGroupIndex(), -1);  // the handler stopped at the failed draw
+    deck->Repaint();
+    const vcl::testing::Image shot = Shot();
+    EXPECT_TRUE(c.position == tgHorizontal || LooksNormal(shot, 2));
+    deck->Perform(WM_MOUSEMOVE, 0, centre);
+    EXPECT_EQ(deck->GetHotGroupIndex(), 1);
+    deck->Perform(CM_MOUSELEAVE, 0, 0);
+  }
+}
+
 TEST_F(HotTrackTest, NoGdiObjectOutlivesAHotTrackMove) {
   MoveTo(40, Middle(1));
   const TGdiCounts counts = SettledGdiCounts();

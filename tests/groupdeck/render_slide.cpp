@@ -231,5 +231,78 @@ TEST_F(SlideTest, FailedSlideStaysPendingUntilAPaintSucceeds) {
   EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
 }
 
+// Wider or higher than 65536 pixels, or more pixels than a bitmap may have: the slide cannot
+// capture the old picture, so it ends without steps and the new page shows at once.
+struct OversizeCase {
+  Integer width, height;
+  TGroupPosition position;
+};
+
+class OversizeSlideTest : public DeckOnForm, public ::testing::WithParamInterface<OversizeCase> {};
+
+TEST_P(OversizeSlideTest, EndsWithoutStepsAndLaterPaintsSucceed) {
+  const OversizeCase c = GetParam();
+  deck->SetBounds(8, 8, c.width, c.height);
+  deck->SetGroupPosition(c.position);
+  AddGroups(3);
+  deck->SetScrollSpeed(1000);
+  deck->SetActiveGroupIndex(2);
+  deck->SetPendingSlide(0);  // from 0 to 2 once more, as the click left it
+  GdiLog log;
+  EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "");
+  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  for (Integer i = 0; i < 3; ++i) EXPECT_EQ(deck->GetGroup(i)->GetVisible(), i == 2) << "page " << i;
+  for (const TGdiCall& call : log.calls) EXPECT_NE(call.Op, TGdiCall::kBitBlt);
+  EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OversizeSlideTest,
+                         ::testing::Values(OversizeCase{65537, 300, tgVertical},
+                                           OversizeCase{150, 70000, tgHorizontal},
+                                           OversizeCase{30000, 30000, tgVertical}));  // 9 * 10^8 pixels
+
+// A flat control's client area is one pixel smaller on each side than its bounds; the capture
+// and every copy of the slide stay inside it, on every side.
+struct FlatSlideCase {
+  TGroupPosition position;
+  Integer from, to;
+};
+
+class FlatSlideTest : public DeckOnForm, public ::testing::WithParamInterface<FlatSlideCase> {};
+
+TEST_P(FlatSlideTest, CaptureAndCopiesStayInsideTheClientArea) {
+  const FlatSlideCase c = GetParam();
+  deck->SetBorderStyle(bsSingle);  // the style change makes the window take the flat frame
+  deck->SetFlat(true);
+  deck->SetGroupPosition(c.position);
+  AddGroups(3);
+  deck->SetScrollSpeed(9);
+  deck->SetActiveGroupIndex(c.from);
+  Application->ProcessMessages();
+  const TRect client = deck->GetClientRect();
+  ASSERT_EQ(client, Rect(0, 0, 148, 298));
+  GdiLog log;
+  deck->SetActiveGroupIndex(c.to);
+  Integer copies = 0;
+  for (const TGdiCall& call : log.calls) {
+    if (call.Op != TGdiCall::kBitBlt) continue;
+    ++copies;
+    // The capture reads the control's DC at Src; the copies write it at Dst.
+    const bool capture = copies == 1;
+    const TPoint at = capture ? call.Src : Point(call.Dst.Left, call.Dst.Top);
+    const Integer w = call.Dst.Right - call.Dst.Left, h = call.Dst.Bottom - call.Dst.Top;
+    EXPECT_GE(at.X, 0) << "copy " << copies;
+    EXPECT_GE(at.Y, 0) << "copy " << copies;
+    EXPECT_LE(at.X + w, client.Right) << "copy " << copies;
+    EXPECT_LE(at.Y + h, client.Bottom) << "copy " << copies;
+  }
+  EXPECT_GT(copies, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPositionsBothWays, FlatSlideTest,
+                         ::testing::Values(FlatSlideCase{tgVertical, 0, 2}, FlatSlideCase{tgVertical, 2, 0},
+                                           FlatSlideCase{tgHorizontal, 0, 2},
+                                           FlatSlideCase{tgHorizontal, 2, 0}));
+
 }  // namespace
 }  // namespace groupdeck::render_test

@@ -76,15 +76,51 @@ TEST(SlidePlanTest, HorizontalBackToAnEarlierGroupMovesThePictureRight) {
 
 TEST(SlidePlanTest, FlatInsetPageKeepsItsOwnEdgesForCopiesAndFillsFromZero) {
   // Flat insets the page by 1: the copies land at the page's Left, the fills start at 0. The
-  // client area of a flat control is 2 pixels smaller than the geometry's 150 x 300.
+  // client area of a flat control is 2 pixels smaller than the geometry's 150 x 300, so the
+  // page's far edges are cut to it.
   const TSlidePlan plan = PlanSlide(tgVertical, 1, 3, 20, 50, Rect(1, 81, 149, 299), Rect(0, 0, 148, 298));
-  EXPECT_EQ(plan.Capture, Rect(1, 41, 149, 299));
-  EXPECT_FALSE(plan.Clipped);
+  EXPECT_EQ(plan.Capture, Rect(1, 41, 148, 298));
+  EXPECT_TRUE(plan.Clipped);
+  EXPECT_EQ(plan.Shift, 40);
   ASSERT_GT(plan.StepCount, 0);
   const TSlideStep first = SlideStepAt(plan, 0);
   EXPECT_EQ(first.Dst, Point(1, 41));
-  EXPECT_EQ(first.Fill, Rect(0, 249, 149, 299));
+  EXPECT_EQ(first.Fill, Rect(0, 248, 148, 298));
 }
+
+// A flat 150 x 300 (or 300 x 150) control: client area 148 x 298 (298 x 148), pages inset by
+// 1 on every side of the geometry's rectangle. Forwards and backwards, in both positions, the
+// capture and every copy stay inside the client area.
+struct FlatCaptureCase {
+  TGroupPosition position;
+  Integer prev, active;
+  TRect page, client;
+};
+
+class FlatCaptureTest : public ::testing::TestWithParam<FlatCaptureCase> {};
+
+TEST_P(FlatCaptureTest, CaptureAndCopiesStayInsideTheClientArea) {
+  const FlatCaptureCase c = GetParam();
+  const TSlidePlan plan = PlanSlide(c.position, c.prev, c.active, 20, 7, c.page, c.client);
+  EXPECT_GE(plan.Capture.Left, c.client.Left);
+  EXPECT_GE(plan.Capture.Top, c.client.Top);
+  EXPECT_LE(plan.Capture.Right, c.client.Right);
+  EXPECT_LE(plan.Capture.Bottom, c.client.Bottom);
+  EXPECT_EQ(plan.Width, plan.Capture.Right - plan.Capture.Left);
+  EXPECT_EQ(plan.Height, plan.Capture.Bottom - plan.Capture.Top);
+  ASSERT_GT(plan.StepCount, 0);
+  for (const TSlideStep& step : SlideSteps(plan)) {
+    EXPECT_LE(step.Dst.X + step.Size.cx, c.client.Right);
+    EXPECT_LE(step.Dst.Y + step.Size.cy, c.client.Bottom);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPositionsBothWays, FlatCaptureTest,
+    ::testing::Values(FlatCaptureCase{tgVertical, 0, 2, Rect(1, 61, 149, 299), Rect(0, 0, 148, 298)},
+                      FlatCaptureCase{tgVertical, 2, 0, Rect(1, 21, 149, 259), Rect(0, 0, 148, 298)},
+                      FlatCaptureCase{tgHorizontal, 0, 2, Rect(61, 1, 299, 149), Rect(0, 0, 298, 148)},
+                      FlatCaptureCase{tgHorizontal, 2, 0, Rect(21, 1, 259, 149), Rect(0, 0, 298, 148)}));
 
 struct StepCountCase {
   Integer speed;

@@ -87,6 +87,29 @@ TEST(FormCloseTest, CaFreeFreesTheFormOnceItsHandlersHaveReturned) {
   EXPECT_EQ(Screen->GetFormCount(), forms - 1);
 }
 
+TEST(FormReleaseTest, ReleaseFromAClickHandlerFreesTheFormAfterTheClick) {
+  bool freed = false;
+  auto* form = new TrackedForm(nullptr, &freed);
+  form->SetBounds(0, 0, 200, 200);
+  form->Show();
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetBounds(10, 10, 80, 30);
+  bool upSeen = false;
+  button->SetOnClick(TNotifyEvent([form](TObject*) {
+    form->Release();
+    form->SetCaption("still here");  // the form lives until the loop gets back to it
+  }));
+  button->SetOnMouseUp(TMouseEvent([&](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    upSeen = !freed;  // the rest of the click's handling still finds its control
+  }));
+  testing::PostMouseDown(form, mbLeft, 20, 20);
+  testing::PostMouseUp(form, mbLeft, 20, 20);
+  Application->ProcessMessages();
+  EXPECT_TRUE(upSeen);
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(FormTest, CloseHidesByDefaultAndCaNoneKeepsTheForm) {
   ShowForm();
   form_->Close();

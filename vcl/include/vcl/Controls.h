@@ -472,6 +472,19 @@ class TControlCanvas : public TCanvas {
 // Finds the control that owns a window handle (nullptr for none or a stale handle).
 TWinControl* FindControl(HWND hwnd);
 
+// Tells whether a control still exists after running code that may have freed it (an event
+// handler, a nested message loop, a repaint). A control made later at the same address is not
+// taken for the old one.
+class TAliveCheck {
+ public:
+  explicit TAliveCheck(const TControl* control);
+  bool Alive() const;
+
+ private:
+  const TControl* control_;
+  std::uint64_t serial_;
+};
+
 // Releases the DCs that control canvases fetched outside a paint. The window procedure of
 // every control runs it after each message, as the classic library does; tests call it
 // before they count GDI objects.

@@ -20,6 +20,9 @@ class TCustomForm : public TWinControl {
 
   void Show();   // Visible := True, window shown
   void Close();  // OnClose, then hides (caHide) or frees later (caFree)
+  // Frees the form once the message loop gets back to it, so the handler that calls this (and
+  // whatever called that handler) can still finish with the form and its controls.
+  void Release();
   TWinControl* GetActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
   bool SetFocusedControl(TWinControl* control);

@@ -13,6 +13,14 @@ VCL_DEFINE_CLASS(TControl, TComponent, nullptr, &detail::ControlProps)
 
 namespace detail {
 
+TPoint AddPoints(TPoint a, TPoint b) {
+  return Point(SaturateInteger(Int64{a.X} + b.X), SaturateInteger(Int64{a.Y} + b.Y));
+}
+
+TPoint SubPoints(TPoint a, TPoint b) {
+  return Point(SaturateInteger(Int64{a.X} - b.X), SaturateInteger(Int64{a.Y} - b.Y));
+}
+
 Integer ClampExtent(Integer origin, Integer extent) {
   if (extent < 0) return 0;
   const Int64 room = Int64{std::numeric_limits<Integer>::max()} - origin;
@@ -34,17 +42,17 @@ LiveControls& Live() {
 
 }  // namespace
 
-AliveCheck::AliveCheck(const TControl* control) : control_(control) {
-  auto it = Live().serials.find(control);
-  serial_ = it == Live().serials.end() ? 0 : it->second;
-}
-
-bool AliveCheck::Alive() const {
-  auto it = Live().serials.find(control_);
-  return serial_ != 0 && it != Live().serials.end() && it->second == serial_;
-}
-
 }  // namespace detail
+
+TAliveCheck::TAliveCheck(const TControl* control) : control_(control) {
+  auto it = detail::Live().serials.find(control);
+  serial_ = it == detail::Live().serials.end() ? 0 : it->second;
+}
+
+bool TAliveCheck::Alive() const {
+  auto it = detail::Live().serials.find(control_);
+  return serial_ != 0 && it != detail::Live().serials.end() && it->second == serial_;
+}
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont()) {
   auto& live = detail::Live();
@@ -93,9 +101,12 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
 
 TRect TControl::GetClientRect() { return Rect(0, 0, width_, height_); }
 
-void TControl::SetClientWidth(Integer v) { SetWidth(width_ - GetClientWidth() + v); }
+// Sizes and positions come from callers: the sums saturate as the rest of the geometry does.
+void TControl::SetClientWidth(Integer v) { SetWidth(SaturateInteger(Int64{width_} - GetClientWidth() + v)); }
 
-void TControl::SetClientHeight(Integer v) { SetHeight(height_ - GetClientHeight() + v); }
+void TControl::SetClientHeight(Integer v) {
+  SetHeight(SaturateInteger(Int64{height_} - GetClientHeight() + v));
+}
 
 TPoint TControl::GetClientOrigin() {
   if (auto* win = As<TWinControl>(this); win != nullptr && win->HandleAllocated()) {
@@ -105,18 +116,12 @@ TPoint TControl::GetClientOrigin() {
   }
   if (parent_ == nullptr) return Point(left_, top_);
   TPoint origin = parent_->GetClientOrigin();
-  return Point(origin.X + left_, origin.Y + top_);
+  return detail::AddPoints(origin, Point(left_, top_));
 }
 
-TPoint TControl::ClientToScreen(TPoint pt) {
-  TPoint origin = GetClientOrigin();
-  return Point(pt.X + origin.X, pt.Y + origin.Y);
-}
+TPoint TControl::ClientToScreen(TPoint pt) { return detail::AddPoints(pt, GetClientOrigin()); }
 
-TPoint TControl::ScreenToClient(TPoint pt) {
-  TPoint origin = GetClientOrigin();
-  return Point(pt.X - origin.X, pt.Y - origin.Y);
-}
+TPoint TControl::ScreenToClient(TPoint pt) { return detail::SubPoints(pt, GetClientOrigin()); }
 
 void TControl::SetVisible(bool value) {
   if (visible_ == value) return;

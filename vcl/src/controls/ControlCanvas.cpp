@@ -81,7 +81,11 @@ void PaintOnCanvas(TCanvas* canvas, HDC dc, const std::function<void()>& paint) 
   // A paint further out (a nested message loop painted this control again) keeps its DC.
   HDC outer = canvas->HandleAllocated() ? canvas->GetHandle() : nullptr;
   canvas->SetHandle(dc);
+  // The paint may free the control, and the canvas with it; then there is nothing to restore.
+  const TAliveCheck alive(controlCanvas != nullptr ? controlCanvas->GetControl() : nullptr);
+  const bool watched = alive.Alive();
   auto restore = [&] {
+    if (watched && !alive.Alive()) return;
     if (controlCanvas != nullptr) controlCanvas->FreeHandle();
     canvas->SetHandle(outer);
   };

@@ -17,18 +17,7 @@ using ExceptionReporter = void (*)(const std::exception& e);
 void SetExceptionReporter(ExceptionReporter reporter);
 void ReportException(const std::exception& e);
 
-// Tells whether a control still exists after running code that may have freed it (an event
-// handler, a nested message loop). A control at the same address made later is not taken
-// for the old one.
-class AliveCheck {
- public:
-  explicit AliveCheck(const TControl* control);
-  bool Alive() const;
-
- private:
-  const TControl* control_;
-  std::uint64_t serial_;
-};
+using AliveCheck = TAliveCheck;  // the public check, under the name these files use
 
 // The capture bookkeeping forgets a control that goes away.
 void ForgetCaptureControl(const TControl* control);
@@ -39,6 +28,10 @@ void FreeDeviceContextsOf(HWND hwnd);
 // Binds `canvas` (a TControlCanvas) to a paint DC for the duration of `paint`, then gives it
 // back its previous state; an outer paint of the same canvas keeps its DC.
 void PaintOnCanvas(TCanvas* canvas, HDC dc, const std::function<void()>& paint);
+
+// Point sums and differences that saturate to the 32-bit range.
+TPoint AddPoints(TPoint a, TPoint b);
+TPoint SubPoints(TPoint a, TPoint b);
 
 // Keeps `origin + extent` inside 32 bits and the extent non-negative, so bounds arithmetic
 // never overflows.

@@ -103,7 +103,7 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWi
     TControl* c = controls_[i];
     if (!allowWinControls && Is<TWinControl>(c)) continue;
     if (!c->visible_ || (!allowDisabled && !c->GetEnabled())) continue;
-    const TPoint p{pos.X - c->left_, pos.Y - c->top_};
+    const TPoint p = detail::SubPoints(pos, Point(c->left_, c->top_));
     const TRect r = Rect(0, 0, c->width_, c->height_);
     if (!PtInRect(&r, p)) continue;
     if (c->Perform(CM_HITTEST, 0, MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y))) == 0) continue;

@@ -24,7 +24,7 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
     target = ControlAtPos(pos, false);
   }
   if (target == nullptr) return false;
-  const TPoint local{pos.X - target->left_, pos.Y - target->top_};
+  const TPoint local = detail::SubPoints(pos, Point(target->left_, target->top_));
   message.Result = target->Perform(message.Msg, message.WParam,
                                    MAKELPARAM(static_cast<WORD>(local.X), static_cast<WORD>(local.Y)));
   return true;

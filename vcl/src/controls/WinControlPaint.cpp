@@ -65,9 +65,11 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
 }
 
 void TWinControl::PaintHandler(TWMPaint& message) {
+  // Paint may run outside code that frees this control; then only the DC is given back.
+  detail::AliveCheck alive(this);
   if (message.DC != nullptr) {
     PaintWindow(message.DC);
-    PaintControls(message.DC, nullptr);
+    if (alive.Alive()) PaintControls(message.DC, nullptr);
     return;
   }
   if (handle_ == nullptr) return;
@@ -77,7 +79,7 @@ void TWinControl::PaintHandler(TWMPaint& message) {
   if (dc == nullptr) return;
   try {
     PaintWindow(dc);
-    PaintControls(dc, nullptr);
+    if (alive.Alive()) PaintControls(dc, nullptr);
   } catch (...) {
     EndPaint(hwnd, &ps);
     throw;
@@ -119,8 +121,10 @@ void TWinControl::PaintTo(HDC dc, Integer x, Integer y) {
   if (dc == nullptr || width_ <= 0 || height_ <= 0) return;
   MemoryDC mem(dc, width_, height_);
   if (!mem.Ok()) return;
+  detail::AliveCheck alive(this);
   Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.Get()), reinterpret_cast<LPARAM>(mem.Get()));
   Perform(WM_PAINT, reinterpret_cast<WPARAM>(mem.Get()), 0);
+  if (!alive.Alive()) return;  // its Paint freed it
   for (size_t i = 0; i < controls_.size(); ++i) {
     auto* win = As<TWinControl>(controls_[i]);
     if (win != nullptr && win->visible_) win->PaintTo(mem.Get(), win->left_, win->top_);

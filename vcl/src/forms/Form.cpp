@@ -67,9 +67,13 @@ void TCustomForm::Close() {
   } else if (action == caHide || action == caMinimize) {
     Hide();
   } else {
-    // Freed once the handler that closed it has returned.
-    PostMessageA(GetHandle(), CM_RELEASE, 0, 0);
+    Release();
   }
+}
+
+void TCustomForm::Release() {
+  // The window procedure frees the form when it gets this (see Dispatch).
+  PostMessageA(GetHandle(), CM_RELEASE, 0, 0);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
@@ -104,7 +108,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case CM_RELEASE:
-      // Posted by Close: no handler of this form is running any more.
+      // Posted by Release: the handler that asked for it has returned.
       delete this;
       return;
     case WM_CLOSE:
