@@ -23,11 +23,14 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// A form of the given size with nothing on it: the step's window DC sees one clip rectangle,
-// as the deck's does while its pages are hidden.
+// A deck without groups at (8, 8) of a form 16 pixels larger, as a deck sits on a form: its
+// window DC sees one clip rectangle, as the deck's does while its pages are hidden, and its
+// rows are not contiguous on the form's surface.
 void SlideStep(benchmark::State& state) {
   const auto width = static_cast<Integer>(state.range(0)), height = static_cast<Integer>(state.range(1));
-  DeckScene scene(width, height, 0);
+  DeckScene scene(width + 16, height + 16, 0);
+  scene.deck->SetBounds(8, 8, width, height);
+  Application->ProcessMessages();
   TBitmap picture;
   picture.SetWidth(width);
   picture.SetHeight(height);
