@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +33,23 @@ void Post(TWinControl* form, win32::PointerKind kind, TMouseButton button, Integ
   win32::InjectPointer(top, kind, index, pos);
 }
 
+// x8r8g8b8 pixels to 0x00BBGGRR, eight at a time in vector registers (GCC and Clang vector
+// types; plain SSE2 on x86-64), the rest one by one.
+void SwapRedBlue(const std::uint32_t* from, std::uint32_t* to, Int64 count) {
+  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+  Int64 i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Pixels8 v;
+    std::memcpy(&v, from + i, sizeof v);
+    const Pixels8 swapped = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+    std::memcpy(to + i, &swapped, sizeof swapped);
+  }
+  for (; i < count; ++i) {
+    const std::uint32_t v = from[i];
+    to[i] = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+  }
+}
+
 Image CaptureWindow(TWinControl* control, bool client) {
   if (control == nullptr) throw EInvalidArgument("No control to capture");
   Image image;
@@ -51,19 +69,18 @@ Image CaptureWindow(TWinControl* control, bool client) {
     image.Height = area.Height();
     image.Pixels.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height), 0);
     const std::uint32_t* data = pixman_image_get_data(target.image);
-    const int stride = pixman_image_get_stride(target.image) / 4;
-    const int surfaceWidth = pixman_image_get_width(target.image);
-    const int surfaceHeight = pixman_image_get_height(target.image);
-    for (Integer y = 0; y < image.Height; ++y) {
-      const Int64 sy = Int64{target.origin.Y} + y;
-      if (sy < 0 || sy >= surfaceHeight) continue;
-      for (Integer x = 0; x < image.Width; ++x) {
-        const Int64 sx = Int64{target.origin.X} + x;
-        if (sx < 0 || sx >= surfaceWidth) continue;
-        const std::uint32_t v = data[sy * stride + sx];  // x8r8g8b8
-        image.Pixels[static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)] =
-            ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
-      }
+    const Int64 stride = pixman_image_get_stride(target.image) / 4;
+    const Int64 surfaceWidth = pixman_image_get_width(target.image);
+    const Int64 surfaceHeight = pixman_image_get_height(target.image);
+    // The columns and rows of the capture that lie on the surface; the rest stays 0.
+    const Int64 x0 = std::max<Int64>(0, -Int64{target.origin.X});
+    const Int64 x1 = std::min<Int64>(image.Width, surfaceWidth - target.origin.X);
+    const Int64 y0 = std::max<Int64>(0, -Int64{target.origin.Y});
+    const Int64 y1 = std::min<Int64>(image.Height, surfaceHeight - target.origin.Y);
+    for (Int64 y = y0; y < y1 && x0 < x1; ++y) {
+      const std::uint32_t* from = data + (target.origin.Y + y) * stride;
+      std::uint32_t* to = image.Pixels.data() + y * image.Width;
+      SwapRedBlue(from + target.origin.X + x0, to + x0, x1 - x0);
     }
   }
   pixman_region32_fini(&target.visible);

@@ -2,6 +2,8 @@
 #include "win32/gdi_painter.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "win32/Internal.h"
 #include "win32/gdi_geometry.h"
@@ -48,13 +50,59 @@ void SurfacePainter::Touch(const pixman_box32_t& b) {
                            std::max(damage_.y2, b.y2)};
 }
 
-void SurfacePainter::Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORREF color,
+bool SurfacePainter::SingleClipBox(const pixman_region32_t* extraClip, pixman_box32_t* out) const {
+  if (extraClip != nullptr) return false;
+  auto* clip = const_cast<pixman_region32_t*>(dc_.EffectiveClip());
+  if (pixman_region32_n_rects(clip) != 1) return false;
+  *out = *pixman_region32_extents(clip);
+  return true;
+}
+
+namespace {
+
+pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) {
+  return pixman_box32_t{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
+                        std::min(a.y2, b.y2)};
+}
+
+// Formats whose pixels a row copy moves unchanged between two images of that format.
+bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f == PIXMAN_a8r8g8b8; }
+
+// Copies a box of 32-bit pixels row by row: from (sx, sy) of `src` to `dstBox` of `dst`.
+void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
+  const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
+  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
+  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
+  const auto bytes = static_cast<std::size_t>(dstBox.x2 - dstBox.x1) * 4;
+  for (int y = dstBox.y1; y < dstBox.y2; ++y, from += srcStride, to += dstStride)
+    std::memcpy(to, from, bytes);
+}
+
+}  // namespace
+
+void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF color,
                           const pixman_region32_t* extraClip) {
-  if (!canDraw_ || deviceBoxes.empty()) return;
+  if (!canDraw_ || count <= 0) return;
+  pixman_color_t pc = PixmanColor(color);
+  pixman_box32_t clip;
+  if (count <= 8 && SingleClipBox(extraClip, &clip)) {
+    // Overlapping boxes are filled twice with the same colour, which leaves the same pixels.
+    pixman_box32_t cut[8];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+      if (BoxEmpty(deviceBoxes[i])) continue;
+      const pixman_box32_t b = IntersectBoxes(ToSurface(deviceBoxes[i]), clip);
+      if (BoxEmpty(b)) continue;
+      cut[n++] = b;
+      Touch(b);
+    }
+    if (n > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, dc_.Image(), &pc, n, cut);
+    return;
+  }
   std::vector<pixman_box32_t> moved;
-  moved.reserve(deviceBoxes.size());
-  for (const pixman_box32_t& b : deviceBoxes) {
-    if (!BoxEmpty(b)) moved.push_back(ToSurface(b));
+  moved.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    if (!BoxEmpty(deviceBoxes[i])) moved.push_back(ToSurface(deviceBoxes[i]));
   }
   if (moved.empty()) return;
   pixman_region32_t area;
@@ -63,7 +111,6 @@ void SurfacePainter::Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORR
   int n = 0;
   pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
   if (n > 0) {
-    pixman_color_t pc = PixmanColor(color);
     pixman_image_fill_boxes(PIXMAN_OP_SRC, dc_.Image(), &pc, n, rects);
     Touch(*pixman_region32_extents(&area));
   }
@@ -71,7 +118,8 @@ void SurfacePainter::Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORR
 }
 
 void SurfacePainter::Fill(const TRect& deviceRect, COLORREF color, const pixman_region32_t* extraClip) {
-  Fill(std::vector<pixman_box32_t>{ToBox(deviceRect)}, color, extraClip);
+  const pixman_box32_t box = ToBox(deviceRect);
+  Fill(&box, 1, color, extraClip);
 }
 
 void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt, pixman_image_t* mask,
@@ -79,8 +127,18 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
                                const pixman_region32_t* extraClip) {
   if (!canDraw_ || BoxEmpty(deviceBox)) return;
   pixman_region32_t area;
-  InitRegionFromBox(&area, ToSurface(deviceBox));
-  ClipSurfaceRegion(&area, extraClip);
+  pixman_box32_t clip;
+  if (SingleClipBox(extraClip, &clip)) {
+    InitRegionFromBox(&area, IntersectBoxes(ToSurface(deviceBox), clip));
+  } else {
+    InitRegionFromBox(&area, ToSurface(deviceBox));
+    ClipSurfaceRegion(&area, extraClip);
+  }
+  // A plain copy between two images of one 32-bit format is a row copy; anything else, or a
+  // copy within one image (whose rows may overlap), is pixman's.
+  const bool rows = op == PIXMAN_OP_SRC && mask == nullptr && src != dc_.Image() &&
+                    pixman_image_get_format(src) == pixman_image_get_format(dc_.Image()) &&
+                    RowCopyFormat(pixman_image_get_format(src));
   // Surface position of the box's top-left corner, which srcAt and maskAt refer to.
   std::int64_t x0 = std::int64_t{deviceBox.x1} + dc_.origin.X;
   std::int64_t y0 = std::int64_t{deviceBox.y1} + dc_.origin.Y;
@@ -89,6 +147,11 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
   for (int i = 0; i < n; ++i) {
     const pixman_box32_t& r = rects[i];
     auto sx = ClampCoord(srcAt.X + (r.x1 - x0)), sy = ClampCoord(srcAt.Y + (r.y1 - y0));
+    if (rows && sx >= 0 && sy >= 0 && sx + (r.x2 - r.x1) <= pixman_image_get_width(src) &&
+        sy + (r.y2 - r.y1) <= pixman_image_get_height(src)) {
+      CopyRows(src, sx, sy, dc_.Image(), r);
+      continue;
+    }
     auto mx = ClampCoord(maskAt.X + (r.x1 - x0)), my = ClampCoord(maskAt.Y + (r.y1 - y0));
     pixman_image_composite32(op, src, mask, dc_.Image(), sx, sy, mx, my, r.x1, r.y1, r.x2 - r.x1,
                              r.y2 - r.y1);

@@ -30,8 +30,12 @@ class SurfacePainter {
 
   // Fills boxes (device coordinates; any order, overlaps allowed) with a solid colour.
   // `extraClip` (device coordinates) narrows the DC's clip for this call.
-  void Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORREF color,
+  void Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF color,
             const pixman_region32_t* extraClip = nullptr);
+  void Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORREF color,
+            const pixman_region32_t* extraClip = nullptr) {
+    Fill(deviceBoxes.data(), static_cast<int>(deviceBoxes.size()), color, extraClip);
+  }
   void Fill(const TRect& deviceRect, COLORREF color, const pixman_region32_t* extraClip = nullptr);
   // Composites `src` (through `mask` when not null) onto the device box. srcAt and maskAt are
   // the src and mask coordinates under the box's top-left corner. `extraClip` (device
@@ -46,6 +50,8 @@ class SurfacePainter {
   void ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip);
   pixman_box32_t ToSurface(const pixman_box32_t& deviceBox) const;
   void Touch(const pixman_box32_t& surfaceBox);
+  // The clip's one rectangle when it is a single one (the common case: no region work then).
+  bool SingleClipBox(const pixman_region32_t* extraClip, pixman_box32_t* out) const;
 
   DeviceContext& dc_;
   bool canDraw_;

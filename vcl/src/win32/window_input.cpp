@@ -38,7 +38,7 @@ HWND HitWindow(HWND hwnd, TPoint screen, LRESULT* hit) {
     return hwnd;
   }
   if (RectContains(ScreenRect(*w, true), screen)) {
-    std::vector<HWND> children = w->children;  // procedures may change the tree meanwhile
+    std::vector<HWND> children = ShownChildren(*w);  // procedures may change the tree meanwhile
     for (HWND child : children) {
       if (HWND found = HitWindow(child, screen, hit)) return found;
     }

@@ -91,8 +91,8 @@ void PaintNow(HWND hwnd, bool children) {
   SendPendingPaint(hwnd);
   if (!children) return;
   Window* w = LookUp(hwnd);
-  if (w == nullptr) return;
-  std::vector<HWND> kids = w->children;
+  if (w == nullptr || !ShownOnScreen(*w)) return;  // nothing below a hidden window paints
+  std::vector<HWND> kids = ShownChildren(*w);
   for (HWND h : kids) PaintNow(h, true);
 }
 
@@ -116,9 +116,9 @@ void AddUpdate(HWND hwnd, const Region& clientRegion, bool erase, bool allChildr
   MarkPaintPending();
   if (HasStyle(*w, WS_CLIPCHILDREN) && !allChildren) return;
   // Child rectangles are in this window's client coordinates already.
-  for (HWND h : w->children) {
+  for (HWND h : ShownChildren(*w)) {  // sends nothing, so the list stays as it is
     Window* c = LookUp(h);
-    if (c == nullptr || !HasStyle(*c, WS_VISIBLE)) continue;
+    if (c == nullptr) continue;
     Region part = r;
     part.IntersectRect(c->rect);
     if (part.Empty()) continue;
@@ -144,7 +144,8 @@ HWND NextWindowToPaint(HWND filter) {
     const Window* w = LookUp(h);
     if (w == nullptr || !HasStyle(*w, WS_VISIBLE)) continue;
     if (NeedsPaint(*w)) return h;
-    for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) stack.push_back(*it);
+    const std::vector<HWND>& shown = ShownChildren(*w);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) stack.push_back(*it);
   }
   paintMaybePending = false;
   return nullptr;

@@ -55,12 +55,23 @@ TRect SizedRect(TPoint corner, Integer cx, Integer cy) {
                SaturateInteger(std::int64_t{corner.Y} + std::max(cy, 0))};
 }
 
+// Whether the window would be on the screen with WS_VISIBLE: a top-level window, or a child of
+// a shown window. Changes below a hidden window touch no surface, no DC and no clip cache
+// (each is looked at only once the window shows, which bumps the tree generation), so they
+// record no exposure and leave the generation alone.
+bool ParentShown(const Window& w) {
+  if (IsTopLevel(w)) return true;
+  const Window* p = LookUp(w.parent);
+  return p != nullptr && ShownOnScreen(*p);
+}
+
 }  // namespace
 
 void SetShown(HWND hwnd, bool shown) {
   Window* w = LookUp(hwnd);
   if (w == nullptr || w->desktop || HasStyle(*w, WS_VISIBLE) == shown) return;
-  Exposure exposure(ScopeRoot(*w), DamageInSurface(*w, w->rect));
+  std::optional<Exposure> exposure;
+  if (ParentShown(*w)) exposure.emplace(ScopeRoot(*w), DamageInSurface(*w, w->rect));
   if (shown) {
     w->style |= WS_VISIBLE;
   } else {
@@ -68,7 +79,7 @@ void SetShown(HWND hwnd, bool shown) {
     w->update.Clear();
     w->ncPending = false;
   }
-  exposure.Commit();
+  if (exposure) exposure->Commit();
   if (IsTopLevel(*w)) CurrentBackend().Shown(hwnd, shown);
 }
 
@@ -100,8 +111,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
   bool widthChanged = newRect.Width() != oldRect.Width();
   bool heightChanged = newRect.Height() != oldRect.Height();
 
+  // A window hidden before and after the change shows nothing and clips nothing.
+  const bool onScreen = wm::ShownOnScreen(*w) || (show && wm::ParentShown(*w));
   std::optional<wm::Exposure> exposure;
-  if ((flags & SWP_NOREDRAW) == 0) {
+  if ((flags & SWP_NOREDRAW) == 0 && onScreen) {
     // A top-level window's surface moves with it: only its size matters there.
     TRect area = wm::IsTopLevel(*w)
                      ? wm::UnionRects(wm::DamageInSurface(*w, oldRect), wm::DamageInSurface(*w, newRect))
@@ -128,8 +141,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
     w->update.Clear();
     w->ncPending = false;
   }
+  const bool changed = moved || widthChanged || heightChanged || frameChanged || restacked || show || hide;
   if (exposure) exposure->Commit();
-  wm::TreeChanged();  // also without redraw: DCs must see the new place and stacking
+  // Also without redraw: DCs must see the new place and stacking.
+  if (changed && onScreen) wm::TreeChanged();
 
   const TRect newClient = w->client;
   bool redraw = (flags & SWP_NOREDRAW) == 0;
@@ -143,7 +158,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
   }
   if ((show || hide) && wm::IsTopLevel(*w)) win32::CurrentBackend().Shown(hwnd, show);
 
-  if (!(moved || widthChanged || heightChanged || frameChanged || restacked || show || hide)) return TRUE;
+  if (!changed) return TRUE;
   WINDOWPOS pos;
   pos.hwnd = hwnd;
   pos.hwndInsertAfter = insertAfter;

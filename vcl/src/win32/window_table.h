@@ -21,6 +21,17 @@ struct WindowClass {
   HBRUSH background = nullptr;
 };
 
+// What the window manager derives from the tree for a shown window, kept until the next change
+// of the tree (WindowTreeGeneration): its shown children and its visible regions. Hidden
+// windows never get one.
+struct ClipCache {
+  unsigned generation = 0;
+  bool childrenValid = false;
+  std::vector<HWND> shownChildren;  // children with WS_VISIBLE, topmost first
+  bool regionValid[2][2] = {};
+  Region regions[2][2];  // [client][excludeChildren], surface coordinates
+};
+
 struct Window {
   HWND handle = nullptr;
   const WindowClass* cls = nullptr;  // classes are never unregistered, so this stays valid
@@ -39,8 +50,9 @@ struct Window {
   bool erasePending = false;  // the next BeginPaint sends WM_ERASEBKGND
   bool destroying = false;
   bool desktop = false;
-  unsigned paintSerial = 0;           // bumped by BeginPaint and validation
-  pixman_image_t* surface = nullptr;  // top-level windows only; nullptr while the size is empty
+  unsigned paintSerial = 0;                 // bumped by BeginPaint and validation
+  pixman_image_t* surface = nullptr;        // top-level windows only; nullptr while the size is empty
+  mutable std::unique_ptr<ClipCache> clip;  // made on first use; see VisibleRegion
 };
 
 // ---- window_table.cpp -----------------------------------------------------------------------
@@ -82,9 +94,15 @@ bool RecalcClientRect(HWND hwnd, const TRect& oldRect, const TRect& oldClient);
 
 // ---- window_visible.cpp ---------------------------------------------------------------------
 
+// The children of `w` that have WS_VISIBLE, topmost first. Valid until the tree changes: copy it
+// before calling into a window procedure.
+const std::vector<HWND>& ShownChildren(const Window& w);
+
 // The part of `w`'s window (or client) rectangle its ancestors and the visible siblings above it
-// (at every level) leave uncovered, in surface coordinates; minus its visible children when
-// `excludeChildren`. Limited to `limit` (surface coordinates) when given.
+// (at every level) leave uncovered, in surface coordinates; minus the parts of its visible
+// children inside its client area when `excludeChildren` (a child is clipped to its parent's
+// client area, so it never covers the frame). Limited to `limit` (surface coordinates) when
+// given. Computed once per tree generation and window.
 Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit = nullptr);
 
 // Records what each window below a root owns on its surface before a change of geometry,

@@ -22,47 +22,86 @@ TRect ChildSurfaceRect(const Window& child, TPoint parentClientOrigin) {
   return MoveRect(child.rect, parentClientOrigin);
 }
 
-}  // namespace
+// The window's client area in surface coordinates.
+TRect ClientSurfaceRect(const Window& w) {
+  return MoveRect(TRect{0, 0, w.client.Width(), w.client.Height()}, ClientSurfaceOrigin(w));
+}
 
-Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit) {
+// The cache of a shown window, emptied when the tree changed since it was filled.
+ClipCache& CacheOf(const Window& w) {
+  if (!w.clip) w.clip = std::make_unique<ClipCache>();
+  ClipCache& c = *w.clip;
+  if (c.generation != WindowTreeGeneration()) {
+    c.generation = WindowTreeGeneration();
+    c.childrenValid = false;
+    c.regionValid[0][0] = c.regionValid[0][1] = c.regionValid[1][0] = c.regionValid[1][1] = false;
+  }
+  return c;
+}
+
+Region ComputeVisibleRegion(const Window& w, bool client, bool excludeChildren) {
   Region out;
-  if (w.desktop || !ShownOnScreen(w)) return out;
   const Window* top = TopLevelWindow(w);
-  TRect area = client ? MoveRect(w.client, SubPoints(ClientSurfaceOrigin(w), {w.client.Left, w.client.Top}))
+  TRect area = client ? ClientSurfaceRect(w)
                       : MoveRect(w.rect, SubPoints(WindowSurfaceOrigin(w), {w.rect.Left, w.rect.Top}));
   area = IntersectRects(area, SurfaceBounds(*top));
-  if (limit != nullptr) area = IntersectRects(area, *limit);
   if (RectEmpty(area)) return out;
   out.UnionRect(area);
 
   if (excludeChildren) {
     TPoint origin = ClientSurfaceOrigin(w);
-    for (HWND h : w.children) {
+    const TRect inside = IntersectRects(area, ClientSurfaceRect(w));
+    for (HWND h : ShownChildren(w)) {
       const Window* c = LookUp(h);
-      if (c != nullptr && HasStyle(*c, WS_VISIBLE)) {
-        TRect r = IntersectRects(ChildSurfaceRect(*c, origin), area);
-        if (!RectEmpty(r)) out.SubtractRect(r);
-      }
+      if (c == nullptr) continue;
+      TRect r = IntersectRects(ChildSurfaceRect(*c, origin), inside);
+      if (!RectEmpty(r)) out.SubtractRect(r);
     }
   }
 
-  // Each ancestor clips to its client area; its children above the path cover it.
+  // Each ancestor clips to its client area; its shown children above the path cover it.
   const Window* cur = &w;
   while (cur->parent != nullptr && !out.Empty()) {
     const Window* p = LookUp(cur->parent);
     if (p == nullptr) break;
     TPoint origin = ClientSurfaceOrigin(*p);
-    out.IntersectRect(MoveRect(TRect{0, 0, p->client.Width(), p->client.Height()}, origin));
-    for (HWND h : p->children) {
+    out.IntersectRect(ClientSurfaceRect(*p));
+    for (HWND h : ShownChildren(*p)) {
       if (h == cur->handle) break;
       const Window* s = LookUp(h);
-      if (s != nullptr && HasStyle(*s, WS_VISIBLE)) {
-        TRect r = IntersectRects(ChildSurfaceRect(*s, origin), area);
-        if (!RectEmpty(r)) out.SubtractRect(r);
-      }
+      if (s == nullptr) continue;
+      TRect r = IntersectRects(ChildSurfaceRect(*s, origin), area);
+      if (!RectEmpty(r)) out.SubtractRect(r);
     }
     cur = p;
   }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<HWND>& ShownChildren(const Window& w) {
+  ClipCache& c = CacheOf(w);
+  if (!c.childrenValid) {
+    c.shownChildren.clear();
+    for (HWND h : w.children) {
+      const Window* child = LookUp(h);
+      if (child != nullptr && HasStyle(*child, WS_VISIBLE)) c.shownChildren.push_back(h);
+    }
+    c.childrenValid = true;
+  }
+  return c.shownChildren;
+}
+
+Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit) {
+  if (w.desktop || !ShownOnScreen(w)) return Region();
+  ClipCache& c = CacheOf(w);
+  if (!c.regionValid[client][excludeChildren]) {
+    c.regions[client][excludeChildren] = ComputeVisibleRegion(w, client, excludeChildren);
+    c.regionValid[client][excludeChildren] = true;
+  }
+  Region out = c.regions[client][excludeChildren];
+  if (limit != nullptr) out.IntersectRect(*limit);
   return out;
 }
 
@@ -72,19 +111,25 @@ Exposure::Exposure(HWND root, const TRect& damageSurface) : root_(root), damage_
   before_ = Snapshot();
 }
 
+// Hidden windows own nothing on the surface, so only the shown part of the tree is walked.
 std::vector<Exposure::Owned> Exposure::Snapshot() const {
   std::vector<Owned> out;
   if (RectEmpty(damage_)) return out;
-  for (HWND h : Subtree(root_)) {
+  const Window* root = LookUp(root_);
+  if (root == nullptr || !ShownOnScreen(*root)) return out;
+  std::vector<HWND> stack{root_};
+  while (!stack.empty()) {
+    HWND h = stack.back();
+    stack.pop_back();
     const Window* w = LookUp(h);
     if (w == nullptr) continue;
     Owned o{h, WindowSurfaceOrigin(*w), ClientSurfaceOrigin(*w), Region(), Region()};
-    if (ShownOnScreen(*w)) {
-      o.client = VisibleRegion(*w, true, true, &damage_);
-      o.frame = VisibleRegion(*w, false, true, &damage_);
-      o.frame.Subtract(o.client);
-    }
+    o.client = VisibleRegion(*w, true, true, &damage_);
+    o.frame = VisibleRegion(*w, false, true, &damage_);
+    o.frame.Subtract(o.client);
     out.push_back(std::move(o));
+    const std::vector<HWND>& shown = ShownChildren(*w);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) stack.push_back(*it);
   }
   return out;
 }

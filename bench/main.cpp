@@ -1,0 +1,95 @@
+// deckbench: the project's benchmarks on the headless display. Besides Google Benchmark's own
+// flags: --chart=PATH draws the cost of the deck's work against the group count into a PNG.
+// After the run a summary prints each figure beside its reference from the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart.h"
+#include "scene.h"
+
+namespace deckbench {
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& Pairs() {
+  static std::vector<std::pair<std::string, std::string>> pairs;
+  return pairs;
+}
+
+// Console output as usual, plus the time per iteration (ns) of every plain run by name; with
+// repetitions the median stands for the name.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.iterations == 0) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      const std::string name = run.run_name.str();
+      // Manual times are kept in the real time too.
+      if (median || times_.count(name) == 0) {
+        times_[name] = run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
+      }
+    }
+  }
+
+  const std::map<std::string, double>& Times() const { return times_; }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+void PrintSummary(const std::map<std::string, double>& times) {
+  std::printf("\n%-28s %14s   %-20s %14s   %s\n", "work", "ns", "reference", "ns", "ratio");
+  for (const auto& [work, reference] : Pairs()) {
+    auto w = times.find(work), r = times.find(reference);
+    if (w == times.end() || r == times.end()) continue;
+    std::printf("%-28s %14.0f   %-20s %14.0f   %.2f\n", work.c_str(), w->second, reference.c_str(), r->second,
+                w->second / r->second);
+  }
+}
+
+}  // namespace
+
+void PairWithReference(const std::string& work, const std::string& reference) {
+  Pairs().emplace_back(work, reference);
+}
+
+}  // namespace deckbench
+
+int main(int argc, char** argv) {
+  setenv("VCL_BACKEND", "headless", 1);
+  std::string chart;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--chart=", 8) == 0) {
+      chart = argv[i] + 8;
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  deckbench::SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  deckbench::PrintSummary(reporter.Times());
+  if (!chart.empty()) {
+    try {
+      deckbench::DrawChart(reporter.Times(), chart);
+      std::printf("chart: %s\n", chart.c_str());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "deckbench: %s\n", e.what());
+      return 1;
+    }
+  }
+  return 0;
+}
