@@ -9,13 +9,15 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
-# giflib ships no pkg-config file on Debian.
-find_library(GIF_LIBRARY NAMES gif REQUIRED)
-find_path(GIF_INCLUDE_DIR NAMES gif_lib.h REQUIRED)
-add_library(vcl_ext_gif UNKNOWN IMPORTED)
-set_target_properties(vcl_ext_gif PROPERTIES
-  IMPORTED_LOCATION "${GIF_LIBRARY}"
-  INTERFACE_INCLUDE_DIRECTORIES "${GIF_INCLUDE_DIR}")
+# giflib (only the tools record GIFs) ships no pkg-config file on Debian.
+if(GROUPDECK_BUILD_TESTS)
+  find_library(GIF_LIBRARY NAMES gif REQUIRED)
+  find_path(GIF_INCLUDE_DIR NAMES gif_lib.h REQUIRED)
+  add_library(vcl_ext_gif UNKNOWN IMPORTED)
+  set_target_properties(vcl_ext_gif PROPERTIES
+    IMPORTED_LOCATION "${GIF_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${GIF_INCLUDE_DIR}")
+endif()
 
 set(VCL_HAVE_SDL OFF)
 if(VCL_WITH_SDL)

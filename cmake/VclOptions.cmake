@@ -6,7 +6,8 @@ option(VCL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(VCL_FUZZ "Build the libFuzzer targets under fuzz/ (clang; implies the sanitizers)" OFF)
 option(VCL_WITH_SDL "Build the SDL2 backend when SDL2 is available" ON)
 
-if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+# A parent project chooses its own build type.
+if(PROJECT_IS_TOP_LEVEL AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
 

@@ -30,6 +30,8 @@ endfunction()
 function(vcl_add_versioned_libraries)
   cmake_parse_arguments(PARSE_ARGV 0 A "" "NAME;COMMON" "SOURCES;HEADERS;DEPS;VERSION_LINKS")
   vcl_split_versioned(common versioned ${A_SOURCES})
+  # Remembered for the install, which covers every library made here.
+  set_property(GLOBAL APPEND PROPERTY VCL_INSTALLED_HEADERS ${A_HEADERS})
 
   if(common)
     add_library(${A_COMMON} OBJECT ${common})
@@ -40,6 +42,7 @@ function(vcl_add_versioned_libraries)
   foreach(ver IN LISTS VCL_VERSIONS)
     set(tgt ${A_NAME}${ver})
     add_library(${tgt} SHARED ${versioned})
+    set_property(GLOBAL APPEND PROPERTY VCL_INSTALLED_LIBRARIES ${tgt})
     if(common)
       target_sources(${tgt} PRIVATE $<TARGET_OBJECTS:${A_COMMON}>)
     endif()
@@ -48,6 +51,10 @@ function(vcl_add_versioned_libraries)
     target_compile_definitions(${tgt} PUBLIC VCL_VERSION=${ver})
     # Catch missing definitions when the library links, not when a test loads it.
     target_link_options(${tgt} PRIVATE LINKER:--no-undefined)
+    # Installed libraries find each other in their own folder.
+    set_target_properties(${tgt} PROPERTIES INSTALL_RPATH "$ORIGIN" EXPORT_NAME ${tgt})
+    # The same names inside a parent project as after find_package(GroupDeck).
+    add_library(GroupDeck::${tgt} ALIAS ${tgt})
   endforeach()
 endfunction()
 
@@ -57,7 +64,7 @@ endfunction()
 function(vcl_add_test_area area)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;HEADERS;LINKS")
   vcl_split_versioned(common versioned ${A_SOURCES})
-  set(test_includes "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/vcl/src" "${CMAKE_SOURCE_DIR}/vcl/backends")
+  set(test_includes "${VCL_ROOT}/tests" "${VCL_ROOT}/vcl/src" "${VCL_ROOT}/vcl/backends")
 
   set(objlib ${area}_test_common)
   if(common)
@@ -65,7 +72,7 @@ function(vcl_add_test_area area)
     target_include_directories(${objlib} PRIVATE ${test_includes})
     target_link_libraries(${objlib} PUBLIC ${A_HEADERS} GTest::gtest GTest::gmock)
     # Lets tests find fixtures in the tree; they run from the build dir.
-    target_compile_definitions(${objlib} PRIVATE VCL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${objlib} PRIVATE VCL_SOURCE_DIR="${VCL_ROOT}")
   endif()
 
   foreach(ver IN LISTS VCL_VERSIONS)
@@ -76,11 +83,11 @@ function(vcl_add_test_area area)
     endif()
     string(REPLACE "@V@" "${ver}" links "${A_LINKS}")
     target_include_directories(${tgt} PRIVATE ${test_includes})
-    target_compile_definitions(${tgt} PRIVATE VCL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${tgt} PRIVATE VCL_SOURCE_DIR="${VCL_ROOT}")
     target_link_libraries(${tgt} PRIVATE ${A_HEADERS} ${links} GTest::gtest_main GTest::gmock Threads::Threads)
     add_test(NAME ${tgt} COMMAND ${tgt})
     set_tests_properties(${tgt} PROPERTIES
-      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+      WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
       ENVIRONMENT "VCL_BACKEND=headless"
       LABELS "${area};vcl${ver}"
       TIMEOUT 900)

@@ -92,9 +92,32 @@ bool HasDisplay() {
 #endif
 }
 
+constexpr const char* kUsage =
+    "usage: deckdemo [--png FILE] [--no-window]\n"
+    "  --png FILE   where to save the picture of the form (default out/demo.png)\n"
+    "  --no-window  only save the picture, even with a display\n";
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Progress lines reach a pipe or a log as they are printed, not at exit.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const char* path = "out/demo.png";
+  bool window = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+      path = argv[++i];
+    } else if (std::strcmp(argv[i], "--no-window") == 0) {
+      window = false;
+    } else {
+      std::fprintf(stderr, "deckdemo: unknown argument '%s'\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
+
   auto* form = new TForm(nullptr);
   form->SetCaption("deckdemo");
   form->SetBounds(0, 0, 600, 300);
@@ -123,11 +146,10 @@ int main() {
   AddDeck(form);
   Application->ProcessMessages();
 
-  const bool interactive = HasDisplay();
+  const bool interactive = window && HasDisplay();
 
   int status = 0;
   try {
-    const char* path = "out/demo.png";
     testing::SavePng(testing::Capture(form), path);
     std::printf("%s\n", path);
   } catch (const std::exception& e) {

@@ -1,13 +1,18 @@
 // deckshots: renders the group deck in its main looks on the headless display and writes one
-// PNG per look, for the documentation. Usage: deckshots [output directory, default docs/images]
+// PNG per look, and an animated GIF of a slide, for the documentation.
+// Usage: deckshots [--help] [output directory, default docs/images]
 #include <vcl/Forms.h>
+#include <vcl/StdCtrls.h>
 #include <vcl/Testing.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "gif_writer.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 using namespace vcl;
@@ -39,6 +44,41 @@ void Save(TWinControl* control, const std::string& dir, const char* name) {
   const std::string path = dir + "/" + name;
   testing::SavePng(testing::Capture(control), path);
   std::printf("wrote %s\n", path.c_str());
+}
+
+// A slide from the first group to the last, one GIF frame per step of the real drawing: each
+// frame is the deck as it stands when the next copy out of the captured picture begins.
+void RecordSlide(const std::string& dir) {
+  Scene s = MakeScene(150, 300);
+  const TColor colors[] = {clWhite, TColor(0xE1FFFF), TColor(0xC0DCC0), TColor(0xF0CAA6)};
+  for (Integer i = 0; i < s.deck->GetGroupCount(); ++i) {
+    TDeckPage* page = s.deck->GetGroup(i);
+    page->SetColor(colors[i]);
+    auto* label = new TLabel(s.form);
+    label->SetParent(page);
+    label->SetBounds(10, 10, 0, 0);
+    label->SetCaption("The " + page->GetCaption() + " page");
+  }
+  s.deck->SetScrollSpeed(10);
+  Application->ProcessMessages();
+  std::vector<deckshots::GifFrame> frames{{testing::Capture(s.deck), 80}};
+  HDC bitmap = nullptr;
+  SetGdiRecorder([&](const TGdiCall& call) {
+    if (call.Op != TGdiCall::kBitBlt) return;
+    if (bitmap == nullptr) {
+      bitmap = call.DC;  // the capture of the new page
+    } else if (call.SrcDC == bitmap) {
+      frames.push_back({testing::Capture(s.deck), 3});
+    }
+  });
+  s.deck->SetActiveGroupIndex(3);
+  SetGdiRecorder({});
+  Application->ProcessMessages();
+  frames.push_back({testing::Capture(s.deck), 120});
+  const std::string path = dir + "/deck-slide.gif";
+  deckshots::WriteGif(frames, path);
+  std::printf("wrote %s (%zu frames)\n", path.c_str(), frames.size());
+  delete s.form;
 }
 
 void Shoot(const std::string& dir) {
@@ -103,10 +143,30 @@ void Shoot(const std::string& dir) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: deckshots [DIR]\n"
+    "  writes the deck's renders (PNG) and a recorded slide (GIF) into DIR (default docs/images)\n";
+
 int main(int argc, char** argv) {
-  const std::string dir = argc > 1 ? argv[1] : "docs/images";
+  // Each "wrote" line reaches a pipe or a log as it is printed, not at exit.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::string dir = "docs/images";
+  int folders = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    // A folder name that starts with '-' can still be given as ./-name.
+    if (argv[i][0] == '-' || ++folders > 1) {
+      std::fprintf(stderr, "deckshots: unknown argument '%s'\n%s", argv[i], kUsage);
+      return 2;
+    }
+    dir = argv[i];
+  }
   try {
     Shoot(dir);
+    RecordSlide(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());
     return 1;

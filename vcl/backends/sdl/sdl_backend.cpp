@@ -1,13 +1,15 @@
 // The SDL2 backend: each top-level window is an SDL window showing the window's surface.
 // Drawing is presented as it happens, at most every few milliseconds, and always when the
-// loop asks for events, so every step of an animation can be seen; presenting copies into the
-// SDL window surface and never waits for vertical sync.
+// loop asks for events; presenting copies into the SDL window surface and never waits for
+// vertical sync. Drawing on a shown window is paced (sdl_pacing.h), so the steps of an
+// animation drawn inside one message can be seen.
 
 #include "sdl/sdl_backend.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "win32/window_table.h"
@@ -15,8 +17,8 @@
 namespace vcl::win32::sdl {
 namespace {
 
-// The shortest time between two presents caused by drawing alone.
-constexpr Uint32 kPresentIntervalMs = 8;
+// The shortest time between two presents caused by drawing alone: a frame of a 60 Hz screen.
+constexpr Uint32 kPresentIntervalMs = 16;
 
 TRect UnionOf(const TRect& a, const TRect& b) {
   return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
@@ -88,7 +90,11 @@ void SdlBackend::Damaged(HWND topLevel, const TRect& surfaceRect) {
   Presented& p = it->second;
   p.damage = p.dirty ? UnionOf(p.damage, surfaceRect) : surfaceRect;
   p.dirty = true;
+  if (p.window == nullptr || (SDL_GetWindowFlags(p.window) & SDL_WINDOW_SHOWN) == 0) return;
+  const auto now = DrawingPace::Clock::now();
+  const auto until = pace_.Charge(std::int64_t{surfaceRect.Width()} * surfaceRect.Height(), now);
   if (SDL_GetTicks() - lastPresent_ >= kPresentIntervalMs) PresentAll();
+  if (until > now) std::this_thread::sleep_until(until);
 }
 
 void SdlBackend::Shown(HWND topLevel, bool visible) {

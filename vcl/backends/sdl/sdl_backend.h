@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "sdl/sdl_pacing.h"
 #include "win32/Internal.h"
 
 namespace vcl::win32::sdl {
@@ -37,6 +38,7 @@ class SdlBackend final : public Backend {
   void Present(HWND topLevel, Presented& p);
   std::map<HWND, Presented> windows_;
   Uint32 lastPresent_ = 0;
+  DrawingPace pace_;
 };
 
 // Turns one SDL event into window-manager input (sdl_events.cpp).

@@ -1,6 +1,7 @@
 // Font objects: fontconfig start-up with our alias rules, face matching, pixel sizes and metrics.
 #include "win32/gdi_font.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
@@ -21,10 +22,38 @@ namespace {
 constexpr Integer kDefaultCellHeight = 13;
 constexpr unsigned kMaxPixelSize = 1000;  // beyond any text on a screen; keeps FreeType quick
 
-bool FileExists(const char* path) {
+bool FileExists(const std::string& path) {
   struct stat st {};
-  return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode);
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// The folder of the library file this code was loaded from, found at run time so that a moved
+// build tree or an installed copy finds its own data and never that of the machine it was
+// built on.
+std::string LibraryFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&FileExists), &info) == 0 || info.dli_fname == nullptr) return {};
+  std::string path = info.dli_fname;
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+// VCL_FONTS_CONF names the rules file outright (empty: none). Otherwise it lies next to the
+// library (a build tree) or in the install prefix's data folder.
+std::string FontRulesPath() {
+  if (const char* forced = std::getenv("VCL_FONTS_CONF")) return FileExists(forced) ? forced : "";
+  const std::string folder = LibraryFolder();
+  if (folder.empty()) return {};
+  for (const std::string& candidate :
+       {folder + "/fonts.conf", folder + "/" VCL_DATA_FROM_LIBDIR "/fonts.conf"}) {
+    if (FileExists(candidate)) return candidate;
+  }
+  return {};
+}
+
+namespace {
 
 // The system's fontconfig set-up plus our rules, which alias the classic face names to
 // metric-compatible fonts. Without the rules file the system's own choices are used.
@@ -36,20 +65,8 @@ FcConfig* LoadFontConfig() {
     if (config != nullptr) FcConfigReference(config);
   }
   if (config == nullptr) return nullptr;
-  const char* candidates[] = {
-#ifdef VCL_FONTS_CONF
-      VCL_FONTS_CONF,
-#endif
-#ifdef VCL_SOURCE_DIR
-      VCL_SOURCE_DIR "/config/fonts.conf",
-#endif
-      nullptr};
-  for (const char* path : candidates) {
-    if (FileExists(path)) {
-      FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcFalse);
-      break;
-    }
-  }
+  const std::string rules = FontRulesPath();
+  if (!rules.empty()) FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcFalse);
   return config;
 }
 

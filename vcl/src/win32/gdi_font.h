@@ -40,6 +40,9 @@ struct Font final : GdiObject {
   FontMetrics metrics;
 };
 
+// The alias rules file fontconfig loads at start-up; empty when there is none.
+std::string FontRulesPath();
+
 // Finds the face and pixel size of a font and computes its metrics, once.
 const FontMetrics& Resolve(Font& font);
 
