@@ -172,6 +172,18 @@ bool SdlBackend::PumpEvents(int timeoutMs) {
   return true;
 }
 
+void SdlBackend::SetClipboardText(const String& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Backend::SetClipboardText(text);
+}
+
+String SdlBackend::GetClipboardText() {
+  if (SDL_HasClipboardText() != SDL_TRUE) return Backend::GetClipboardText();
+  char* text = SDL_GetClipboardText();
+  String result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
+}
+
 }  // namespace vcl::win32::sdl
 
 namespace vcl::win32 {
@@ -194,6 +206,8 @@ Backend* CreateSdlBackend() {
     std::fprintf(stderr, "vcl: SDL_Init: %s\n", SDL_GetError());
     return nullptr;
   }
+  // Typed text arrives as UTF-8 text-input events, whatever the keyboard layout.
+  SDL_StartTextInput();
   return new sdl::SdlBackend;
 }
 

@@ -28,6 +28,8 @@ class SdlBackend final : public Backend {
   void Damaged(HWND topLevel, const TRect& surfaceRect) override;
   void Shown(HWND topLevel, bool visible) override;
   bool PumpEvents(int timeoutMs) override;
+  void SetClipboardText(const String& text) override;
+  String GetClipboardText() override;
 
   // The top-level window shown in the SDL window `id`; nullptr if none.
   HWND WindowFor(Uint32 id) const;

@@ -1,7 +1,5 @@
-// SDL events as window-manager input: pointer events for InjectPointer, keys as posted
-// keyboard messages to the focus window, and window events as moves, sizes and WM_CLOSE.
-
-#include <cstdint>
+// SDL events as window-manager input: pointer events for InjectPointer, keys and UTF-8 text
+// for InjectKey and InjectText, and window events as moves, sizes and WM_CLOSE.
 
 #include "sdl/sdl_backend.h"
 #include "vcl/Messages.h"
@@ -59,24 +57,6 @@ WPARAM VirtualKey(SDL_Keycode key) {
   }
 }
 
-// Characters the classic system makes from keys rather than from text input.
-WPARAM ControlCharacter(WPARAM vk) {
-  switch (vk) {
-    case 0x08:
-    case 0x09:
-    case 0x0D:
-    case 0x1B:
-      return vk;
-    default:
-      return 0;
-  }
-}
-
-HWND KeyboardTarget(HWND topLevel) {
-  HWND focus = GetFocus();
-  return focus != nullptr ? focus : topLevel;
-}
-
 // Window coordinates (SDL's) to the client coordinates InjectPointer takes.
 TPoint ClientPoint(HWND topLevel, int x, int y) {
   TRect r;
@@ -96,19 +76,6 @@ int ButtonIndex(Uint8 button) {
       return 2;
     default:
       return -1;
-  }
-}
-
-void PostText(HWND target, const char* text) {
-  // UTF-8 to code points; each one is a WM_CHAR.
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
-  while (*s != 0) {
-    std::uint32_t cp = *s;
-    int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
-    cp &= extra == 0 ? 0x7F : (0x3F >> extra);
-    ++s;
-    for (int i = 0; i < extra && (*s & 0xC0) == 0x80; ++i, ++s) cp = (cp << 6) | (*s & 0x3F);
-    PostMessageA(target, WM_CHAR, cp, 0);
   }
 }
 
@@ -165,15 +132,11 @@ void TranslateEvent(SdlBackend& backend, const SDL_Event& ev) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (HWND hwnd = backend.WindowFor(ev.key.windowID)) {
-        WPARAM vk = VirtualKey(ev.key.keysym.sym);
-        if (vk == 0) break;
-        HWND target = KeyboardTarget(hwnd);
-        PostMessageA(target, ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, vk, 1);
-        if (ev.type == SDL_KEYDOWN && ControlCharacter(vk) != 0) PostMessageA(target, WM_CHAR, vk, 1);
+        InjectKey(hwnd, ev.type == SDL_KEYDOWN, VirtualKey(ev.key.keysym.sym));
       }
       break;
     case SDL_TEXTINPUT:
-      if (HWND hwnd = backend.WindowFor(ev.text.windowID)) PostText(KeyboardTarget(hwnd), ev.text.text);
+      if (HWND hwnd = backend.WindowFor(ev.text.windowID)) InjectText(hwnd, ev.text.text);
       break;
     case SDL_WINDOWEVENT:
       if (HWND hwnd = backend.WindowFor(ev.window.windowID)) WindowEvent(backend, hwnd, ev.window);

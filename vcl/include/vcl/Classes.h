@@ -268,6 +268,15 @@ TClass FindClass(const String& name);  // raises EClassNotFound "Class x not fou
 // Number of RegisterClass calls that added a class (tests use it to see a registration happen once).
 Integer RegisteredClassAdditions();
 
+// ---- Component palette ----------------------------------------------------------------------
+
+// Puts `classes` on the palette page `page` (made when it does not exist yet) and registers them
+// for form files. A class already on the page stays where it is.
+void RegisterComponents(const String& page, std::initializer_list<TComponentClass> classes);
+// The palette: pages in the order they were made, each page's classes in registration order.
+std::vector<String> GetPalettePages();
+std::vector<TComponentClass> GetPaletteClasses(const String& page);  // empty for an unknown page
+
 // ---- Published-property tables --------------------------------------------------------------
 
 enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64 };

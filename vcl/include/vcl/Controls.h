@@ -19,6 +19,10 @@ enum TDragMode { dmManual, dmAutomatic };
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using TCursor = Smallint;
 using TTabOrder = Smallint;
+using TModalResult = Integer;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
 using THelpContext = Integer;
 
 constexpr TCursor crDefault = 0;
@@ -72,6 +76,13 @@ using TDragDropEvent = TClosure<TObject*, TObject*, Integer, Integer>;
 using TDragOverEvent = TClosure<TObject*, TObject*, Integer, Integer, TDragState, bool&>;
 using TEndDragEvent = TClosure<TObject*, TObject*, Integer, Integer>;
 using TStartDragEvent = TClosure<TObject*, TDragObject*&>;
+// A typed character: one Unicode code point (texts are UTF-8 strings).
+using TKeyChar = char32_t;
+using TKeyEvent = TClosure<TObject*, Word&, TShiftState>;
+using TKeyPressEvent = TClosure<TObject*, TKeyChar&>;
+
+// Shift, Ctrl and Alt as held while the current keyboard message was made.
+TShiftState KeyboardShiftState();
 
 // Type information of the enumerations above, for property tables.
 const TTypeInfo* TypeInfoAlign();
@@ -337,6 +348,19 @@ class TWinControl : public TControl {
   void SetOnEnter(const TNotifyEvent& e) { onEnter_ = e; }
   const TNotifyEvent& GetOnExit() const { return onExit_; }
   void SetOnExit(const TNotifyEvent& e) { onExit_ = e; }
+  const TKeyEvent& GetOnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(const TKeyEvent& e) { onKeyDown_ = e; }
+  const TKeyEvent& GetOnKeyUp() const { return onKeyUp_; }
+  void SetOnKeyUp(const TKeyEvent& e) { onKeyUp_ = e; }
+  const TKeyPressEvent& GetOnKeyPress() const { return onKeyPress_; }
+  void SetOnKeyPress(const TKeyPressEvent& e) { onKeyPress_ = e; }
+
+  // Keyboard focus traversal among the windowed controls inside this one, in TabOrder, depth
+  // first. FindNextControl wraps around and returns nullptr when no control qualifies;
+  // SelectNext focuses what it finds.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+  void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
 
   void SetBounds(Integer left, Integer top, Integer width, Integer height) override;
   TRect GetClientRect() override;  // the window's client area once it exists
@@ -389,9 +413,23 @@ class TWinControl : public TControl {
   void CMVisibleChanged(TMessage& message);
   void CMEnter(TMessage& message);
   void CMExit(TMessage& message);
+  // Keyboard entry points, called from the key messages; each fires its event. A handler that
+  // sets `key` to 0 stops the default handling.
+  virtual void KeyDown(Word& key, TShiftState shift);
+  virtual void KeyUp(Word& key, TShiftState shift);
+  virtual void KeyPress(TKeyChar& key);
+  // Tab, Enter and Escape go to the form (focus traversal, default and cancel buttons) unless
+  // the control asks for them with WM_GETDLGCODE; the designer keeps every key.
+  void WMKeyDown(TWMKey& message);
+  void WMKeyUp(TWMKey& message);
+  void WMChar(TWMKey& message);
+  bool IsFormKey(WPARAM key);
   void CMFontChanged(TMessage& message);  // children with ParentFont follow
   void CMParentCtl3DChanged(TMessage& message);
   void NotifyControls(UINT msg);  // sends `msg` to every child
+  // Input for `sender` (this control or one inside it) while designing; true when the
+  // designer took it. Only a top-level control (a form with a designer) takes any.
+  virtual bool DesignerMessage(TControl* sender, TMessage& message) { return false; }
 
   HWND handle_ = nullptr;
   bool topLevel_ = false;              // a window without a parent window (forms)
@@ -403,6 +441,8 @@ class TWinControl : public TControl {
   Integer alignLevel_ = 0;
   Integer paintCount_ = 0;
   TNotifyEvent onEnter_, onExit_;
+  TKeyEvent onKeyDown_, onKeyUp_;
+  TKeyPressEvent onKeyPress_;
 
  private:
   static LRESULT StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -11,6 +11,14 @@ enum TFormBorderStyle { fbsNone, fbsSingle, fbsSizeable, fbsDialog, fbsToolWindo
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TClosure<TObject*, TCloseAction&>;
 
+// What a form in the designer asks about the input of its controls (the design unit's
+// designer implements it): true when the designer took the message.
+class TFormDesignHook {
+ public:
+  virtual ~TFormDesignHook() = default;
+  virtual bool IsDesignMsg(TControl* sender, TMessage& message) = 0;
+};
+
 // A top-level window. An empty form needs no form file.
 class TCustomForm : public TWinControl {
   VCL_DECLARE_CLASS(TCustomForm, TWinControl)
@@ -19,10 +27,18 @@ class TCustomForm : public TWinControl {
   ~TCustomForm() override;
 
   void Show();   // Visible := True, window shown
-  void Close();  // OnClose, then hides (caHide) or frees later (caFree)
+  void Close();  // OnClose, then hides (caHide) or frees later (caFree); a modal form cancels
   // Frees the form once the message loop gets back to it, so the handler that calls this (and
   // whatever called that handler) can still finish with the form and its controls.
   void Release();
+  // Shows the form modal: the other forms take no input while its own message loop runs, until
+  // ModalResult is set (a button with a ModalResult, Close, or the application quitting).
+  // Returns the ModalResult and hides the form.
+  TModalResult ShowModal();
+  TModalResult GetModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  TFormDesignHook* GetDesigner() const { return designer_; }
+  void SetDesigner(TFormDesignHook* designer) { designer_ = designer; }
   TWinControl* GetActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
   bool SetFocusedControl(TWinControl* control);
@@ -49,9 +65,15 @@ class TCustomForm : public TWinControl {
   void Dispatch(TMessage& message) override;
   virtual void Paint() {}
   void PaintWindow(HDC dc) override;
+  bool DesignerMessage(TControl* sender, TMessage& message) override;
+  // Tab and Shift+Tab move the focus; Enter and Escape go to the default and cancel buttons.
+  bool DialogKey(Word key);
 
  private:
   TWinControl* activeControl_ = nullptr;
+  TFormDesignHook* designer_ = nullptr;
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
   TFormBorderStyle borderStyle_ = fbsSizeable;
   TCanvas* canvas_;
   TCloseEvent onClose_;
@@ -60,6 +82,9 @@ class TCustomForm : public TWinControl {
   Integer textHeight_ = 13;
   bool oldCreateOrder_ = false;
 };
+
+// The form a control is on (its top-level parent), nullptr when none.
+TCustomForm* GetParentForm(TControl* control);
 
 class TForm : public TCustomForm {
   VCL_DECLARE_CLASS(TForm, TCustomForm)

@@ -32,6 +32,7 @@ constexpr UINT WM_NCCALCSIZE = 0x0083;
 constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_NCACTIVATE = 0x0086;
+constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -62,6 +63,12 @@ constexpr WPARAM MK_MBUTTON = 0x0010;
 // WM_SIZE kinds.
 constexpr UINT SIZE_RESTORED = 0;
 
+// WM_GETDLGCODE answers: the keys a control handles itself instead of leaving them to the form.
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+
 // Hit-test answers.
 constexpr LRESULT HTERROR = -2;
 constexpr LRESULT HTTRANSPARENT = -1;
@@ -91,6 +98,8 @@ constexpr UINT CM_PARENTCTL3DCHANGED = CM_BASE + 17;
 constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
+constexpr UINT CM_DIALOGKEY = CM_BASE + 21;       // Tab, Enter, Escape for the form, WParam the key
+constexpr UINT CM_SETMODALRESULT = CM_BASE + 22;  // a button's ModalResult for its form, in WParam
 constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_ENTER = CM_BASE + 26;
 constexpr UINT CM_EXIT = CM_BASE + 27;
@@ -244,6 +253,17 @@ struct TWMWindowPosMsg {
   LRESULT& Result;
   explicit TWMWindowPosMsg(TMessage& m)
       : Base(m), Msg(m.Msg), WindowPos(reinterpret_cast<WINDOWPOS*>(m.LParam)), Result(m.Result) {}
+};
+
+// WM_KEYDOWN, WM_KEYUP (CharCode a virtual key) and WM_CHAR (CharCode a Unicode code point).
+struct TWMKey {
+  TMessage& Base;
+  UINT Msg;
+  DWORD CharCode;
+  LPARAM KeyData;
+  LRESULT& Result;
+  explicit TWMKey(TMessage& m)
+      : Base(m), Msg(m.Msg), CharCode(static_cast<DWORD>(m.WParam)), KeyData(m.LParam), Result(m.Result) {}
 };
 
 using TCMEnabledChanged = TWMNoParams;

@@ -1,5 +1,7 @@
-// Standard controls: labels and push buttons.
+// Standard controls: labels, push buttons and edit boxes.
 #pragma once
+
+#include <memory>
 
 #include "vcl/Controls.h"
 #include "vcl/ExtCtrls.h"
@@ -33,9 +35,18 @@ class TButton : public TCustomControl {
  public:
   explicit TButton(TComponent* owner);
   bool GetDefault() const { return default_; }
-  void SetDefault(bool value) { default_ = value; }
+  void SetDefault(bool value);
+  // Escape on the form clicks the cancel button.
+  bool GetCancel() const { return cancel_; }
+  void SetCancel(bool value) { cancel_ = value; }
+  // A click sets the form's ModalResult to this when it is not mrNone.
+  TModalResult GetModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  void Click() override;
 
  protected:
+  void Dispatch(TMessage& message) override;            // focus looks, WM_GETDLGCODE, CM_DIALOGKEY
+  void KeyDown(Word& key, TShiftState shift) override;  // Enter and Space click
   void Paint() override;  // a raised face (sunken while pressed) with the centred caption
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
   void MouseMove(TShiftState shift, Integer x, Integer y) override;  // pressed only while inside
@@ -43,7 +54,71 @@ class TButton : public TCustomControl {
 
  private:
   bool default_ = false;
+  bool cancel_ = false;
+  TModalResult modalResult_ = mrNone;
   bool pressed_ = false;
+};
+
+namespace detail {
+class TEditBuffer;
+}
+
+// A single-line edit box drawn by the library: a sunken white field with the text, the
+// selection in the highlight colours, and, while focused, the caret (a steady line) and the
+// focus rectangle. Positions (SelStart, SelLength) count characters, not bytes.
+class TCustomEdit : public TCustomControl {
+  VCL_DECLARE_CLASS(TCustomEdit, TCustomControl)
+ public:
+  explicit TCustomEdit(TComponent* owner);
+  ~TCustomEdit() override;
+
+  Integer GetSelStart() const;
+  void SetSelStart(Integer value);  // also empties the selection
+  Integer GetSelLength() const;
+  void SetSelLength(Integer value);
+  String GetSelText() const;
+  void SetSelText(const String& value);  // replaces the selection
+  void SelectAll();
+  void ClearSelection();
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  Integer GetMaxLength() const { return maxLength_; }
+  void SetMaxLength(Integer value) { maxLength_ = value < 0 ? 0 : value; }  // 0: no limit
+  bool GetReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool value) { readOnly_ = value; }
+  // The caret's x in client coordinates (where it is drawn).
+  Integer GetCaretX();
+  const TNotifyEvent& GetOnChange() const { return onChange_; }
+  void SetOnChange(const TNotifyEvent& e) { onChange_ = e; }
+
+ protected:
+  void Paint() override;
+  void Dispatch(TMessage& message) override;
+  void KeyDown(Word& key, TShiftState shift) override;
+  void KeyPress(TKeyChar& key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;
+  virtual void Change();  // fires OnChange
+
+ private:
+  void Edited(bool changed);  // the buffer changed the text (or only the caret)
+  void ScrollToCaret();
+  Integer TextX(std::size_t position);  // client x of a position, scrolling included
+  std::size_t PositionAt(Integer x);    // the position nearest to client x
+  TRect TextArea();
+  std::unique_ptr<detail::TEditBuffer> buffer_;
+  Integer scroll_ = 0;  // pixels of text scrolled out at the left
+  Integer maxLength_ = 0;
+  bool readOnly_ = false;
+  bool editing_ = false;  // the text is being set from the buffer
+  TNotifyEvent onChange_;
+};
+
+class TEdit : public TCustomEdit {
+  VCL_DECLARE_CLASS(TEdit, TCustomEdit)
+ public:
+  explicit TEdit(TComponent* owner) : TCustomEdit(owner) {}
 };
 
 }  // namespace vcl

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vcl/Controls.h"
+
+namespace vcl {
+class TCustomForm;
+}
 
 namespace vcl::testing {
 
@@ -14,6 +19,20 @@ void PostMouseMove(TWinControl* form, Integer x, Integer y);
 void PostMouseDown(TWinControl* form, TMouseButton button, Integer x, Integer y);
 void PostMouseUp(TWinControl* form, TMouseButton button, Integer x, Integer y);
 void PostMouseLeave(TWinControl* form);  // the pointer leaves the top-level window
+
+// Keys for `form`'s top-level window, delivered to the control with the focus when the
+// message loop takes them. The keys of `shift` (Shift, Ctrl, Alt) are held around the key.
+// A press of Backspace, Tab, Enter or Escape also types its character, as a keyboard does.
+void PostKeyDown(TWinControl* form, Word key, TShiftState shift);
+void PostKeyUp(TWinControl* form, Word key, TShiftState shift);
+// Typed text (UTF-8): one WM_CHAR per character.
+void PostText(TWinControl* form, const String& utf8);
+// Down and up of one key.
+void PostKey(TWinControl* form, Word key, TShiftState shift = TShiftState());
+
+// Called with a modal form once it is shown, before its message loop runs; tests post the
+// input that answers it here. An empty function removes the hook.
+void SetModalShownHook(std::function<void(TCustomForm*)> hook);
 
 // A copy of a window's pixels, frame included.
 struct Image {

@@ -68,6 +68,13 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::WndProc(TMessage& message) {
+  // In the designer, the form's designer takes the mouse and the keys from its controls.
+  if (IsDesigning() && detail::IsDesignerInput(message.Msg)) {
+    TControl* top = this;
+    while (top->parent_ != nullptr) top = top->parent_;
+    auto* root = As<TWinControl>(top);
+    if (root != nullptr && root->DesignerMessage(this, message)) return;
+  }
   if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
     // Without csDoubleClicks a second press is just a press.
     if (!controlStyle_.Contains(csDoubleClicks)) {

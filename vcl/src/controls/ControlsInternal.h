@@ -37,6 +37,15 @@ TPoint SubPoints(TPoint a, TPoint b);
 // never overflows.
 Integer ClampExtent(Integer origin, Integer extent);
 
+// Mouse and key messages: in the designer they go to the form's designer first.
+inline bool IsDesignerInput(UINT msg) {
+  return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_KEYDOWN || msg == WM_KEYUP ||
+         msg == WM_CHAR;
+}
+
+// A dotted focus rectangle just inside `rect`, one pixel wide, every other pixel set.
+void DrawFocusFrame(TCanvas* canvas, const TRect& rect);
+
 // The shift state of the MK_* flags of a mouse message.
 TShiftState KeysToShiftState(WPARAM keys);
 

@@ -144,6 +144,58 @@ void TButton::Paint() {
   SetTextColor(dc, ColorToRGB(GetEnabled() ? font_->GetColor() : clGrayText));
   DrawTextA(dc, text_.c_str(), static_cast<Integer>(text_.size()), &face,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (Focused())
+    detail::DrawFocusFrame(canvas,
+                           Rect(client.Left + 4, client.Top + 4, client.Right - 4, client.Bottom - 4));
+}
+
+void TButton::SetDefault(bool value) {
+  if (default_ == value) return;
+  default_ = value;
+  Invalidate();  // the default button wears the dark frame
+}
+
+void TButton::Click() {
+  detail::AliveCheck alive(this);
+  if (modalResult_ != mrNone) {
+    TWinControl* root = this;
+    while (root->GetParent() != nullptr) root = root->GetParent();
+    root->Perform(CM_SETMODALRESULT, static_cast<WPARAM>(modalResult_), 0);
+  }
+  if (alive.Alive()) inherited::Click();
+}
+
+void TButton::KeyDown(Word& key, TShiftState shift) {
+  inherited::KeyDown(key, shift);
+  if ((key == VK_RETURN || key == VK_SPACE) && GetEnabled()) {
+    key = 0;
+    Click();
+  }
+}
+
+void TButton::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_GETDLGCODE:
+      // The focused button is pressed by Enter itself; Escape still goes to the form.
+      message.Result = message.WParam == VK_RETURN ? DLGC_WANTALLKEYS : 0;
+      return;
+    case CM_DIALOGKEY: {
+      const bool mine = (message.WParam == VK_RETURN && default_) || (message.WParam == VK_ESCAPE && cancel_);
+      if (mine && CanFocus()) {
+        message.Result = 1;
+        Click();
+      }
+      return;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      inherited::Dispatch(message);
+      Invalidate();
+      return;
+    default:
+      inherited::Dispatch(message);
+      return;
+  }
 }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {

@@ -101,6 +101,21 @@ void TWinControl::Dispatch(TMessage& message) {
     case CM_EXIT:
       CMExit(message);
       break;
+    case WM_KEYDOWN: {
+      TWMKey m(message);
+      WMKeyDown(m);
+      break;
+    }
+    case WM_KEYUP: {
+      TWMKey m(message);
+      WMKeyUp(m);
+      break;
+    }
+    case WM_CHAR: {
+      TWMKey m(message);
+      WMChar(m);
+      break;
+    }
     default:
       TControl::Dispatch(message);
       break;

@@ -62,6 +62,11 @@ void TCustomForm::Close() {
   detail::AliveCheck alive(this);
   if (auto handler = onClose_) handler(this, action);
   if (!alive.Alive() || action == caNone) return;
+  if (modal_) {
+    // The modal loop hides the form once it sees a result.
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return;
+  }
   if (Application != nullptr && Application->mainForm_ == this) {
     Application->Terminate();
   } else if (action == caHide || action == caMinimize) {
@@ -113,6 +118,12 @@ void TCustomForm::Dispatch(TMessage& message) {
       return;
     case WM_CLOSE:
       Close();  // the default procedure would destroy the window behind the form's back
+      return;
+    case CM_SETMODALRESULT:
+      modalResult_ = static_cast<TModalResult>(message.WParam);
+      return;
+    case CM_DIALOGKEY:
+      message.Result = DialogKey(static_cast<Word>(message.WParam)) ? 1 : 0;
       return;
     case CM_FOCUSCHANGED: {
       auto* control = reinterpret_cast<TControl*>(message.LParam);

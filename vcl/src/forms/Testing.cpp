@@ -18,7 +18,7 @@ namespace vcl::testing {
 namespace {
 
 HWND InputWindow(TWinControl* form, TPoint& pos) {
-  if (form == nullptr) throw EInvalidArgument("No control to send mouse input to");
+  if (form == nullptr) throw EInvalidArgument("No control to send input to");
   HWND hwnd = form->GetHandle();
   HWND top = win32::TopLevelOf(hwnd);
   if (top == nullptr) throw EInvalidArgument("Control '" + form->GetName() + "' has no top-level window");
@@ -107,6 +107,42 @@ void PostMouseDown(TWinControl* form, TMouseButton button, Integer x, Integer y)
 void PostMouseUp(TWinControl* form, TMouseButton button, Integer x, Integer y) {
   Post(form, win32::PointerKind::Up, button, x, y);
 }
+
+namespace {
+
+HWND KeyWindow(TWinControl* form) {
+  TPoint unused{0, 0};
+  return InputWindow(form, unused);
+}
+
+// The modifier keys of `shift`, pressed (or released) in the order Ctrl, Alt, Shift.
+void PostModifiers(HWND top, TShiftState shift, bool down) {
+  const std::pair<TShiftStateItem, Word> keys[] = {
+      {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}, {ssShift, VK_SHIFT}};
+  for (const auto& [item, vk] : keys) {
+    if (shift.Contains(item)) win32::InjectKey(top, down, vk);
+  }
+}
+
+void PostKeyEvent(TWinControl* form, Word key, TShiftState shift, bool down) {
+  HWND top = KeyWindow(form);
+  PostModifiers(top, shift, true);
+  win32::InjectKey(top, down, key);
+  PostModifiers(top, shift, false);
+}
+
+}  // namespace
+
+void PostKeyDown(TWinControl* form, Word key, TShiftState shift) { PostKeyEvent(form, key, shift, true); }
+
+void PostKeyUp(TWinControl* form, Word key, TShiftState shift) { PostKeyEvent(form, key, shift, false); }
+
+void PostKey(TWinControl* form, Word key, TShiftState shift) {
+  PostKeyDown(form, key, shift);
+  PostKeyUp(form, key, shift);
+}
+
+void PostText(TWinControl* form, const String& utf8) { win32::InjectText(KeyWindow(form), utf8.c_str()); }
 
 void PostMouseLeave(TWinControl* form) {
   TPoint pos{0, 0};

@@ -66,6 +66,12 @@ class Backend {
   // Turns pending display events into posted messages; waits up to `timeoutMs` (0: poll) when
   // nothing is pending. Returns false when the display is gone.
   virtual bool PumpEvents(int timeoutMs) = 0;
+  // The clipboard's text. A backend without a system clipboard keeps it in the process.
+  virtual void SetClipboardText(const String& text) { clipboard_ = text; }
+  virtual String GetClipboardText() { return clipboard_; }
+
+ private:
+  String clipboard_;
 };
 
 // The backend in use: VCL_BACKEND (sdl or headless), default sdl when a display is present
@@ -80,5 +86,12 @@ Backend* CreateSdlBackend();  // nullptr when SDL2 was not built or cannot start
 enum class PointerKind { Move, Down, Up, Leave };
 void InjectPointer(HWND topLevel, PointerKind kind, int button /*0 left, 1 right, 2 middle*/,
                    TPoint clientPos);
+
+// Keyboard input for a top-level window, delivered to the focus window when it is taken from
+// the queue. A key press of Backspace, Tab, Enter or Escape also brings its WM_CHAR, as the
+// classic keyboard does; other text comes as UTF-8 from a text-input event, one WM_CHAR per
+// Unicode code point (bytes that are not UTF-8 are read as Windows-1251, as all texts here).
+void InjectKey(HWND topLevel, bool down, WPARAM virtualKey);
+void InjectText(HWND topLevel, const char* utf8);
 
 }  // namespace vcl::win32

@@ -24,8 +24,9 @@ const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(std::intptr_t{-1});
 struct Entry {
   std::uint64_t serial = 0;
   MSG msg;
-  bool pointer = false;  // `event` still has to be routed into `msg`
-  bool routing = false;  // being routed right now (a procedure runs the queue re-entrantly)
+  bool pointer = false;   // `event` still has to be routed into `msg`
+  bool routing = false;   // being routed right now (a procedure runs the queue re-entrantly)
+  bool keyboard = false;  // `msg.hwnd` is still the top-level window, not the focus window
   PointerEvent event;
 };
 
@@ -103,6 +104,14 @@ bool TakeQueued(MSG* out, HWND hwnd, UINT filterMin, UINT filterMax, bool remove
       i = 0;  // routing ran procedures: the queue may look different now
       continue;
     }
+    if (e.keyboard) {
+      e.keyboard = false;
+      e.msg.hwnd = RouteKeyboardEvent(e.msg);
+      if (e.msg.hwnd == nullptr) {
+        q.entries.erase(q.entries.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+    }
     if (Matches(e.msg, hwnd, filterMin, filterMax)) {
       *out = e.msg;
       if (remove) q.entries.erase(q.entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -137,6 +146,16 @@ void PostPointerEvent(const PointerEvent& ev) {
   e.pointer = true;
   e.event = ev;
   e.msg.pt = ev.screen;
+  Append(e);
+}
+
+void PostKeyboardEvent(HWND topLevel, UINT message, WPARAM wParam, LPARAM lParam) {
+  Entry e;
+  e.keyboard = true;
+  e.msg.hwnd = topLevel;
+  e.msg.message = message;
+  e.msg.wParam = wParam;
+  e.msg.lParam = lParam;
   Append(e);
 }
 

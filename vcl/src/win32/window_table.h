@@ -171,4 +171,12 @@ bool RoutePointerEvent(const PointerEvent& ev, MSG* out);
 // The cursor position (screen coordinates) for MSG::pt of posted messages.
 TPoint CurrentCursorPos();
 
+// Keyboard input waits in the same queue, posted for its top-level window; it goes to the
+// focus window of the moment it is taken, so a Tab that moves the focus sends the keys
+// queued behind it to the newly focused control.
+void PostKeyboardEvent(HWND topLevel, UINT message, WPARAM wParam, LPARAM lParam);
+// window_keys.cpp: the window that gets a queued keyboard message (nullptr: drop it); keeps
+// the key state that GetKeyState reports.
+HWND RouteKeyboardEvent(const MSG& msg);
+
 }  // namespace vcl::win32::wm

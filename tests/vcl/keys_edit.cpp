@@ -1,0 +1,159 @@
+// The edit box: typing, the editing keys, the selection and the clipboard, driven by posted
+// keys; and what it draws (caret, selection) at named pixels.
+#include "controls_fixture.h"
+#include "vcl/Clipbrd.h"
+
+namespace vcl::ctltest {
+namespace {
+
+// One step of a script: text to type, or a key with its shift state.
+struct Input {
+  String text;
+  Word key = 0;
+  TShiftState shift;
+};
+Input Key(Word key, TShiftState shift = TShiftState()) { return Input{"", key, shift}; }
+Input Type(String text) { return Input{std::move(text), 0, {}}; }
+
+class EditTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    ShowForm();
+    edit_ = Add<TEdit>(form_, Bounds(10, 10, 150, 21));
+    edit_->SetOnChange([this](TObject*) { ++changes_; });
+    edit_->SetFocus();
+  }
+  void Pump() { Application->ProcessMessages(); }
+
+  void Play(const std::vector<Input>& script) {
+    for (const Input& in : script) {
+      if (in.key != 0) {
+        testing::PostKey(form_, in.key, in.shift);
+      } else {
+        testing::PostText(form_, in.text);
+      }
+    }
+    Pump();
+  }
+
+  TEdit* edit_ = nullptr;
+  int changes_ = 0;
+};
+
+TEST_F(EditTest, EditingKeysChangeTextCaretAndSelection) {
+  struct Case {
+    const char* name;
+    std::vector<Input> script;
+    String text;
+    Integer selStart, selLength;
+  };
+  const TShiftState shift{ssShift}, ctrl{ssCtrl};
+  const std::vector<Case> cases = {
+      {"typing", {Type("Иван Петров")}, "Иван Петров", 11, 0},
+      {"backspace", {Type("abc"), Key(VK_BACK)}, "ab", 2, 0},
+      {"backspace at start", {Type("ab"), Key(VK_HOME), Key(VK_BACK)}, "ab", 0, 0},
+      {"delete", {Type("abc"), Key(VK_HOME), Key(VK_DELETE)}, "bc", 0, 0},
+      {"delete at end", {Type("abc"), Key(VK_DELETE)}, "abc", 3, 0},
+      {"insert in the middle", {Type("ac"), Key(VK_LEFT), Type("b")}, "abc", 2, 0},
+      {"shift+left selects", {Type("abcd"), Key(VK_LEFT, shift), Key(VK_LEFT, shift)}, "abcd", 2, 2},
+      {"typing replaces the selection", {Type("abcd"), Key(VK_HOME, shift), Type("ж")}, "ж", 1, 0},
+      {"left collapses to the start",
+       {Type("abcd"), Key(VK_LEFT, shift), Key(VK_LEFT, shift), Key(VK_LEFT)},
+       "abcd",
+       2,
+       0},
+      {"right collapses to the end",
+       {Type("abcd"), Key(VK_HOME), Key(VK_RIGHT, shift), Key(VK_RIGHT)},
+       "abcd",
+       1,
+       0},
+      {"right stops at the end", {Type("ab"), Key(VK_RIGHT), Key(VK_RIGHT)}, "ab", 2, 0},
+      {"ctrl+a selects all", {Type("abc"), Key('A', ctrl)}, "abc", 0, 3},
+      {"backspace removes the selection", {Type("abc"), Key('A', ctrl), Key(VK_BACK)}, "", 0, 0},
+      {"shift+end from home", {Type("abc"), Key(VK_HOME), Key(VK_RIGHT), Key(VK_END, shift)}, "abc", 1, 2},
+  };
+  for (const Case& c : cases) {
+    edit_->SetText("");
+    Play(c.script);
+    EXPECT_EQ(edit_->GetText(), c.text) << c.name;
+    EXPECT_EQ(edit_->GetSelStart(), c.selStart) << c.name;
+    EXPECT_EQ(edit_->GetSelLength(), c.selLength) << c.name;
+  }
+}
+
+TEST_F(EditTest, ClipboardCopyCutAndPaste) {
+  Play({Type("hello world"), Key(VK_LEFT, {ssShift}), Key(VK_LEFT, {ssShift}), Key('C', {ssCtrl})});
+  EXPECT_EQ(Clipboard()->GetAsText(), "ld");
+  Play({Key(VK_HOME), Key('V', {ssCtrl})});
+  EXPECT_EQ(edit_->GetText(), "ldhello world");
+  Play({Key('A', {ssCtrl}), Key('X', {ssCtrl})});
+  EXPECT_EQ(edit_->GetText(), "");
+  EXPECT_EQ(Clipboard()->GetAsText(), "ldhello world");
+  // A pasted text keeps its first line only; MaxLength cuts what does not fit.
+  Clipboard()->SetAsText("первая\nвторая");
+  edit_->SetMaxLength(4);
+  Play({Key('V', {ssCtrl})});
+  EXPECT_EQ(edit_->GetText(), "перв");
+  Play({Type("z")});
+  EXPECT_EQ(edit_->GetText(), "перв");
+}
+
+TEST_F(EditTest, OnChangeFiresForEachChangeOfTheTextOnly) {
+  Play({Type("ab"), Key(VK_LEFT), Key(VK_HOME), Key(VK_BACK)});
+  EXPECT_EQ(changes_, 2);
+  edit_->SetText("xyz");
+  EXPECT_EQ(changes_, 3);
+  EXPECT_EQ(edit_->GetSelStart(), 0);  // a new text puts the caret at the start
+  edit_->SetReadOnly(true);
+  Play({Type("q"), Key(VK_DELETE)});
+  EXPECT_EQ(edit_->GetText(), "xyz");
+  EXPECT_EQ(changes_, 3);
+}
+
+TEST_F(EditTest, DrawsCaretAndSelectionWhereTheTextIs) {
+  Play({Type("WWW")});
+  Pump();
+  testing::Image shot = testing::Capture(edit_);
+  const Integer caret = edit_->GetCaretX();
+  EXPECT_GT(caret, 4);
+  const Integer middle = 10;  // a row through the text
+  EXPECT_EQ(shot.Pixel(caret, middle), ColorToRGB(clWindowText));
+  EXPECT_EQ(shot.Pixel(caret + 2, middle), ColorToRGB(clWindow));
+  // Selecting the last letter paints it on the highlight colour.
+  Play({Key(VK_LEFT, {ssShift})});
+  shot = testing::Capture(edit_);
+  const TRect sel = Rect(edit_->GetCaretX(), 4, caret, 17);
+  EXPECT_GT(shot.CountColor(sel, ColorToRGB(clHighlight)), 0);
+  EXPECT_EQ(shot.CountColor(Rect(caret + 1, 4, 140, 17), ColorToRGB(clHighlight)), 0);
+  // Without the focus: no caret, no selection shown.
+  edit_->SetEnabled(false);
+  Pump();
+  shot = testing::Capture(edit_);
+  EXPECT_EQ(shot.CountColor(Rect(0, 0, shot.Width, shot.Height), ColorToRGB(clHighlight)), 0);
+}
+
+TEST_F(EditTest, AClickPlacesTheCaretAndShiftClickSelects) {
+  edit_->SetText("abcdef");
+  Pump();
+  edit_->SetSelStart(6);
+  const Integer afterC = [&] {
+    edit_->SetSelStart(3);
+    return edit_->GetCaretX();
+  }();
+  edit_->SetSelStart(0);
+  testing::PostMouseDown(form_, mbLeft, 10 + afterC, 20);
+  testing::PostMouseUp(form_, mbLeft, 10 + afterC, 20);
+  Pump();
+  EXPECT_EQ(edit_->GetSelStart(), 3);
+  EXPECT_EQ(edit_->GetSelLength(), 0);
+  testing::PostMouseDown(form_, mbLeft, 140, 20);
+  testing::PostMouseMove(form_, 12, 20);
+  testing::PostMouseUp(form_, mbLeft, 12, 20);
+  Pump();
+  EXPECT_EQ(edit_->GetSelStart(), 0);
+  EXPECT_EQ(edit_->GetSelLength(), 6);
+}
+
+}  // namespace
+}  // namespace vcl::ctltest

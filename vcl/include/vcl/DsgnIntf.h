@@ -1,0 +1,132 @@
+// The design interface: component editors, their registration, the form designer they report
+// to, and a design session that puts a form into design mode and runs editor verbs on it.
+//
+// The designer a component editor sees depends on the build: an interface, IFormDesigner, in
+// the 40 build, and an object, TFormDesigner, in the 30 build. Code that includes this header
+// is therefore compiled per build (files named *_versioned.cpp).
+#pragma once
+
+#ifndef VCL_VERSION
+#error "vcl/DsgnIntf.h differs between the builds: include it from *_versioned.cpp files only"
+#endif
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vcl/Classes.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Forms.h"
+
+namespace vcl {
+
+// The form designer of the 40 build.
+class IFormDesigner {
+ public:
+  virtual ~IFormDesigner() = default;
+  virtual void Modified() = 0;  // the form was changed
+  virtual TCustomForm* GetForm() = 0;
+};
+
+// The form designer of the 30 build.
+class TFormDesigner : public TObject {
+  VCL_DECLARE_CLASS(TFormDesigner, TObject)
+ public:
+  virtual void Modified() = 0;
+  virtual TCustomForm* GetForm() = 0;
+};
+
+#if VCL_VERSION == 40
+using TDesigner = IFormDesigner;
+#else
+using TDesigner = TFormDesigner;
+#endif
+
+// The design-time editor of a component: verbs for the designer's context menu, and Edit for
+// a double-click. The base has no verbs.
+class TComponentEditor : public TObject {
+  VCL_DECLARE_CLASS(TComponentEditor, TObject)
+ public:
+  TComponentEditor(TComponent* component, TDesigner* designer) : component_(component), designer_(designer) {}
+  virtual void Edit();  // runs verb 0 when there are verbs
+  virtual void ExecuteVerb(Integer index) {}
+  virtual String GetVerb(Integer index) { return {}; }
+  virtual Integer GetVerbCount() { return 0; }
+  virtual void Copy() {}
+  TComponent* GetComponent() const { return component_; }
+  TDesigner* GetDesigner() const { return designer_; }
+
+ private:
+  TComponent* component_;
+  TDesigner* designer_;
+};
+
+// A component editor class: its name and how to make one.
+struct TComponentEditorClass {
+  const char* Name = nullptr;
+  std::unique_ptr<TComponentEditor> (*Create)(TComponent* component, TDesigner* designer) = nullptr;
+};
+
+template <class E>
+TComponentEditorClass EditorClass() {
+  return {E::StaticClass()->Name,
+          [](TComponent* component, TDesigner* designer) -> std::unique_ptr<TComponentEditor> {
+            return std::make_unique<E>(component, designer);
+          }};
+}
+
+// Registers `editorClass` for components of `componentClass` and the classes derived from it.
+// A component gets the editor registered for the nearest class in its ancestry (the most
+// derived one wins); a second registration for the same class replaces the first.
+void RegisterComponentEditor(TComponentClass componentClass, TComponentEditorClass editorClass);
+// The editor for `component`: the registered one, or the base editor without verbs.
+std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* component, TDesigner* designer);
+
+// A form in the designer for the lifetime of the session: csDesigning on the form and on every
+// component it owns, directly or through them (a deck's pages); the designer takes the mouse
+// and the keys of its controls, so a click selects the component under the mouse and does
+// nothing else, and a double-click runs the component editor's Edit. Counts the Modified
+// notifications. When it ends, the form leaves design mode.
+class TDesignSession final : public TDesigner, public TFormDesignHook {
+ public:
+  explicit TDesignSession(TCustomForm* form);
+  ~TDesignSession() override;
+  TDesignSession(const TDesignSession&) = delete;
+  TDesignSession& operator=(const TDesignSession&) = delete;
+
+  void Modified() override { ++modified_; }
+  TCustomForm* GetForm() override { return form_; }
+  Integer GetModifiedCount() const { return modified_; }
+  TComponent* GetSelection() const { return selection_; }
+  void Select(TComponent* component) { selection_ = component; }
+  bool IsDesignMsg(TControl* sender, TMessage& message) override;
+
+  // The component of the form named `name` (the form itself, or one it owns at any depth);
+  // raises EComponentError "Component <name> not found on form <form>" when there is none.
+  TComponent* FindDesignComponent(const String& name);
+
+ private:
+  TCustomForm* form_;
+  TComponent* selection_ = nullptr;
+  Integer modified_ = 0;
+};
+
+// What a verb run ended with.
+struct TVerbRun {
+  bool Ran = false;  // the verb ran to its end; false: Error says why, and the form may not be saved
+  String Error;
+  Integer Modified = 0;                            // Modified notifications the verb sent
+  std::vector<TInputQueryAnswer::Question> Asked;  // the dialogs it opened
+};
+
+// For verb runners (a command line, a test): the captions of the verbs of the editor of the
+// component `name` on `form`, index by index, in design mode. Raises EComponentError for an
+// unknown component.
+std::vector<String> DesignVerbs(TCustomForm* form, const String& name);
+// Runs verb `index` of that editor on the form in design mode. InputQuery is answered with
+// `answer`, or cancelled when there is none; no window opens. An unknown component or an
+// index outside the editor's verbs runs nothing; an exception of the verb is caught and its
+// message returned in Error.
+TVerbRun RunDesignVerb(TCustomForm* form, const String& name, Integer index, std::optional<String> answer);
+
+}  // namespace vcl

@@ -1,0 +1,284 @@
+// TCustomEdit: a single-line edit box drawn by the library, on the text model of EditBuffer.
+#include <algorithm>
+
+#include "controls/ControlsInternal.h"
+#include "controls/EditBuffer.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/StdCtrls.h"
+
+namespace vcl {
+
+VCL_DEFINE_CLASS(TCustomEdit, TCustomControl, nullptr, nullptr)
+VCL_DEFINE_CLASS(TEdit, TCustomEdit, ComponentFactory<TEdit>, nullptr)
+
+namespace {
+
+constexpr Integer kBorder = 2;  // the sunken edge
+constexpr Integer kMargin = 2;  // between the edge and the text; the focus dots lie in it
+constexpr Integer kCaretRoom = 1;
+
+}  // namespace
+
+TCustomEdit::TCustomEdit(TComponent* owner)
+    : TCustomControl(owner), buffer_(std::make_unique<detail::TEditBuffer>()) {
+  SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks});
+  SetBounds(left_, top_, 121, 21);
+  color_ = clWindow;
+  parentColor_ = false;
+  tabStop_ = true;
+  cursor_ = crIBeam;
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+Integer TCustomEdit::GetSelStart() const { return static_cast<Integer>(buffer_->SelStart()); }
+
+void TCustomEdit::SetSelStart(Integer value) {
+  buffer_->MoveTo(static_cast<std::size_t>(std::max(value, 0)), false);
+  Edited(false);
+}
+
+Integer TCustomEdit::GetSelLength() const { return static_cast<Integer>(buffer_->SelLength()); }
+
+void TCustomEdit::SetSelLength(Integer value) {
+  buffer_->Select(buffer_->SelStart(), static_cast<std::size_t>(std::max(value, 0)));
+  Edited(false);
+}
+
+String TCustomEdit::GetSelText() const { return detail::EncodeUtf8(buffer_->Selected()); }
+
+void TCustomEdit::SetSelText(const String& value) { Edited(buffer_->Insert(detail::DecodeUtf8(value))); }
+
+void TCustomEdit::SelectAll() {
+  buffer_->Select(0, buffer_->Text().size());
+  Edited(false);
+}
+
+void TCustomEdit::ClearSelection() { Edited(buffer_->DeleteSelection()); }
+
+void TCustomEdit::CopyToClipboard() {
+  if (buffer_->SelLength() > 0) Clipboard()->SetAsText(GetSelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+  if (readOnly_ || buffer_->SelLength() == 0) return;
+  CopyToClipboard();
+  ClearSelection();
+}
+
+void TCustomEdit::PasteFromClipboard() {
+  if (readOnly_) return;
+  // A single line: a pasted line break ends what is taken.
+  std::u32string text = detail::DecodeUtf8(Clipboard()->GetAsText());
+  text = text.substr(0, text.find_first_of(U"\r\n"));
+  Edited(buffer_->Insert(text, static_cast<std::size_t>(maxLength_)));
+}
+
+void TCustomEdit::Change() {
+  if (auto handler = onChange_) handler(this);
+}
+
+void TCustomEdit::Edited(bool changed) {
+  if (changed) {
+    editing_ = true;
+    SetText(detail::EncodeUtf8(buffer_->Text()));  // CM_TEXTCHANGED fires OnChange
+    editing_ = false;
+  }
+  ScrollToCaret();
+  Invalidate();
+}
+
+TRect TCustomEdit::TextArea() {
+  TRect r = GetClientRect();
+  InflateRect(&r, -(kBorder + kMargin), -kBorder);
+  return r;
+}
+
+Integer TCustomEdit::TextX(std::size_t position) {
+  TCanvas* canvas = GetCanvas();
+  canvas->SetFont(font_);
+  const String prefix = detail::EncodeUtf8(std::u32string_view(buffer_->Text()).substr(0, position));
+  return TextArea().Left + canvas->TextWidth(prefix) - scroll_;
+}
+
+Integer TCustomEdit::GetCaretX() { return TextX(buffer_->Caret()); }
+
+std::size_t TCustomEdit::PositionAt(Integer x) {
+  // The boundary nearest to x; text is short, so measuring each one is cheap enough.
+  std::size_t best = 0;
+  Integer bestDistance = -1;
+  for (std::size_t i = 0; i <= buffer_->Text().size(); ++i) {
+    const Integer distance = std::abs(TextX(i) - x);
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void TCustomEdit::ScrollToCaret() {
+  if (!HandleAllocated()) return;
+  const TRect area = TextArea();
+  const Integer caret = TextX(buffer_->Caret());
+  if (caret < area.Left) {
+    scroll_ -= area.Left - caret;
+  } else if (caret + kCaretRoom > area.Right) {
+    scroll_ += caret + kCaretRoom - area.Right;
+  }
+  scroll_ = std::max(scroll_, 0);
+}
+
+void TCustomEdit::Paint() {
+  TCanvas* canvas = GetCanvas();
+  TRect client = GetClientRect();
+  canvas->GetBrush()->SetColor(color_);
+  canvas->GetBrush()->SetStyle(bsSolid);
+  canvas->FillRect(client);
+  TRect edge = client;
+  DrawEdge(canvas->GetHandle(), &edge, EDGE_SUNKEN, BF_RECT);
+
+  canvas->SetFont(font_);
+  const TRect area = TextArea();
+  const Integer lineHeight = canvas->TextHeight("Ag");
+  const Integer top = area.Top + (area.Height() - lineHeight) / 2;
+  const bool focused = Focused();
+  const std::u32string& text = buffer_->Text();
+  const std::size_t selStart = focused ? buffer_->SelStart() : 0;
+  const std::size_t selEnd = focused ? selStart + buffer_->SelLength() : 0;
+
+  auto segment = [&](std::size_t from, std::size_t to, TColor color) {
+    if (from >= to) return;
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->GetFont()->SetColor(color);
+    canvas->TextRect(area, TextX(from), top,
+                     detail::EncodeUtf8(std::u32string_view(text).substr(from, to - from)));
+  };
+  const TColor textColor = GetEnabled() ? font_->GetColor() : clGrayText;
+  segment(0, selStart, textColor);
+  if (selEnd > selStart) {
+    TRect sel = Rect(TextX(selStart), top, TextX(selEnd), top + lineHeight);
+    IntersectRect(&sel, &sel, &area);
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetBrush()->SetColor(clHighlight);
+    canvas->FillRect(sel);
+    segment(selStart, selEnd, clHighlightText);
+  }
+  segment(selEnd, text.size(), textColor);
+  canvas->GetFont()->SetColor(font_->GetColor());
+
+  if (!focused) return;
+  const Integer caret = TextX(buffer_->Caret());
+  if (caret >= area.Left && caret < area.Right) {
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetBrush()->SetColor(clWindowText);
+    canvas->FillRect(Rect(caret, top, caret + 1, top + lineHeight));
+  }
+  detail::DrawFocusFrame(canvas, Rect(client.Left + kBorder, client.Top + kBorder, client.Right - kBorder,
+                                      client.Bottom - kBorder));
+}
+
+void TCustomEdit::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_GETDLGCODE:
+      message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return;
+    case CM_TEXTCHANGED:
+      inherited::Dispatch(message);
+      // Text set from outside: the caret goes to the start, as for a new text.
+      if (!editing_) {
+        buffer_->SetText(detail::DecodeUtf8(text_));
+        scroll_ = 0;
+      }
+      Invalidate();
+      Change();
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      inherited::Dispatch(message);
+      Invalidate();
+      return;
+    default:
+      inherited::Dispatch(message);
+      return;
+  }
+}
+
+void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
+  inherited::KeyDown(key, shift);
+  const bool extend = shift.Contains(ssShift);
+  const bool ctrl = shift.Contains(ssCtrl);
+  switch (key) {
+    case VK_LEFT:
+      buffer_->Left(extend);
+      Edited(false);
+      break;
+    case VK_RIGHT:
+      buffer_->Right(extend);
+      Edited(false);
+      break;
+    case VK_HOME:
+      buffer_->Home(extend);
+      Edited(false);
+      break;
+    case VK_END:
+      buffer_->End(extend);
+      Edited(false);
+      break;
+    case VK_DELETE:
+      if (extend) {
+        CutToClipboard();
+      } else if (!readOnly_) {
+        Edited(buffer_->Delete());
+      }
+      break;
+    case VK_INSERT:
+      if (ctrl) CopyToClipboard();
+      if (extend) PasteFromClipboard();
+      break;
+    case 'A':
+      if (ctrl) SelectAll();
+      break;
+    case 'C':
+      if (ctrl) CopyToClipboard();
+      break;
+    case 'X':
+      if (ctrl) CutToClipboard();
+      break;
+    case 'V':
+      if (ctrl) PasteFromClipboard();
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomEdit::KeyPress(TKeyChar& key) {
+  inherited::KeyPress(key);
+  if (key == 0 || readOnly_) return;
+  if (key == U'\b') {
+    Edited(buffer_->Backspace());
+  } else if (key >= 0x20 && key != 0x7F) {
+    const char32_t typed = key;
+    Edited(buffer_->Insert(std::u32string_view(&typed, 1), static_cast<std::size_t>(maxLength_)));
+  }
+}
+
+void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+  if (button == mbLeft) {
+    if (!Focused() && CanFocus()) SetFocus();
+    buffer_->MoveTo(PositionAt(x), shift.Contains(ssShift));
+    Edited(false);
+  }
+  inherited::MouseDown(button, shift, x, y);
+}
+
+void TCustomEdit::MouseMove(TShiftState shift, Integer x, Integer y) {
+  if (controlState_.Contains(csLButtonDown)) {
+    buffer_->MoveTo(PositionAt(x), true);
+    Edited(false);
+  }
+  inherited::MouseMove(shift, x, y);
+}
+
+}  // namespace vcl

@@ -1,0 +1,113 @@
+// TWinControl's keyboard handling: the key messages and their events, the keys a form takes
+// for itself (Tab, Enter, Escape), and focus traversal in tab order.
+#include <algorithm>
+
+#include "controls/ControlsInternal.h"
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+TShiftState KeyboardShiftState() {
+  TShiftState shift;
+  if (GetKeyState(VK_SHIFT) < 0) shift += ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) shift += ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift += ssAlt;
+  return shift;
+}
+
+namespace {
+
+TWinControl* RootOf(TWinControl* control) {
+  while (control->GetParent() != nullptr) control = control->GetParent();
+  return control;
+}
+
+// The WM_GETDLGCODE answer a control must give to keep `key` from the form.
+LRESULT DialogCodeFor(WPARAM key) {
+  switch (key) {
+    case VK_TAB:
+      return DLGC_WANTTAB;
+    case VK_RETURN:
+    case VK_ESCAPE:
+      return DLGC_WANTALLKEYS;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool TWinControl::IsFormKey(WPARAM key) {
+  const LRESULT wanted = DialogCodeFor(key);
+  if (wanted == 0) return false;
+  return (Perform(WM_GETDLGCODE, key, 0) & (wanted | DLGC_WANTALLKEYS)) == 0;
+}
+
+void TWinControl::WMKeyDown(TWMKey& message) {
+  if (IsFormKey(message.CharCode)) {
+    detail::AliveCheck alive(this);
+    const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, message.CharCode, message.KeyData);
+    if (done != 0 || !alive.Alive()) return;
+  }
+  Word key = static_cast<Word>(message.CharCode);
+  KeyDown(key, KeyboardShiftState());
+  if (key != 0) DefaultHandler(message.Base);
+}
+
+void TWinControl::WMKeyUp(TWMKey& message) {
+  Word key = static_cast<Word>(message.CharCode);
+  KeyUp(key, KeyboardShiftState());
+  if (key != 0) DefaultHandler(message.Base);
+}
+
+void TWinControl::WMChar(TWMKey& message) {
+  // The character of a key the form took is not typed into the control as well.
+  if (IsFormKey(message.CharCode)) return;
+  TKeyChar key = static_cast<TKeyChar>(message.CharCode);
+  KeyPress(key);
+  if (key != 0) DefaultHandler(message.Base);
+}
+
+void TWinControl::KeyDown(Word& key, TShiftState shift) {
+  if (auto handler = onKeyDown_) handler(this, key, shift);
+}
+
+void TWinControl::KeyUp(Word& key, TShiftState shift) {
+  if (auto handler = onKeyUp_) handler(this, key, shift);
+}
+
+void TWinControl::KeyPress(TKeyChar& key) {
+  if (auto handler = onKeyPress_) handler(this, key);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* child : tabList_) {
+    list.push_back(child);
+    child->GetTabOrderList(list);
+  }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  if (list.empty()) return nullptr;
+  if (!goForward) std::reverse(list.begin(), list.end());
+  auto start = std::find(list.begin(), list.end(), current);
+  // From the control after `current` (or from the first one), round once.
+  const auto count = static_cast<std::ptrdiff_t>(list.size());
+  const std::ptrdiff_t first = start == list.end() ? 0 : (start - list.begin() + 1) % count;
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    TWinControl* candidate = list[static_cast<size_t>((first + i) % count)];
+    if (checkTabStop && !candidate->GetTabStop()) continue;
+    if (!candidate->CanFocus() || !candidate->Showing()) continue;
+    return candidate;
+  }
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+  TWinControl* next = FindNextControl(current, goForward, checkTabStop);
+  if (next != nullptr && next != current) next->SetFocus();
+}
+
+}  // namespace vcl

@@ -1,0 +1,80 @@
+// Modal forms: ShowModal runs its own message loop while the other forms take no input.
+#include <functional>
+
+#include "controls/ControlsInternal.h"
+#include "vcl/Forms.h"
+#include "vcl/Testing.h"
+
+namespace vcl {
+
+namespace {
+
+std::function<void(TCustomForm*)>& ModalShownHook() {
+  static std::function<void(TCustomForm*)> hook;
+  return hook;
+}
+
+// Disables the other visible forms for the time of a modal loop and enables them again.
+class OtherFormsDisabled {
+ public:
+  explicit OtherFormsDisabled(TCustomForm* modal) {
+    if (Screen == nullptr) return;
+    for (Integer i = 0; i < Screen->GetFormCount(); ++i) {
+      TCustomForm* form = Screen->GetForm(i);
+      if (form == modal || !form->HandleAllocated()) continue;
+      HWND hwnd = form->GetHandle();
+      if (IsWindowEnabled(hwnd) == FALSE) continue;
+      EnableWindow(hwnd, FALSE);
+      windows_.push_back(hwnd);
+    }
+  }
+  ~OtherFormsDisabled() {
+    // Handles are checked: a form freed meanwhile is skipped.
+    for (HWND hwnd : windows_) EnableWindow(hwnd, TRUE);
+  }
+  OtherFormsDisabled(const OtherFormsDisabled&) = delete;
+  OtherFormsDisabled& operator=(const OtherFormsDisabled&) = delete;
+
+ private:
+  std::vector<HWND> windows_;
+};
+
+}  // namespace
+
+namespace testing {
+
+void SetModalShownHook(std::function<void(TCustomForm*)> hook) { ModalShownHook() = std::move(hook); }
+
+}  // namespace testing
+
+TModalResult TCustomForm::ShowModal() {
+  if (modal_ || GetVisible()) throw EInvalidOperation("Cannot make a visible window modal");
+  if (Application == nullptr) throw EInvalidOperation("No application to run a modal form");
+  detail::AliveCheck alive(this);
+  OtherFormsDisabled others(this);
+  modalResult_ = mrNone;
+  modal_ = true;
+  Show();
+  TWinControl* first = activeControl_ != nullptr ? activeControl_ : FindNextControl(nullptr, true, true);
+  if (first != nullptr && first->CanFocus()) {
+    first->SetFocus();
+  } else {
+    ::vcl::SetFocus(GetHandle());
+  }
+  if (auto hook = ModalShownHook()) hook(this);
+  while (alive.Alive() && modalResult_ == mrNone) {
+    if (!Application->HandleMessage()) {
+      // The application quits: the modal form is cancelled, and the outer loop must see the
+      // quit request as well.
+      if (alive.Alive()) modalResult_ = mrCancel;
+      PostQuitMessage(0);
+      break;
+    }
+  }
+  if (!alive.Alive()) return mrCancel;
+  modal_ = false;
+  Hide();
+  return modalResult_;
+}
+
+}  // namespace vcl
