@@ -1,0 +1,28 @@
+// Symbol lookup restricted to one library, through the dynamic linker's link maps.
+#include "packages/Symbols.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+namespace vcl::packages {
+
+void* OwnSymbol(void* handle, const String& name) {
+  link_map* own = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !own) return nullptr;
+  void* symbol = dlsym(handle, name.c_str());
+  if (!symbol) return nullptr;
+  Dl_info info;
+  link_map* holder = nullptr;
+  if (dladdr1(symbol, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) == 0 || holder != own)
+    return nullptr;
+  return symbol;
+}
+
+String FileOfAddress(const void* address) {
+  Dl_info info;
+  if (dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname)
+    throw EPackageError("the library holding the class library cannot be found");
+  return info.dli_fname;
+}
+
+}  // namespace vcl::packages

@@ -1,0 +1,15 @@
+// Looking up the code of a mapped package.
+#pragma once
+
+#include "vcl/Packages.h"
+
+namespace vcl::packages {
+
+// The exported symbol `name` of the library `handle` itself, or nullptr. dlsym alone would also
+// find a symbol of the same name in a library it requires (every package exports Initialize).
+void* OwnSymbol(void* handle, const String& name);
+
+// The file of the mapped library that holds `address`.
+String FileOfAddress(const void* address);
+
+}  // namespace vcl::packages
