@@ -146,6 +146,7 @@ TEST_F(Loader, RefusesWhatCannotBeLoaded) {
       {packagetest::BuiltFile("deckpack" + other), "unit System is already loaded from package vcl" + v},
       {"/nonexistent/libdeckpack" + v + ".so", "No such file or directory"},
       {"/proc/self/exe", "no .vclres section"},
+      {packagetest::BuiltFile("testpkg_loop" + v), "package testpkg_loop" + v + " requires itself"},
   };
   for (const Case& c : cases) {
     const String message = ErrorOf(c.path);
@@ -154,6 +155,7 @@ TEST_F(Loader, RefusesWhatCannotBeLoaded) {
   EXPECT_FALSE(Mapped(packagetest::BuiltFile("deckpack" + other)));
   EXPECT_FALSE(Mapped(packagetest::BuiltFile("vcl" + other)));
   EXPECT_EQ(LoadedPackageNames(), std::vector<String>{"vcl" + v});
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(Loader, RunningClassLibraryIsALoadedPackage) {
