@@ -193,6 +193,14 @@ TEST(BadPackageFile, FilesThatAreNoPackage) {
             String::npos);
   // An ELF file that is no package: this test binary.
   EXPECT_NE(ErrorOf([] { ReadPackageFile("/proc/self/exe"); }).find("no .vclres section"), String::npos);
+  EXPECT_NE(ErrorOf([] { ReadPackageFile("/tmp"); }).find("not a regular file"), String::npos);
+  // A package file cut short on disk: the section table it names is not there.
+  const String cut = ::testing::TempDir() + "libcut.so";
+  Bytes half = DeckImage();
+  half.resize(half.size() / 2);
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(half.data()), half.size());
+  EXPECT_EQ(ErrorOf([&] { ReadPackageFile(cut); }),
+            cut + ": the section table lies past the end of the file (cut short?)");
   // A package without a description reports which resource is missing.
   TPackageFile empty;
   empty.Path = "x.so";

@@ -1,7 +1,4 @@
 // A package file's resources, read from disk without mapping the library.
-#include <fstream>
-#include <iterator>
-
 #include "packages/ElfSection.h"
 
 namespace vcl {
@@ -11,14 +8,6 @@ namespace {
 constexpr const char* kPackageInfo = "PACKAGEINFO";
 constexpr const char* kPackageOptions = "PACKAGEOPTIONS";
 constexpr const char* kVersionName = "1";  // the first (and only) version block
-
-std::vector<Byte> ReadWholeFile(const String& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw EPackageError(path + ": cannot be opened");
-  std::vector<Byte> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw EPackageError(path + ": cannot be read");
-  return bytes;
-}
 
 }  // namespace
 
@@ -59,18 +48,24 @@ std::vector<const TPackageResource*> TPackageFile::Bitmaps() const {
   return out;
 }
 
-TPackageFile ReadPackageFile(const String& path) { return ReadPackageImage(ReadWholeFile(path), path); }
-
-TPackageFile ReadPackageImage(const std::vector<Byte>& image, const String& path) {
+// The resources of a section read from `path`.
+static TPackageFile FromSection(const std::vector<Byte>& section, const String& path) {
   TPackageFile file;
   file.Path = path;
-  const std::vector<Byte> section = packages::ReadElfSection(image, kPackageResourceSection, path);
   try {
     file.Resources = ParseResourceSection(section.data(), section.size());
   } catch (const EPackageError& e) {
     throw EPackageError(path + ": " + e.Message());
   }
   return file;
+}
+
+TPackageFile ReadPackageFile(const String& path) {
+  return FromSection(packages::ReadElfFileSection(path, kPackageResourceSection), path);
+}
+
+TPackageFile ReadPackageImage(const std::vector<Byte>& image, const String& path) {
+  return FromSection(packages::ReadElfSection(image, kPackageResourceSection, path), path);
 }
 
 }  // namespace vcl
