@@ -118,6 +118,15 @@ TEST_F(Loader, MissingRequirementIsRefusedBeforeAnyCodeRuns) {
   EXPECT_EQ(FindLoadedPackage("testpkg_needy" + v), nullptr);
 }
 
+TEST_F(Loader, FailedInitializationStopsTheStartedUnitsAndUnmaps) {
+  const String path = File("testpkg_failing");
+  EXPECT_EQ(ErrorOf(path), path + ": initialization failed: no disk space for the cache");
+  EXPECT_EQ(Log(), "init:Good fini:Good ");  // the failed unit is not finalized
+  EXPECT_FALSE(Mapped(path));
+  EXPECT_EQ(FindLoadedPackage("testpkg_failing" + v), nullptr);
+  EXPECT_EQ(PackageUseCount(FindLoadedPackage("vcl" + v)), 1);
+}
+
 TEST_F(Loader, RequirementFoundBesideIsLoadedFirstAndReleasedWithIt) {
   HPACKAGE chain = LoadPackage(File("testpkg_chain"));
   EXPECT_EQ(Log(), "mapped:testpkg_ok init:SysInit init:MarkA init:MarkB init:Chain ");
