@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "PackageFiles.h"
+#include "fixtures/Mark.h"
 
 using namespace vcl;
 
@@ -88,6 +89,36 @@ TEST_F(Loader, UnitsStartInTableOrderRegisterOnceAndStopInReverse) {
   EXPECT_EQ(Log(),
             "mapped:testpkg_ok init:SysInit init:MarkA init:MarkB register:MarkA "
             "fini:MarkB fini:MarkA fini:SysInit ");
+  EXPECT_FALSE(Mapped(File("testpkg_ok")));
+}
+
+TEST_F(Loader, UnloadHandlersSeeThePackageBeforeItStops) {
+  HPACKAGE p = LoadPackage(File("testpkg_ok"));
+  void* handle = dlopen(File("testpkg_ok").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  const void* registerProc = dlsym(handle, "MarkA_Register");
+  dlclose(handle);
+  EXPECT_TRUE(PackageContainsAddress(p, registerProc));
+  EXPECT_FALSE(
+      PackageContainsAddress(p, reinterpret_cast<const void*>(&LoadPackage)));  // the class library's
+
+  bool sawOwnCode = false;
+  const Integer first = AddPackageUnloadHandler([&](HPACKAGE unloading) {
+    sawOwnCode = unloading == p && PackageContainsAddress(unloading, registerProc);
+    testpkg::Mark("handler");
+  });
+  // A failing handler neither stops the other handlers nor the package's finalization.
+  const Integer second = AddPackageUnloadHandler([](HPACKAGE) { throw Exception("palette is busy"); });
+  unsetenv("VCL_TEST_PACKAGE_LOG");
+  try {
+    UnloadPackage(p);
+    ADD_FAILURE() << "the handler's failure is reported";
+  } catch (const EPackageError& e) {
+    EXPECT_EQ(e.Message(), "an unload handler of package testpkg_ok" + v + " failed: palette is busy");
+  }
+  RemovePackageUnloadHandler(first);
+  RemovePackageUnloadHandler(second);
+  EXPECT_TRUE(sawOwnCode);
+  EXPECT_EQ(Log(), "handler fini:MarkB fini:MarkA fini:SysInit ");
   EXPECT_FALSE(Mapped(File("testpkg_ok")));
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vcl/SysUtils.h"
@@ -202,6 +203,15 @@ Integer PackageUseCount(HPACKAGE package);
 // The loaded package of that name (the class library's own package included), or nullptr.
 HPACKAGE FindLoadedPackage(const String& name);
 std::vector<String> LoadedPackageNames();  // in load order
+
+// Registries that keep classes or code of a package (the palette, component editors, the class
+// registry) drop them here: a handler runs for each package just before its Finalize, while its
+// code is still mapped. Returns an id for RemovePackageUnloadHandler.
+using TPackageUnloadHandler = std::function<void(HPACKAGE)>;
+Integer AddPackageUnloadHandler(TPackageUnloadHandler handler);
+void RemovePackageUnloadHandler(Integer id);
+// Whether `address` (a class record, a function) lies in the package's own library.
+bool PackageContainsAddress(HPACKAGE package, const void* address);
 
 // The design host's part: calls each contained unit's exported <UnitName>_Register, in the
 // order of the description, the first time it is asked for this package. Returns the names of

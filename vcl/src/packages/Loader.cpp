@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -37,6 +38,8 @@ struct Registry {
   std::recursive_mutex lock;                              // a unit's initialization may load a package
   std::vector<std::unique_ptr<TLoadedPackage>> packages;  // load order
   bool platformAdded = false;
+  std::vector<std::pair<Integer, TPackageUnloadHandler>> unloadHandlers;
+  Integer nextHandlerId = 1;
 };
 
 Registry& TheRegistry() {
@@ -183,13 +186,22 @@ struct Planner {
 // Failures of a finalization are collected so that every package is still unmapped.
 void Release(Registry& r, TLoadedPackage* p, std::exception_ptr& failure) {
   if (p->IsPlatform || p->CallerUses + p->DependentUses > 0) return;
-  try {
-    if (p->Finalize) p->Finalize();
-  } catch (const std::exception& e) {
-    if (!failure)
-      failure = std::make_exception_ptr(
-          EPackageError("finalization of package " + p->Name + " failed: " + e.what()));
-  }
+  // Each step runs even when the one before failed; the first failure is reported.
+  auto attempt = [&](const char* step, const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      if (!failure)
+        failure = std::make_exception_ptr(
+            EPackageError(step + (" of package " + p->Name) + " failed: " + e.what()));
+    } catch (...) {
+      if (!failure)
+        failure = std::make_exception_ptr(EPackageError(step + (" of package " + p->Name) + " failed"));
+    }
+  };
+  const auto handlers = r.unloadHandlers;  // a copy: a handler may remove itself
+  for (const auto& entry : handlers) attempt("an unload handler", [&] { entry.second(p); });
+  if (p->Finalize) attempt("finalization", p->Finalize);
   if (p->Handle) dlclose(p->Handle);
   std::vector<TLoadedPackage*> required = p->Requires;
   r.packages.erase(std::find_if(r.packages.begin(), r.packages.end(), [p](auto& q) { return q.get() == p; }));
@@ -229,6 +241,8 @@ TLoadedPackage* Map(Registry& r, Planned planned) {
       initialize();
     } catch (const std::exception& e) {
       throw EPackageError(p->Path + ": initialization failed: " + e.what());
+    } catch (...) {
+      throw EPackageError(p->Path + ": initialization failed");
     }
   } catch (...) {
     for (TLoadedPackage* q : p->Requires) --q->DependentUses;
@@ -324,6 +338,25 @@ std::vector<String> LoadedPackageNames() {
   std::vector<String> names;
   for (auto& p : LockedRegistry(guard).packages) names.push_back(p->Name);
   return names;
+}
+
+Integer AddPackageUnloadHandler(TPackageUnloadHandler handler) {
+  std::unique_lock<std::recursive_mutex> guard;
+  Registry& r = LockedRegistry(guard);
+  r.unloadHandlers.emplace_back(r.nextHandlerId, std::move(handler));
+  return r.nextHandlerId++;
+}
+
+void RemovePackageUnloadHandler(Integer id) {
+  std::unique_lock<std::recursive_mutex> guard;
+  auto& handlers = LockedRegistry(guard).unloadHandlers;
+  handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [id](auto& h) { return h.first == id; }),
+                 handlers.end());
+}
+
+bool PackageContainsAddress(HPACKAGE package, const void* address) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return packages::InLibrary(Checked(LockedRegistry(guard), package)->Handle, address);
 }
 
 std::vector<String> RegisterPackageUnits(HPACKAGE package) {

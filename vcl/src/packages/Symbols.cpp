@@ -6,16 +6,17 @@
 
 namespace vcl::packages {
 
-void* OwnSymbol(void* handle, const String& name) {
+bool InLibrary(void* handle, const void* address) {
   link_map* own = nullptr;
-  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !own) return nullptr;
-  void* symbol = dlsym(handle, name.c_str());
-  if (!symbol) return nullptr;
+  if (!handle || !address || dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || !own) return false;
   Dl_info info;
   link_map* holder = nullptr;
-  if (dladdr1(symbol, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) == 0 || holder != own)
-    return nullptr;
-  return symbol;
+  return dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) != 0 && holder == own;
+}
+
+void* OwnSymbol(void* handle, const String& name) {
+  void* symbol = dlsym(handle, name.c_str());
+  return InLibrary(handle, symbol) ? symbol : nullptr;
 }
 
 String FileOfAddress(const void* address) {
