@@ -1,0 +1,378 @@
+// The package loader: checks a package and everything it requires from their files, and only then
+// maps them, requirements first, and runs their Initialize.
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "packages/Symbols.h"
+#include "vcl/Packages.h"
+
+namespace vcl {
+
+class TLoadedPackage {
+ public:
+  String Name;
+  String Path;  // canonical
+  TPackageDescription Description;
+  void* Handle = nullptr;
+  const TPackageInfoTable* Table = nullptr;
+  TPackageProc Finalize = nullptr;
+  bool IsPlatform = false;    // the running class library: never unmapped
+  Integer CallerUses = 0;     // LoadPackage calls not yet undone by UnloadPackage
+  Integer DependentUses = 0;  // loaded packages that require this one
+  std::vector<TLoadedPackage*> Requires;
+  bool Registered = false;
+};
+
+namespace {
+
+constexpr std::size_t kMaxRequireDepth = 32;
+
+struct Registry {
+  std::recursive_mutex lock;                              // a unit's initialization may load a package
+  std::vector<std::unique_ptr<TLoadedPackage>> packages;  // load order
+  bool platformAdded = false;
+  std::vector<std::pair<Integer, TPackageUnloadHandler>> unloadHandlers;
+  Integer nextHandlerId = 1;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+String Canonical(const String& path) {
+  std::error_code error;
+  auto canonical = std::filesystem::canonical(path, error);
+  if (error) throw EPackageError(path + ": " + error.message());
+  return canonical.string();
+}
+
+TLoadedPackage* FindByName(Registry& r, const String& name) {
+  for (auto& p : r.packages)
+    if (SameText(p->Name, name)) return p.get();
+  return nullptr;
+}
+
+TLoadedPackage* FindByPath(Registry& r, const String& path) {
+  for (auto& p : r.packages)
+    if (p->Path == path) return p.get();
+  return nullptr;
+}
+
+// The running class library is a package too; it is added the first time the registry is used,
+// so that packages requiring it find it loaded.
+void AddPlatform(Registry& r) {
+  if (r.platformAdded) return;
+  const String path = Canonical(packages::FileOfAddress(reinterpret_cast<const void*>(&PlatformUnitTable)));
+  auto p = std::make_unique<TLoadedPackage>();
+  p->Path = path;
+  p->Description = ReadPackageFile(path).Description();
+  p->Name = p->Description.Name();
+  p->Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  p->Table = &PlatformUnitTable();
+  p->IsPlatform = true;
+  p->DependentUses = 1;  // the process that runs on it
+  // The process started the library's units; they stay up for as long as it runs.
+  InitializeUnits(*p->Table);
+  r.packages.push_back(std::move(p));
+  r.platformAdded = true;
+}
+
+Registry& LockedRegistry(std::unique_lock<std::recursive_mutex>& guard) {
+  Registry& r = TheRegistry();
+  guard = std::unique_lock(r.lock);
+  AddPlatform(r);
+  return r;
+}
+
+// A package about to be mapped, with what its file says.
+struct Planned {
+  String Path;
+  TPackageDescription Description;
+};
+
+struct Planner {
+  Registry& r;
+  std::vector<Planned> plan;  // requirements before the packages that need them
+
+  const Planned* PlannedByName(const String& name) const {
+    for (const auto& p : plan)
+      if (SameText(p.Description.Name(), name)) return &p;
+    return nullptr;
+  }
+
+  // Where a required package is looked for: beside the package that needs it, then beside the
+  // class library.
+  std::vector<String> Candidates(const String& requiringPath, const String& name) const {
+    const String file = "lib" + name + ".so";
+    std::vector<String> out{(std::filesystem::path(requiringPath).parent_path() / file).string()};
+    for (auto& p : r.packages)
+      if (p->IsPlatform) {
+        String beside = (std::filesystem::path(p->Path).parent_path() / file).string();
+        if (beside != out.front()) out.push_back(beside);
+      }
+    return out;
+  }
+
+  // A unit of `d` that a loaded or planned package already holds.
+  void CheckUnits(const String& path, const TPackageDescription& d) const {
+    for (const auto& unit : d.Contains) {
+      if (unit.Flags & ufWeakUnit) continue;
+      auto holds = [&](const TPackageDescription& other) {
+        return std::any_of(other.Contains.begin(), other.Contains.end(), [&](const TPackageUnit& u) {
+          return !(u.Flags & ufWeakUnit) && SameText(u.Name, unit.Name);
+        });
+      };
+      for (auto& p : r.packages)
+        if (holds(p->Description))
+          throw EPackageError(path + ": unit " + unit.Name + " is already loaded from package " + p->Name);
+      for (const auto& p : plan)
+        if (holds(p.Description))
+          throw EPackageError(path + ": unit " + unit.Name + " is also contained in package " +
+                              p.Description.Name());
+    }
+  }
+
+  void Visit(const String& path, std::vector<String>& chain) {
+    if (chain.size() > kMaxRequireDepth) throw EPackageError(path + ": packages are required too deeply");
+    TPackageDescription d = ReadPackageFile(path).Description();
+    if (d.ModuleType != mtPackage) throw EPackageError(path + ": not a package module");
+    const String name = d.Name();
+    for (const auto& c : chain)
+      if (SameText(c, name))
+        throw EPackageError(path + ": package " + name + " requires itself through its requirements");
+    if (TLoadedPackage* loaded = FindByName(r, name))
+      throw EPackageError(path + ": a package named " + name + " is already loaded from " + loaded->Path);
+    if (PlannedByName(name)) return;
+
+    chain.push_back(name);
+    for (const auto& required : d.Requires) {
+      if (FindByName(r, required) || PlannedByName(required)) continue;
+      String found;
+      String looked;
+      for (const auto& candidate : Candidates(path, required)) {
+        looked += (looked.empty() ? "" : ", ") + candidate;
+        if (std::filesystem::is_regular_file(candidate)) {
+          found = candidate;
+          break;
+        }
+      }
+      if (found.empty())
+        throw EPackageError(path + ": required package " + required +
+                            " is not loaded and was not found (looked for " + looked + ")");
+      const String canonical = Canonical(found);
+      for (const auto& c : chain)
+        if (SameText(c, required))
+          throw EPackageError(path + ": package " + required + " requires itself through its requirements");
+      Visit(canonical, chain);
+      if (!PlannedByName(required))
+        throw EPackageError(found + ": is not the package " + required +
+                            " (its main unit is named otherwise)");
+    }
+    chain.pop_back();
+    CheckUnits(path, d);
+    plan.push_back({path, std::move(d)});
+  }
+};
+
+// Takes one use of `p` away; at the last, finalizes and unmaps it and releases its requirements.
+// Failures of a finalization are collected so that every package is still unmapped.
+void Release(Registry& r, TLoadedPackage* p, std::exception_ptr& failure) {
+  if (p->IsPlatform || p->CallerUses + p->DependentUses > 0) return;
+  // Each step runs even when the one before failed; the first failure is reported.
+  auto attempt = [&](const char* step, const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      if (!failure)
+        failure = std::make_exception_ptr(
+            EPackageError(step + (" of package " + p->Name) + " failed: " + e.what()));
+    } catch (...) {
+      if (!failure)
+        failure = std::make_exception_ptr(EPackageError(step + (" of package " + p->Name) + " failed"));
+    }
+  };
+  const auto handlers = r.unloadHandlers;  // a copy: a handler may remove itself
+  for (const auto& entry : handlers) attempt("an unload handler", [&] { entry.second(p); });
+  if (p->Finalize) attempt("finalization", p->Finalize);
+  if (p->Handle) dlclose(p->Handle);
+  std::vector<TLoadedPackage*> required = p->Requires;
+  r.packages.erase(std::find_if(r.packages.begin(), r.packages.end(), [p](auto& q) { return q.get() == p; }));
+  for (TLoadedPackage* q : required) {
+    --q->DependentUses;
+    Release(r, q, failure);
+  }
+}
+
+// Maps one planned package and runs its Initialize; its requirements are loaded already.
+TLoadedPackage* Map(Registry& r, Planned planned) {
+  auto p = std::make_unique<TLoadedPackage>();
+  p->Path = planned.Path;
+  p->Name = planned.Description.Name();
+  p->Description = std::move(planned.Description);
+
+  dlerror();
+  p->Handle = dlopen(p->Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!p->Handle) {
+    const char* message = dlerror();
+    throw EPackageError(p->Path + ": cannot be mapped: " + (message ? message : "unknown error"));
+  }
+  try {
+    auto table =
+        reinterpret_cast<TPackageInfoTableProc>(packages::OwnSymbol(p->Handle, "GetPackageInfoTable"));
+    auto initialize = reinterpret_cast<TPackageProc>(packages::OwnSymbol(p->Handle, "Initialize"));
+    p->Finalize = reinterpret_cast<TPackageProc>(packages::OwnSymbol(p->Handle, "Finalize"));
+    if (!table || !initialize || !p->Finalize)
+      throw EPackageError(p->Path + ": does not export Initialize, Finalize and GetPackageInfoTable");
+    p->Table = table();
+    for (const auto& required : p->Description.Requires) {
+      TLoadedPackage* q = FindByName(r, required);
+      p->Requires.push_back(q);
+      ++q->DependentUses;
+    }
+    try {
+      initialize();
+    } catch (const std::exception& e) {
+      throw EPackageError(p->Path + ": initialization failed: " + e.what());
+    } catch (...) {
+      throw EPackageError(p->Path + ": initialization failed");
+    }
+  } catch (...) {
+    for (TLoadedPackage* q : p->Requires) --q->DependentUses;
+    dlclose(p->Handle);
+    throw;
+  }
+  r.packages.push_back(std::move(p));
+  return r.packages.back().get();
+}
+
+bool IsLoaded(Registry& r, HPACKAGE package) {
+  return std::any_of(r.packages.begin(), r.packages.end(), [package](auto& p) { return p.get() == package; });
+}
+
+TLoadedPackage* Checked(Registry& r, HPACKAGE package) {
+  if (!IsLoaded(r, package)) throw EPackageError("not a loaded package");
+  return package;
+}
+
+}  // namespace
+
+HPACKAGE LoadPackage(const String& path) {
+  std::unique_lock<std::recursive_mutex> guard;
+  Registry& r = LockedRegistry(guard);
+  const String canonical = Canonical(path);
+  if (TLoadedPackage* loaded = FindByPath(r, canonical)) {
+    ++loaded->CallerUses;
+    return loaded;
+  }
+
+  Planner planner{r, {}};
+  std::vector<String> chain;
+  planner.Visit(canonical, chain);
+
+  // Everything is known to be there: map, requirements first. A failure unmaps what this call
+  // mapped, newest first.
+  std::vector<TLoadedPackage*> mapped;
+  try {
+    for (auto& planned : planner.plan) mapped.push_back(Map(r, std::move(planned)));
+  } catch (...) {
+    std::exception_ptr ignored;
+    for (auto it = mapped.rbegin(); it != mapped.rend(); ++it)
+      if (IsLoaded(r, *it)) Release(r, *it, ignored);  // a newer one may have released it already
+    throw;
+  }
+  TLoadedPackage* root = mapped.back();
+  ++root->CallerUses;
+  return root;
+}
+
+void UnloadPackage(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  Registry& r = LockedRegistry(guard);
+  TLoadedPackage* p = Checked(r, package);
+  if (p->CallerUses == 0)
+    throw EPackageError("package " + p->Name +
+                        " was not loaded by LoadPackage (it is required by a loaded package" +
+                        String(p->IsPlatform ? " or is the running class library)" : ")"));
+  --p->CallerUses;
+  std::exception_ptr failure;
+  Release(r, p, failure);
+  if (failure) std::rethrow_exception(failure);
+}
+
+String PackageName(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return Checked(LockedRegistry(guard), package)->Name;
+}
+
+String PackagePath(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return Checked(LockedRegistry(guard), package)->Path;
+}
+
+const TPackageDescription& PackageDescription(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return Checked(LockedRegistry(guard), package)->Description;
+}
+
+Integer PackageUseCount(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  TLoadedPackage* p = Checked(LockedRegistry(guard), package);
+  return p->CallerUses + p->DependentUses;
+}
+
+HPACKAGE FindLoadedPackage(const String& name) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return FindByName(LockedRegistry(guard), name);
+}
+
+std::vector<String> LoadedPackageNames() {
+  std::unique_lock<std::recursive_mutex> guard;
+  std::vector<String> names;
+  for (auto& p : LockedRegistry(guard).packages) names.push_back(p->Name);
+  return names;
+}
+
+Integer AddPackageUnloadHandler(TPackageUnloadHandler handler) {
+  std::unique_lock<std::recursive_mutex> guard;
+  Registry& r = LockedRegistry(guard);
+  r.unloadHandlers.emplace_back(r.nextHandlerId, std::move(handler));
+  return r.nextHandlerId++;
+}
+
+void RemovePackageUnloadHandler(Integer id) {
+  std::unique_lock<std::recursive_mutex> guard;
+  auto& handlers = LockedRegistry(guard).unloadHandlers;
+  handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [id](auto& h) { return h.first == id; }),
+                 handlers.end());
+}
+
+bool PackageContainsAddress(HPACKAGE package, const void* address) {
+  std::unique_lock<std::recursive_mutex> guard;
+  return packages::InLibrary(Checked(LockedRegistry(guard), package)->Handle, address);
+}
+
+std::vector<String> RegisterPackageUnits(HPACKAGE package) {
+  std::unique_lock<std::recursive_mutex> guard;
+  TLoadedPackage* p = Checked(LockedRegistry(guard), package);
+  std::vector<String> ran;
+  if (p->Registered || !p->Handle) return ran;
+  // Register runs once, even when one of them fails: the failure passes to the host.
+  p->Registered = true;
+  for (const auto& unit : p->Description.Contains) {
+    auto proc = reinterpret_cast<TPackageProc>(packages::OwnSymbol(p->Handle, unit.Name + "_Register"));
+    if (!proc) continue;
+    proc();
+    ran.push_back(unit.Name);
+  }
+  return ran;
+}
+
+}  // namespace vcl
