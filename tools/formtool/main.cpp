@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   }
   if (all[0] == "package") return RunPackageCommand(rest, std::cout, std::cerr);
   if (all[0] == "palette") return RunPaletteCommand(rest, std::cout, std::cerr);
-  std::cerr << "formtool: unknown command " << all[0] << "\n";
+  const char* kind = all[0].rfind("-", 0) == 0 ? "option" : "command";
+  std::cerr << "formtool: unknown " << kind << " '" << all[0] << "'\n";
   Usage(std::cerr);
   return 2;
 }
