@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "groupdeck/deck/GroupDeck.h"
 #include "vcl/Classes.h"
 #include "vcl/Forms.h"
 
@@ -53,6 +54,25 @@ inline void BinaryReaderInput(const std::uint8_t* data, std::size_t size) {
     vcl::ObjectBinaryToText(in, text);
   } catch (const vcl::EReadError&) {
   } catch (const vcl::EWriteError&) {
+  }
+}
+
+// The classes a form with a deck names; the page class comes with the first deck.
+inline void RegisterFormClasses() {
+  vcl::RegisterClasses({groupdeck::TGroupDeck::StaticClass(), groupdeck::TCustomGroupDeck::StaticClass()});
+}
+
+// A whole form, text or binary, read into a live form: a bad file must end in the library's
+// own error with the form left empty, a good one must be freed without a trace.
+inline void FormLoadInput(const std::uint8_t* data, std::size_t size) {
+  RegisterFormClasses();
+  vcl::TForm form(nullptr);
+  vcl::TReader reader;
+  reader.SetIgnoreMissingMethods(true);
+  try {
+    vcl::ReadFormData(std::string(reinterpret_cast<const char*>(data), size), &form, &reader);
+  } catch (const vcl::Exception&) {
+    if (form.GetComponentCount() != 0 || form.GetControlCount() != 0) __builtin_trap();
   }
 }
 

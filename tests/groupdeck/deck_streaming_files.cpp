@@ -258,6 +258,10 @@ TEST(DeckFiles, AFailedLoadFreesTheDeckAndItsPages) {
   std::unique_ptr<TDeckForm> source = SourceForm();
   source->Deck1->AddGroup();
   source->Deck1->AddGroup();
+  // Owned by the form, placed on a page: it goes with the page, and is not freed twice.
+  auto* button = new TButton(source.get());
+  button->SetName("OnPage");
+  button->SetParent(source->Deck1->GetGroup(0));
   std::string text = WriteText(source.get());
   Replace(text, "      Enabled = True\n    end\n  end",
           "      Enabled = True\n      Bogus = 1\n    end\n  end");

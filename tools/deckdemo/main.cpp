@@ -1,7 +1,8 @@
 // A first look at the library: a group deck beside a sample of the class library's controls (a
-// bordered panel, a button, a label, text drawn upright and turned, a dashed frame). Headless,
-// it saves the form as out/demo.png; with a display (and SDL built) it also shows the window
-// until it is closed: click the headers to slide between the groups.
+// bordered panel, a button, a label; read from the form file tools/deckdemo/demo.dfm, or the
+// file given as the argument) and text drawn upright and turned in a dashed frame (in code). Headless, it
+// saves the form as out/demo.png; with a display (and SDL built) it also shows the window until
+// it is closed: click the headers to slide between the groups.
 #include <groupdeck/deck/GroupDeck.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 using namespace vcl;
 
@@ -59,28 +62,34 @@ class TTextSample : public TCustomControl {
   }
 };
 
-// A deck of four groups, each page with a label of its own and the second with a button.
-void AddDeck(TForm* form) {
-  using namespace groupdeck;
-  auto* deck = new TGroupDeck(form);
-  deck->SetParent(form);
-  deck->SetBounds(420, 10, 170, 280);
-  deck->SetScrollSpeed(6);
-  const char* captions[] = {"Files", "Search", "Bookmarks", "History"};
-  for (const char* caption : captions) {
-    TDeckPage* page = deck->GetGroup(deck->AddGroup());
-    page->SetCaption(caption);
-    auto* text = new TLabel(form);
-    text->SetParent(page);
-    text->SetBounds(10, 10, 0, 0);
-    text->SetCaption(String("The ") + caption + " page");
+}  // namespace
+
+namespace {
+
+// The form class of demo.dfm: its components are bound to these fields by name, and the
+// deck's OnChangeActiveGroup to DeckChange, when the file is read.
+class TDemoForm : public TForm {
+  VCL_DECLARE_CLASS(TDemoForm, TForm)
+ public:
+  explicit TDemoForm(TComponent* owner) : TForm(owner) {}
+  groupdeck::TGroupDeck* Deck1 = nullptr;
+  TButton* FindButton = nullptr;
+  void DeckChange(TObject*) {
+    if (groupdeck::TDeckPage* page = Deck1->GetGroup(Deck1->GetActiveGroupIndex()))
+      std::printf("%s\n", page->GetCaption().c_str());
   }
-  auto* find = new TButton(form);
-  find->SetParent(deck->GetGroup(1));
-  find->SetBounds(10, 36, 75, 25);
-  find->SetCaption("Find");
-  deck->SetActiveGroupIndex(1);
-}
+};
+
+}  // namespace
+
+VCL_DEFINE_CLASS(TDemoForm, TForm, ComponentFactory<TDemoForm>, nullptr)
+
+namespace {
+
+const bool kDemoClasses = RegisterPublished(
+    TDemoForm::StaticClass(),
+    {PublishedField("Deck1", &TDemoForm::Deck1), PublishedField("FindButton", &TDemoForm::FindButton)},
+    {PublishedMethod("DeckChange", &TDemoForm::DeckChange)});
 
 bool HasDisplay() {
   const char* backend = std::getenv("VCL_BACKEND");
@@ -92,10 +101,20 @@ bool HasDisplay() {
 #endif
 }
 
+// The repo's form file: from the repo root (./dev demo), else beside build/<preset>/deckdemo.
+std::string DefaultFormFile() {
+  const std::filesystem::path inRepo = "tools/deckdemo/demo.dfm";
+  if (std::filesystem::exists(inRepo)) return inRepo.string();
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (exe.parent_path() / "../.." / inRepo).lexically_normal().string();
+}
+
 constexpr const char* kUsage =
-    "usage: deckdemo [--png FILE] [--no-window]\n"
+    "usage: deckdemo [--png FILE] [--no-window] [FORM.dfm]\n"
     "  --png FILE   where to save the picture of the form (default out/demo.png)\n"
-    "  --no-window  only save the picture, even with a display\n";
+    "  --no-window  only save the picture, even with a display\n"
+    "  FORM.dfm     the form file to show (default tools/deckdemo/demo.dfm)\n";
 
 }  // namespace
 
@@ -104,6 +123,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const char* path = "out/demo.png";
   bool window = true;
+  std::string formFile;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);
@@ -112,38 +132,28 @@ int main(int argc, char** argv) {
       path = argv[++i];
     } else if (std::strcmp(argv[i], "--no-window") == 0) {
       window = false;
+    } else if (argv[i][0] != '-' && formFile.empty()) {
+      formFile = argv[i];
     } else {
       std::fprintf(stderr, "deckdemo: unknown argument '%s'\n%s", argv[i], kUsage);
       return 2;
     }
   }
-
-  auto* form = new TForm(nullptr);
-  form->SetCaption("deckdemo");
-  form->SetBounds(0, 0, 600, 300);
-
-  auto* panel = new TPanel(form);
-  panel->SetParent(form);
-  panel->SetBounds(10, 10, 400, 110);
-  panel->SetBorderStyle(bsSingle);
-  panel->SetCaption("A panel with a single border");
-
-  auto* button = new TButton(form);
-  button->SetParent(form);
-  button->SetBounds(10, 132, 75, 25);
-  button->SetCaption("OK");
-
-  auto* label = new TLabel(form);
-  label->SetParent(form);
-  label->SetBounds(100, 138, 0, 0);
-  label->SetCaption("A label next to the button");
-
+  if (formFile.empty()) formFile = DefaultFormFile();
+  auto* form = new TDemoForm(nullptr);
+  try {
+    ReadComponentFile(formFile, form);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "deckdemo: %s: %s\n", formFile.c_str(), e.Message().c_str());
+    delete form;
+    return 1;
+  }
+  // Drawn by code of its own, so it is made here rather than in the form file.
   auto* sample = new TTextSample(form);
   sample->SetParent(form);
   sample->SetBounds(10, 168, 400, 122);
 
   form->Show();
-  AddDeck(form);
   Application->ProcessMessages();
 
   const bool interactive = window && HasDisplay();

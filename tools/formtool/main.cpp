@@ -1,37 +1,53 @@
-// formtool: the command line for package files (this build carries the package commands only).
-#include <iostream>
-#include <string>
-#include <vector>
+// formtool: converts, checks and renders form files.
+//   formtool convert --to binary|text IN OUT
+//   formtool check FILE
+//   formtool render FILE OUT.png
+//   formtool package PACKAGE
+//   formtool palette PACKAGE OUT.png [--scale N]
+#include <cstdio>
+#include <cstring>
 
+#include <iostream>
+
+#include "Commands.h"
 #include "package_commands.h"
 
 namespace {
 
-void Usage(std::ostream& out) {
-  out << "usage: formtool COMMAND [ARGS...]\n"
-         "  package PACKAGE                       show a package's description, units, version and bitmaps\n"
-         "  palette PACKAGE OUT.png [--scale N]   write its palette bitmap as PNG\n"
-         "  --help                                this text\n"
-         "Packages are read from their files; none of their code runs.\n";
+int Package(const formtool::Args& args) { return RunPackageCommand(args, std::cout, std::cerr); }
+int Palette(const formtool::Args& args) { return RunPaletteCommand(args, std::cout, std::cerr); }
+
+const formtool::Command kCommands[] = {
+    {"convert", "--to binary|text IN OUT", "write IN in the other (or the same) format", &formtool::Convert},
+    {"check", "FILE", "read FILE as live components and print the tree, or the error", &formtool::Check},
+    {"render", "FILE OUT.png", "load FILE headless and save its picture", &formtool::Render},
+    {"package", "PACKAGE", "show a package's description, units, version and bitmaps", &Package},
+    {"palette", "PACKAGE OUT.png [--scale N]", "write its palette bitmap as PNG", &Palette},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "usage: formtool <command> [args...]\n");
+  for (const auto& c : kCommands) std::fprintf(out, "  %-8s %-30s %s\n", c.name, c.usage, c.summary);
+  std::fprintf(out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> all(argv + 1, argv + argc);
-  if (all.empty()) {
-    Usage(std::cerr);
+  if (argc < 2) {
+    PrintUsage(stderr);
     return 2;
   }
-  const std::vector<std::string> rest(all.begin() + 1, all.end());
-  if (all[0] == "--help") {
-    Usage(std::cout);
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
     return 0;
   }
-  if (all[0] == "package") return RunPackageCommand(rest, std::cout, std::cerr);
-  if (all[0] == "palette") return RunPaletteCommand(rest, std::cout, std::cerr);
-  const char* kind = all[0].rfind("-", 0) == 0 ? "option" : "command";
-  std::cerr << "formtool: unknown " << kind << " '" << all[0] << "'\n";
-  Usage(std::cerr);
+  for (const auto& c : kCommands) {
+    if (name == c.name) return c.run(formtool::Args(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "formtool: unknown %s '%s'\n", name.rfind('-', 0) == 0 ? "option" : "command",
+               name.c_str());
+  PrintUsage(stderr);
   return 2;
 }

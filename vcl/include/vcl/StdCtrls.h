@@ -22,6 +22,7 @@ class TLabel : public TGraphicControl {
  protected:
   void Paint() override;
   void Dispatch(TMessage& message) override;  // CM_TEXTCHANGED, CM_FONTCHANGED resize
+  void Loaded() override;                     // sizes a label read from a form file
 
  private:
   void AdjustBounds();

@@ -10,6 +10,7 @@
 namespace vcl {
 
 class TComponent;
+class TReader;
 
 class EStreamError : public Exception {
  public:
@@ -145,8 +146,10 @@ void ObjectTextToBinary(TStream& in, TStream& out);
 void ObjectBinaryToText(TStream& in, TStream& out);
 
 // Reads a form held in memory, text or binary (told by the "TPF0" signature); errors in text
-// name the line and column.
-TComponent* ReadFormData(const std::string& data, TComponent* instance);
+// name the line and column. `reader` (optional) carries the reader's options.
+TComponent* ReadFormData(const std::string& data, TComponent* instance, TReader* reader = nullptr);
+// The class name of the root of a form held in memory, text or binary.
+String FormClassName(const std::string& data);
 // Reads a form file, text or binary (told by the "TPF0" signature), like TStream::ReadComponent.
 TComponent* ReadComponentFile(const String& path, TComponent* instance);
 // Writes to a temporary file beside `path` and renames it into place, so a failed write leaves

@@ -94,12 +94,22 @@ TComponent* ReadComponentFile(const String& path, TComponent* instance) {
   return ReadFormData(ReadWholeFile(path), instance);
 }
 
-TComponent* ReadFormData(const std::string& bytes, TComponent* instance) {
-  const forms::FormObject form =
-      HasBinarySignature(bytes) ? forms::ParseBinary(bytes) : forms::ParseText(bytes);
-  TReader reader;
-  return reader.ReadRootComponent(form, instance);
+namespace {
+
+forms::FormObject ParseEither(const std::string& bytes) {
+  return HasBinarySignature(bytes) ? forms::ParseBinary(bytes) : forms::ParseText(bytes);
 }
+
+}  // namespace
+
+TComponent* ReadFormData(const std::string& bytes, TComponent* instance, TReader* reader) {
+  const forms::FormObject form = ParseEither(bytes);
+  if (reader != nullptr) return reader->ReadRootComponent(form, instance);
+  TReader own;
+  return own.ReadRootComponent(form, instance);
+}
+
+String FormClassName(const std::string& bytes) { return ParseEither(bytes).ClassName; }
 
 void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
   forms::FormObject form;

@@ -13,45 +13,37 @@ VCL_DEFINE_CLASS(TReader, TObject, nullptr, nullptr)
 
 namespace forms {
 
-// Learns of the destruction of the components a read created, so that freeing them after a
-// failure never frees one twice (a page frees the controls placed on it).
-class CreatedComponents : public TComponent {
+// The components a read created, to be freed if the read fails. Only those whose owner the
+// read did not create are freed directly: the others go with their owner. A control placed on
+// a created page but owned by the form may already have gone with the page, so each is freed
+// only while its owner still lists it.
+class CreatedComponents {
  public:
-  CreatedComponents() : TComponent(nullptr) {}
-  ~CreatedComponents() override {
-    for (TComponent* c : order_) {
-      if (alive_.count(c) != 0) RemoveFreeNotification(c);
-    }
-  }
   void Add(TComponent* component) {
-    order_.push_back(component);
-    alive_.insert(component);
-    FreeNotification(component);
+    TComponent* owner = component->GetOwner();
+    if (owner == nullptr || created_.count(owner) == 0) topLevel_.emplace_back(component, owner);
+    created_.insert(component);
   }
-  // First to last: a component's owner was created before it and frees it on the way.
   void FreeAll() {
-    for (TComponent* c : order_) {
-      if (alive_.count(c) != 0) delete c;
+    for (auto [component, owner] : topLevel_) {
+      if (owner == nullptr || OwnerLists(owner, component)) delete component;
     }
-    order_.clear();
+    Forget();
   }
   void Forget() {
-    for (TComponent* c : order_) {
-      if (alive_.count(c) != 0) RemoveFreeNotification(c);
-    }
-    order_.clear();
-    alive_.clear();
-  }
-
- protected:
-  void Notification(TComponent* component, TOperation operation) override {
-    if (operation == opRemove) alive_.erase(component);
-    TComponent::Notification(component, operation);
+    topLevel_.clear();
+    created_.clear();
   }
 
  private:
-  std::vector<TComponent*> order_;
-  std::set<TComponent*> alive_;
+  static bool OwnerLists(TComponent* owner, TComponent* component) {
+    for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
+      if (owner->GetComponent(i) == component) return true;
+    }
+    return false;
+  }
+  std::vector<std::pair<TComponent*, TComponent*>> topLevel_;
+  std::set<TComponent*> created_;
 };
 
 // A saved property value of the root, to put back when the read fails.

@@ -61,6 +61,12 @@ void TLabel::SetTransparent(bool value) {
   Invalidate();
 }
 
+// Sizing waits while the label is read, so the size follows its caption and font as stored.
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
 // Sizes the label to its text, measured on the screen in its font. A right-aligned label
 // keeps its right edge.
 void TLabel::AdjustBounds() {

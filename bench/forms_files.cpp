@@ -1,0 +1,102 @@
+// Form files: text -> binary, binary -> text and reading into live components, for generated
+// forms of a deck with 1,000 and 10,000 pages, each beside a memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "groupdeck/deck/GroupDeck.h"
+#include "vcl/Classes.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+// The tool-free backend: nothing here is for the screen.
+const bool kHeadless = (setenv("VCL_BACKEND", "headless", 0), true);
+
+// A form as our writer writes it: a deck whose pages each carry a caption and a button.
+std::string GeneratedText(int pages) {
+  std::string text =
+      "object BenchForm: TForm\n  Left = 0\n  Top = 0\n  Width = 400\n  Height = 400\n"
+      "  object Deck1: TGroupDeck\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 300\n"
+      "    GroupHeight = 17\n    ActiveGroupIndex = 0\n";
+  for (int i = 0; i < pages; ++i) {
+    const std::string n = std::to_string(i);
+    text += "    object TDeckPage\n      Caption = 'Group" + n + "'\n      Enabled = True\n";
+    text += "      object Button" + n + ": TButton\n        Left = 8\n        Top = 8\n        Width = 75\n";
+    text += "        Height = 25\n        Caption = 'Button " + n + "'\n        TabOrder = 0\n      end\n";
+    text += "    end\n";
+  }
+  return text + "  end\nend\n";
+}
+
+std::string ToBinary(const std::string& text) {
+  vcl::TStringStream in(text);
+  vcl::TMemoryStream out;
+  vcl::ObjectTextToBinary(in, out);
+  return out.Data();
+}
+
+void Memcpy(benchmark::State& state, const std::string& bytes) {
+  std::string copy(bytes.size(), '\0');
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_FormsMemcpyText(benchmark::State& state) {
+  Memcpy(state, GeneratedText(static_cast<int>(state.range(0))));
+}
+
+void BM_FormsTextToBinary(benchmark::State& state) {
+  const std::string text = GeneratedText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    vcl::TStringStream in(text);
+    vcl::TMemoryStream out;
+    vcl::ObjectTextToBinary(in, out);
+    benchmark::DoNotOptimize(out.Data().data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_FormsMemcpyBinary(benchmark::State& state) {
+  Memcpy(state, ToBinary(GeneratedText(static_cast<int>(state.range(0)))));
+}
+
+void BM_FormsBinaryToText(benchmark::State& state) {
+  const std::string binary = ToBinary(GeneratedText(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    vcl::TStringStream in(binary);
+    vcl::TMemoryStream out;
+    vcl::ObjectBinaryToText(in, out);
+    benchmark::DoNotOptimize(out.Data().data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
+}
+
+// Reading builds the deck, its pages and their buttons as live components; freeing the form
+// afterwards is not timed.
+void BM_FormsReadComponents(benchmark::State& state) {
+  vcl::RegisterClasses({groupdeck::TGroupDeck::StaticClass()});
+  const std::string binary = ToBinary(GeneratedText(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    auto* form = new vcl::TForm(nullptr);
+    vcl::ReadFormData(binary, form);
+    state.PauseTiming();
+    delete form;
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FormsMemcpyText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormsTextToBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsMemcpyBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormsBinaryToText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsReadComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
