@@ -5,6 +5,7 @@
 #include <vcl/Testing.h>
 
 #include <chrono>
+#include <string>
 
 #include "scene.h"
 
@@ -137,7 +138,7 @@ BENCHMARK(MemoryPerGroup)->Arg(512)->Arg(4096)->Iterations(1);
   PairWithReference("ActivateNoSteps", "QToolBoxSwitch");
   PairWithReference("ActivateSlide", "QToolBoxSwitch");
   for (const char* n : {"64", "512", "4096"}) {
-    PairWithReference(std::string("RepaintAll/") + n, "RepaintAll/8");
+    PairWithReference(std::string("RepaintAll/") + n, "RepaintAll/8", std::stod(n), 8);
     PairWithReference(std::string("DrawGroup/") + n, "DrawGroup/8");
     PairWithReference(std::string("OpenDC/") + n, "OpenDC/8");
     PairWithReference(std::string("HotTrackMove/") + n, "HotTrackMove/8");

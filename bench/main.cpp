@@ -17,8 +17,13 @@
 namespace deckbench {
 namespace {
 
-std::vector<std::pair<std::string, std::string>>& Pairs() {
-  static std::vector<std::pair<std::string, std::string>> pairs;
+struct Pair {
+  std::string work, reference;
+  double workUnits, referenceUnits;
+};
+
+std::vector<Pair>& Pairs() {
+  static std::vector<Pair> pairs;
   return pairs;
 }
 
@@ -47,19 +52,21 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintSummary(const std::map<std::string, double>& times) {
-  std::printf("\n%-28s %14s   %-20s %14s   %s\n", "work", "ns", "reference", "ns", "ratio");
-  for (const auto& [work, reference] : Pairs()) {
-    auto w = times.find(work), r = times.find(reference);
+  std::printf("\n%-22s %12s   %-18s %12s   %s\n", "work", "ns/unit", "reference", "ns/unit", "ratio");
+  for (const Pair& p : Pairs()) {
+    auto w = times.find(p.work), r = times.find(p.reference);
     if (w == times.end() || r == times.end()) continue;
-    std::printf("%-28s %14.0f   %-20s %14.0f   %.2f\n", work.c_str(), w->second, reference.c_str(), r->second,
-                w->second / r->second);
+    const double work = w->second / p.workUnits, reference = r->second / p.referenceUnits;
+    std::printf("%-22s %12.0f   %-18s %12.0f   %.2f\n", p.work.c_str(), work, p.reference.c_str(), reference,
+                work / reference);
   }
 }
 
 }  // namespace
 
-void PairWithReference(const std::string& work, const std::string& reference) {
-  Pairs().emplace_back(work, reference);
+void PairWithReference(const std::string& work, const std::string& reference, double workUnits,
+                       double referenceUnits) {
+  Pairs().push_back(Pair{work, reference, workUnits, referenceUnits});
 }
 
 }  // namespace deckbench

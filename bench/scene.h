@@ -35,7 +35,9 @@ class OpenDeck : public TGroupDeck {
 // Bytes in use on the heap now (every allocator user, pixman and FreeType included).
 std::size_t HeapInUse();
 
-// Pairs "work" with "reference": the summary prints work / reference from the same run.
-void PairWithReference(const std::string& work, const std::string& reference);
+// Pairs "work" with "reference": the summary prints work / reference from the same run, each
+// time first divided by its count of units (headers, say; 1 for whole runs).
+void PairWithReference(const std::string& work, const std::string& reference, double workUnits = 1,
+                       double referenceUnits = 1);
 
 }  // namespace deckbench

@@ -101,8 +101,9 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWi
   for (size_t i = controls_.size(); i-- > 0;) {
     if (i >= controls_.size()) continue;  // a hit-test handler changed the list
     TControl* c = controls_[i];
+    if (!c->visible_) continue;  // first: hidden pages are most of a large deck's controls
     if (!allowWinControls && Is<TWinControl>(c)) continue;
-    if (!c->visible_ || (!allowDisabled && !c->GetEnabled())) continue;
+    if (!allowDisabled && !c->GetEnabled()) continue;
     const TPoint p = detail::SubPoints(pos, Point(c->left_, c->top_));
     const TRect r = Rect(0, 0, c->width_, c->height_);
     if (!PtInRect(&r, p)) continue;

@@ -43,13 +43,14 @@ void DrawRing(SurfacePainter& painter, const TRect& r, UINT sides, RingColors co
   auto box = [](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     return pixman_box32_t{ClampCoord(x1), ClampCoord(y1), ClampCoord(x2), ClampCoord(y2)};
   };
-  std::vector<pixman_box32_t> topLeft, bottomRight;
-  if (sides & BF_LEFT) topLeft.push_back(box(l, t, l + 1, leftEnd));
-  if (sides & BF_TOP) topLeft.push_back(box(l, t, topEnd, t + 1));
-  if (sides & BF_RIGHT) bottomRight.push_back(box(rt - 1, t, rt, b));
-  if (sides & BF_BOTTOM) bottomRight.push_back(box(l, b - 1, rt, b));
-  painter.Fill(topLeft, colors.topLeft);
-  painter.Fill(bottomRight, colors.bottomRight);
+  pixman_box32_t topLeft[2], bottomRight[2];
+  int nTopLeft = 0, nBottomRight = 0;
+  if (sides & BF_LEFT) topLeft[nTopLeft++] = box(l, t, l + 1, leftEnd);
+  if (sides & BF_TOP) topLeft[nTopLeft++] = box(l, t, topEnd, t + 1);
+  if (sides & BF_RIGHT) bottomRight[nBottomRight++] = box(rt - 1, t, rt, b);
+  if (sides & BF_BOTTOM) bottomRight[nBottomRight++] = box(l, b - 1, rt, b);
+  painter.Fill(topLeft, nTopLeft, colors.topLeft);
+  painter.Fill(bottomRight, nBottomRight, colors.bottomRight);
 }
 
 // The rectangle with one pixel taken off each side in `sides`.

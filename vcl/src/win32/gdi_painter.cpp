@@ -50,14 +50,6 @@ void SurfacePainter::Touch(const pixman_box32_t& b) {
                            std::max(damage_.y2, b.y2)};
 }
 
-bool SurfacePainter::SingleClipBox(const pixman_region32_t* extraClip, pixman_box32_t* out) const {
-  if (extraClip != nullptr) return false;
-  auto* clip = const_cast<pixman_region32_t*>(dc_.EffectiveClip());
-  if (pixman_region32_n_rects(clip) != 1) return false;
-  *out = *pixman_region32_extents(clip);
-  return true;
-}
-
 namespace {
 
 pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) {
@@ -84,17 +76,27 @@ void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF
                           const pixman_region32_t* extraClip) {
   if (!canDraw_ || count <= 0) return;
   pixman_color_t pc = PixmanColor(color);
-  pixman_box32_t clip;
-  if (count <= 8 && SingleClipBox(extraClip, &clip)) {
-    // Overlapping boxes are filled twice with the same colour, which leaves the same pixels.
-    pixman_box32_t cut[8];
+  if (extraClip == nullptr) {
+    // Each box cut by each clip rectangle: the clip's rectangles do not overlap, and boxes that
+    // overlap each other are filled twice with one colour, which leaves the same pixels.
+    int clipCount = 0;
+    const pixman_box32_t* clip =
+        pixman_region32_rectangles(const_cast<pixman_region32_t*>(dc_.EffectiveClip()), &clipCount);
+    pixman_box32_t cut[16];
     int n = 0;
     for (int i = 0; i < count; ++i) {
       if (BoxEmpty(deviceBoxes[i])) continue;
-      const pixman_box32_t b = IntersectBoxes(ToSurface(deviceBoxes[i]), clip);
-      if (BoxEmpty(b)) continue;
-      cut[n++] = b;
-      Touch(b);
+      const pixman_box32_t box = ToSurface(deviceBoxes[i]);
+      for (int k = 0; k < clipCount; ++k) {
+        const pixman_box32_t piece = IntersectBoxes(box, clip[k]);
+        if (BoxEmpty(piece)) continue;
+        if (n == 16) {
+          pixman_image_fill_boxes(PIXMAN_OP_SRC, dc_.Image(), &pc, n, cut);
+          n = 0;
+        }
+        cut[n++] = piece;
+        Touch(piece);
+      }
     }
     if (n > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, dc_.Image(), &pc, n, cut);
     return;
@@ -126,36 +128,45 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
                                TPoint maskAt, const pixman_box32_t& deviceBox,
                                const pixman_region32_t* extraClip) {
   if (!canDraw_ || BoxEmpty(deviceBox)) return;
-  pixman_region32_t area;
-  pixman_box32_t clip;
-  if (SingleClipBox(extraClip, &clip)) {
-    InitRegionFromBox(&area, IntersectBoxes(ToSurface(deviceBox), clip));
-  } else {
-    InitRegionFromBox(&area, ToSurface(deviceBox));
-    ClipSurfaceRegion(&area, extraClip);
-  }
   // A plain copy between two images of one 32-bit format is a row copy; anything else, or a
   // copy within one image (whose rows may overlap), is pixman's.
   const bool rows = op == PIXMAN_OP_SRC && mask == nullptr && src != dc_.Image() &&
                     pixman_image_get_format(src) == pixman_image_get_format(dc_.Image()) &&
                     RowCopyFormat(pixman_image_get_format(src));
   // Surface position of the box's top-left corner, which srcAt and maskAt refer to.
-  std::int64_t x0 = std::int64_t{deviceBox.x1} + dc_.origin.X;
-  std::int64_t y0 = std::int64_t{deviceBox.y1} + dc_.origin.Y;
-  int n = 0;
-  pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
-  for (int i = 0; i < n; ++i) {
-    const pixman_box32_t& r = rects[i];
+  const std::int64_t x0 = std::int64_t{deviceBox.x1} + dc_.origin.X;
+  const std::int64_t y0 = std::int64_t{deviceBox.y1} + dc_.origin.Y;
+  auto piece = [&](const pixman_box32_t& r) {
     auto sx = ClampCoord(srcAt.X + (r.x1 - x0)), sy = ClampCoord(srcAt.Y + (r.y1 - y0));
     if (rows && sx >= 0 && sy >= 0 && sx + (r.x2 - r.x1) <= pixman_image_get_width(src) &&
         sy + (r.y2 - r.y1) <= pixman_image_get_height(src)) {
       CopyRows(src, sx, sy, dc_.Image(), r);
-      continue;
+      return;
     }
     auto mx = ClampCoord(maskAt.X + (r.x1 - x0)), my = ClampCoord(maskAt.Y + (r.y1 - y0));
     pixman_image_composite32(op, src, mask, dc_.Image(), sx, sy, mx, my, r.x1, r.y1, r.x2 - r.x1,
                              r.y2 - r.y1);
+  };
+  const pixman_box32_t box = ToSurface(deviceBox);
+  if (extraClip == nullptr) {
+    // The box cut by each of the clip's rectangles, which do not overlap: no region work.
+    int clipCount = 0;
+    const pixman_box32_t* clip =
+        pixman_region32_rectangles(const_cast<pixman_region32_t*>(dc_.EffectiveClip()), &clipCount);
+    for (int k = 0; k < clipCount; ++k) {
+      const pixman_box32_t r = IntersectBoxes(box, clip[k]);
+      if (BoxEmpty(r)) continue;
+      piece(r);
+      Touch(r);
+    }
+    return;
   }
+  pixman_region32_t area;
+  InitRegionFromBox(&area, box);
+  ClipSurfaceRegion(&area, extraClip);
+  int n = 0;
+  pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
+  for (int i = 0; i < n; ++i) piece(rects[i]);
   if (n > 0) Touch(*pixman_region32_extents(&area));
   pixman_region32_fini(&area);
 }

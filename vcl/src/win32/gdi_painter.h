@@ -50,8 +50,6 @@ class SurfacePainter {
   void ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip);
   pixman_box32_t ToSurface(const pixman_box32_t& deviceBox) const;
   void Touch(const pixman_box32_t& surfaceBox);
-  // The clip's one rectangle when it is a single one (the common case: no region work then).
-  bool SingleClipBox(const pixman_region32_t* extraClip, pixman_box32_t* out) const;
 
   DeviceContext& dc_;
   bool canDraw_;
