@@ -81,6 +81,21 @@ void RecordSlide(const std::string& dir) {
   delete s.form;
 }
 
+// Captions in four scripts: Chinese drawn from a fallback face, Arabic joined and Hebrew
+// ordered right to left, Cyrillic in the deck's own face.
+void ShootScripts(const std::string& dir) {
+  Scene s = MakeScene(150, 300);
+  const char* captions[] = {"文件和文件夹", "البحث عن ملف", "סימניות (3)", "История"};
+  for (Integer i = 0; i < 4; ++i) s.deck->GetGroup(i)->SetCaption(captions[i]);
+  s.deck->SetActiveGroupIndex(1);
+  auto* label = new TLabel(s.form);
+  label->SetParent(s.deck->GetGroup(1));
+  label->SetBounds(8, 8, 0, 0);
+  label->SetCaption("مرحبا بالعالم");
+  Save(s.deck, dir, "deck-scripts.png");
+  delete s.form;
+}
+
 void Shoot(const std::string& dir) {
   {
     Scene s = MakeScene(150, 300);
@@ -166,6 +181,7 @@ int main(int argc, char** argv) {
   }
   try {
     Shoot(dir);
+    ShootScripts(dir);
     RecordSlide(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());

@@ -65,8 +65,9 @@ class LineBuilder {
 
   // Advance of character i of a paragraph at pen position x of its line.
   Integer AdvanceAt(const MarkedText& p, const ShapedText& s, std::size_t i, std::int64_t x) const {
-    if (expandTabs_ && p.chars[i] == U'\t') return static_cast<Integer>(tabWidth_ - x % tabWidth_);
-    return s.advances[i];
+    if (expandTabs_ && s.simple && p.chars[i] == U'\t')
+      return static_cast<Integer>(tabWidth_ - x % tabWidth_);
+    return s.AdvanceOfChar(i);
   }
 
   // Greedy word wrap at spaces; a word wider than the width keeps a line of its own.
@@ -105,16 +106,40 @@ class LineBuilder {
 
   LaidLine Build(const MarkedText& p, const ShapedText& s, std::size_t begin, std::size_t end) const {
     LaidLine line;
+    if (!s.simple) return BuildShaped(p, begin, end);
     std::int64_t x = 0;
     for (std::size_t i = begin; i < end; ++i) {
       Integer advance = AdvanceAt(p, s, i, x);
       bool tab = expandTabs_ && p.chars[i] == U'\t';
-      line.shaped.glyphs.push_back(tab ? kNoGlyph : s.glyphs[i]);
-      line.shaped.advances.push_back(advance);
+      if (tab) {
+        line.shaped.Push(kNoGlyph, advance);
+      } else {
+        line.shaped.PushFrom(s, i, advance);
+      }
       if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + advance});
       x += advance;
     }
     return line;
+  }
+
+  // A line of reordered or joined text is shaped on its own: its visual order depends on
+  // where the line begins and ends. Tabs are not expanded there.
+  LaidLine BuildShaped(const MarkedText& p, std::size_t begin, std::size_t end) const {
+    LaidLine line;
+    line.shaped = Shape(font_, std::u32string_view(p.chars).substr(begin, end - begin));
+    for (std::size_t i = begin; i < end; ++i) {
+      if (!p.underlined[i]) continue;
+      const std::size_t c = i - begin;
+      const std::int64_t left = line.shaped.simple ? PenBefore(line.shaped, c) : line.shaped.charLefts[c];
+      line.underlines.push_back(TextSpan{left, left + line.shaped.AdvanceOfChar(c)});
+    }
+    return line;
+  }
+
+  static std::int64_t PenBefore(const ShapedText& s, std::size_t glyph) {
+    std::int64_t x = 0;
+    for (std::size_t i = 0; i < glyph; ++i) x += s.advances[i];
+    return x;
   }
 
   // Cuts characters off the end and appends "..." so the line fits `width`; when not even
@@ -134,13 +159,10 @@ class LineBuilder {
       for (std::int64_t used = 0; fit < dots.advances.size() && used + dots.advances[fit] <= width; ++fit) {
         used += dots.advances[fit];
       }
-      dots.glyphs.resize(fit);
-      dots.advances.resize(fit);
+      dots.Truncate(fit);
     }
-    line.shaped.glyphs.resize(keep);
-    line.shaped.advances.resize(keep);
-    line.shaped.glyphs.insert(line.shaped.glyphs.end(), dots.glyphs.begin(), dots.glyphs.end());
-    line.shaped.advances.insert(line.shaped.advances.end(), dots.advances.begin(), dots.advances.end());
+    line.shaped.Truncate(keep);
+    for (std::size_t i = 0; i < dots.glyphs.size(); ++i) line.shaped.PushFrom(dots, i, dots.advances[i]);
     std::erase_if(line.underlines, [&](const TextSpan& span) { return span.to > kept; });
   }
 

@@ -74,6 +74,7 @@ struct FontLibrary {
   FcConfig* config = nullptr;
   std::map<std::pair<std::string, int>, std::unique_ptr<FaceFile>> files;
   std::map<std::tuple<std::string, bool, bool>, FaceFile*> matches;
+  std::map<std::pair<const FaceFile*, char32_t>, FaceFile*> fallbacks;
 };
 
 FontLibrary& Library() {
@@ -100,31 +101,49 @@ FT_Error RequestFace(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face* fac
   return error;
 }
 
+// A pattern asking for a family in a weight and slant; the caller adds to it and destroys it.
+FcPattern* FacePattern(const std::string& family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  return pattern;
+}
+
+// The font file fontconfig's best match for `pattern` lives in; nullptr when none.
+FaceFile* MatchPattern(FontLibrary& lib, FcPattern* pattern) {
+  FcConfigSubstitute(lib.config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(lib.config, pattern, &result);
+  FaceFile* found = nullptr;
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    auto& slot = lib.files[{reinterpret_cast<const char*>(path), index}];
+    if (slot == nullptr)
+      slot = std::make_unique<FaceFile>(FaceFile{reinterpret_cast<const char*>(path), index});
+    found = slot.get();
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  return found;
+}
+
+std::string FamilyOf(const Font& font) {
+  std::string family(font.logFont.lfFaceName);
+  return family.empty() ? "MS Sans Serif" : family;
+}
+
 FaceFile* MatchFace(const std::string& family, bool bold, bool italic) {
   FontLibrary& lib = Library();
   auto key = std::make_tuple(family, bold, italic);
   if (auto it = lib.matches.find(key); it != lib.matches.end()) return it->second;
   FaceFile* found = nullptr;
   if (lib.config != nullptr) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(lib.config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(lib.config, pattern, &result);
-    FcChar8* path = nullptr;
-    int index = 0;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      auto& slot = lib.files[{reinterpret_cast<const char*>(path), index}];
-      if (slot == nullptr)
-        slot = std::make_unique<FaceFile>(FaceFile{reinterpret_cast<const char*>(path), index});
-      found = slot.get();
-    }
-    if (match != nullptr) FcPatternDestroy(match);
+    FcPattern* pattern = FacePattern(family, bold, italic);
+    found = MatchPattern(lib, pattern);
     FcPatternDestroy(pattern);
   }
   lib.matches[key] = found;
@@ -188,8 +207,7 @@ bool Font::Turned() const { return ((logFont.lfEscapement % 3600) + 3600) % 3600
 const FontMetrics& Resolve(Font& font) {
   if (font.resolved) return font.metrics;
   font.resolved = true;
-  std::string family(font.logFont.lfFaceName);
-  if (family.empty()) family = "MS Sans Serif";
+  const std::string family = FamilyOf(font);
   FreeTypeCaches* caches = Caches();
   FaceFile* file = caches != nullptr
                        ? MatchFace(family, font.logFont.lfWeight >= 600, font.logFont.lfItalic != 0)
@@ -224,6 +242,32 @@ const FontMetrics& Resolve(Font& font) {
   m.strikeRow =
       std::max<Integer>(0, m.ascent - static_cast<Integer>((f.strikeout * p + f.upem / 2) / f.upem));
   return m;
+}
+
+FaceFile* FallbackFace(Font& font, char32_t ch) {
+  Resolve(font);
+  FreeTypeCaches* caches = Caches();
+  FontLibrary& lib = Library();
+  // Control characters have no glyph anywhere; they keep the face's empty one.
+  if (font.face == nullptr || caches == nullptr || lib.config == nullptr || ch < 0x20 ||
+      (ch >= 0x7F && ch < 0xA0))
+    return nullptr;
+  auto key = std::make_pair(static_cast<const FaceFile*>(font.face), ch);
+  if (auto it = lib.fallbacks.find(key); it != lib.fallbacks.end()) return it->second;
+  // The same family and style, and the character: fontconfig ranks coverage above the family.
+  FcPattern* pattern = FacePattern(FamilyOf(font), font.logFont.lfWeight >= 600, font.logFont.lfItalic != 0);
+  FcCharSet* chars = FcCharSetCreate();
+  FcCharSetAddChar(chars, static_cast<FcChar32>(ch));
+  FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+  FcCharSetDestroy(chars);
+  FaceFile* found = MatchPattern(lib, pattern);
+  FcPatternDestroy(pattern);
+  if (found == font.face ||
+      (found != nullptr && FTC_CMapCache_Lookup(caches->cmaps, found, -1, static_cast<FT_UInt32>(ch)) == 0)) {
+    found = nullptr;
+  }
+  lib.fallbacks[key] = found;
+  return found;
 }
 
 HFONT DefaultGuiFont() {

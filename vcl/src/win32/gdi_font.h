@@ -46,16 +46,36 @@ std::string FontRulesPath();
 // Finds the face and pixel size of a font and computes its metrics, once.
 const FontMetrics& Resolve(Font& font);
 
-// Per-character glyphs and integer advances (hinted, no kerning).
+// Glyphs in visual order (left to right) with integer advances. Text without right-to-left or
+// joining scripts keeps one glyph per character with the face's own hinted advance and no
+// kerning, the classic output; other text is ordered by FriBidi and shaped by HarfBuzz. A
+// character the font lacks is drawn from a fallback face that fontconfig finds.
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFF;  // takes space but draws nothing (expanded tab)
 struct ShapedText {
   std::vector<std::uint32_t> glyphs;
   std::vector<Integer> advances;
+  std::vector<FaceFile*> faces;  // per glyph; nullptr: the font's own face
+  std::vector<TPoint> offsets;   // per glyph: from its pen position, x right and y down
+  // True when glyph i is character i of the text. Otherwise, per character in logical order:
+  // its share of the advance (a cluster's whole advance goes to its first character) and the
+  // text-space x of the left edge of its cluster.
+  bool simple = true;
+  std::vector<Integer> charAdvances;
+  std::vector<std::int64_t> charLefts;
+
   std::int64_t Width() const;
+  Integer AdvanceOfChar(std::size_t i) const { return simple ? advances[i] : charAdvances[i]; }
+  void Push(std::uint32_t glyph, Integer advance, FaceFile* face = nullptr, TPoint offset = {});
+  void PushFrom(const ShapedText& from, std::size_t i, Integer advance);  // glyph i of `from`
+  void Truncate(std::size_t glyphCount);
 };
 
 ShapedText Shape(Font& font, std::u32string_view text);
 Integer CharAdvance(Font& font, char32_t ch);
+
+// A face that has `ch` when the font's own face lacks it, else nullptr (remembered per face
+// and character).
+FaceFile* FallbackFace(Font& font, char32_t ch);
 
 // Anti-aliased coverage in text space: x along the baseline, y down the cell, the cell's
 // top-left corner at (0, 0) and the baseline at y = ascent.

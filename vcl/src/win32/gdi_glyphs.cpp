@@ -4,17 +4,20 @@
 
 #include "win32/gdi_font.h"
 #include "win32/gdi_freetype.h"
+#include "win32/gdi_text_shape.h"
 
 namespace vcl::win32 {
 namespace {
 
-FT_UInt GlyphIndex(FreeTypeCaches& caches, Font& font, char32_t ch) {
-  return FTC_CMapCache_Lookup(caches.cmaps, font.face, -1, static_cast<FT_UInt32>(ch));
+FT_UInt GlyphIndex(FreeTypeCaches& caches, FaceFile* face, char32_t ch) {
+  return FTC_CMapCache_Lookup(caches.cmaps, face, -1, static_cast<FT_UInt32>(ch));
 }
 
-// The cached rendered glyph; `node` keeps it alive until FTC_Node_Unref.
-FT_Glyph LookupGlyph(FreeTypeCaches& caches, Font& font, FT_UInt glyph, FTC_Node* node) {
+// The cached rendered glyph of `face` (nullptr: the font's own) at the font's size; `node`
+// keeps it alive until FTC_Node_Unref.
+FT_Glyph LookupGlyph(FreeTypeCaches& caches, Font& font, FaceFile* face, FT_UInt glyph, FTC_Node* node) {
   FTC_ScalerRec scaler = ScalerOf(font);
+  if (face != nullptr) scaler.face_id = face;
   FT_Glyph image = nullptr;
   if (FTC_ImageCache_LookupScaler(caches.images, &scaler, kGlyphLoadFlags, glyph, &image, node) != 0) {
     *node = nullptr;
@@ -36,36 +39,60 @@ std::int64_t ShapedText::Width() const {
   return std::accumulate(advances.begin(), advances.end(), std::int64_t{0});
 }
 
+void ShapedText::Push(std::uint32_t glyph, Integer advance, FaceFile* face, TPoint offset) {
+  glyphs.push_back(glyph);
+  advances.push_back(advance);
+  faces.push_back(face);
+  offsets.push_back(offset);
+}
+
+void ShapedText::PushFrom(const ShapedText& from, std::size_t i, Integer advance) {
+  Push(from.glyphs[i], advance, from.faces[i], from.offsets[i]);
+}
+
+void ShapedText::Truncate(std::size_t glyphCount) {
+  glyphCount = std::min(glyphCount, glyphs.size());
+  glyphs.resize(glyphCount);
+  advances.resize(glyphCount);
+  faces.resize(glyphCount);
+  offsets.resize(glyphCount);
+}
+
 Integer CharAdvance(Font& font, char32_t ch) {
+  ShapedText one = Shape(font, std::u32string_view(&ch, 1));
+  return static_cast<Integer>(one.Width());
+}
+
+void AppendClassic(Font& font, std::u32string_view text, ShapedText& out) {
   Resolve(font);
   FreeTypeCaches* caches = Caches();
-  if (font.face == nullptr || caches == nullptr) return FallbackAdvance(font);
-  FTC_Node node = nullptr;
-  FT_Glyph glyph = LookupGlyph(*caches, font, GlyphIndex(*caches, font, ch), &node);
-  Integer advance = AdvanceOf(glyph);
-  if (node != nullptr) FTC_Node_Unref(node, caches->manager);
-  return advance;
+  for (char32_t ch : text) {
+    if (font.face == nullptr || caches == nullptr) {
+      out.Push(kNoGlyph, FallbackAdvance(font));
+      continue;
+    }
+    FaceFile* face = nullptr;
+    FT_UInt index = GlyphIndex(*caches, font.face, ch);
+    if (index == 0) {
+      if (FaceFile* fallback = FallbackFace(font, ch)) {
+        face = fallback;
+        index = GlyphIndex(*caches, fallback, ch);
+      }
+    }
+    FTC_Node node = nullptr;
+    FT_Glyph glyph = LookupGlyph(*caches, font, face, index, &node);
+    out.Push(index, AdvanceOf(glyph), face);
+    if (node != nullptr) FTC_Node_Unref(node, caches->manager);
+  }
 }
 
 ShapedText Shape(Font& font, std::u32string_view text) {
   Resolve(font);
+  if (font.face != nullptr && Caches() != nullptr && NeedsShaping(text)) return ShapeComplex(font, text);
   ShapedText out;
   out.glyphs.reserve(text.size());
   out.advances.reserve(text.size());
-  FreeTypeCaches* caches = Caches();
-  for (char32_t ch : text) {
-    if (font.face == nullptr || caches == nullptr) {
-      out.glyphs.push_back(kNoGlyph);
-      out.advances.push_back(FallbackAdvance(font));
-      continue;
-    }
-    FT_UInt index = GlyphIndex(*caches, font, ch);
-    FTC_Node node = nullptr;
-    FT_Glyph glyph = LookupGlyph(*caches, font, index, &node);
-    out.glyphs.push_back(index);
-    out.advances.push_back(AdvanceOf(glyph));
-    if (node != nullptr) FTC_Node_Unref(node, caches->manager);
-  }
+  AppendClassic(font, text, out);
   return out;
 }
 
@@ -89,19 +116,22 @@ CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vecto
     std::int64_t at = pen;
     pen += text.advances[i];
     if (text.glyphs[i] == kNoGlyph || font.face == nullptr || caches == nullptr) continue;
+    const TPoint offset = text.offsets.empty() ? TPoint{} : text.offsets[i];
+    at += offset.X;
     // Glyphs far outside the window cannot reach it: skip their lookup.
     if (at + 2 * std::int64_t{m.maxCharWidth} + m.height < window.Left ||
         at - 2 * std::int64_t{m.maxCharWidth} - m.height > window.Right) {
       continue;
     }
     FTC_Node node = nullptr;
-    FT_Glyph glyph = LookupGlyph(*caches, font, text.glyphs[i], &node);
+    FT_Glyph glyph =
+        LookupGlyph(*caches, font, text.faces.empty() ? nullptr : text.faces[i], text.glyphs[i], &node);
     if (glyph == nullptr || glyph->format != FT_GLYPH_FORMAT_BITMAP) {
       if (node != nullptr) FTC_Node_Unref(node, caches->manager);
       continue;
     }
     auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    Placed p{bitmap, node, at + bitmap->left, std::int64_t{m.ascent} - bitmap->top};
+    Placed p{bitmap, node, at + bitmap->left, std::int64_t{m.ascent} - bitmap->top + offset.Y};
     x1 = std::min(x1, p.x);
     y1 = std::min(y1, p.y);
     x2 = std::max<std::int64_t>(x2, p.x + bitmap->bitmap.width);
