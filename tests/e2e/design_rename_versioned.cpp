@@ -1,0 +1,114 @@
+// The rename verb in a real window: the group editor opens the real InputQuery dialog, real
+// X keys type a Cyrillic name into it, and Enter renames the header on the screen; Escape
+// leaves the caption as it was.
+#include <filesystem>
+#include <thread>
+
+#include "deck_window.h"
+#include "groupdeck/design/GroupsEditor.h"
+#include "groupdeck/render_fixture.h"
+#include "x_session.h"
+
+namespace groupdeck::e2e_test {
+namespace {
+
+class RenameDialog : public DeckWindow {
+ protected:
+  void TearDown() override {
+    vcl::testing::SetModalShownHook(nullptr);
+    DeckWindow::TearDown();
+  }
+
+  // Runs the rename verb while a helper thread types `keys` into the dialog with xdotool, as
+  // a user would: the pointer goes onto the dialog (the X server gives the keyboard to the
+  // window under it), then the text, then the closing key. Returns the helper's complaint,
+  // or "" when every X tool succeeded.
+  std::string RenameWithRealKeys(const std::string& text, const std::string& closingKey) {
+    std::string complaint;
+    std::thread typist;
+    vcl::testing::SetModalShownHook([&](TCustomForm* dialog) {
+      dialogBounds_ = dialog->GetBoundsRect();
+      typist = std::thread([this, &complaint, text, closingKey] {
+        auto run = [&](const std::vector<std::string>& argv) {
+          if (!complaint.empty()) return;
+          e2e::RunResult r = e2e::Run(argv, 10000);
+          if (r.status != 0) complaint = argv[1] + " failed: " + r.err;
+        };
+        run({"xdotool", "search", "--sync", "--name", "^Rename$"});
+        run({"xdotool", "search", "--sync", "--name", "^Rename$", "mousemove", "--window", "%1", "30", "30"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!text.empty()) run({"xdotool", "type", "--delay", "30", text});
+        // What the user sees before the closing key (only X tools run on this thread).
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        e2e::XWindow window;
+        Image screen;
+        std::string error;
+        if (e2e::FindWindow("Rename", window, error) && e2e::Screenshot(screen, error)) {
+          dialogShown_ = e2e::Crop(screen, window.bounds);
+        }
+        if (dialogShown_.Width == 0 && complaint.empty()) {
+          complaint = "no picture of the dialog at (" + std::to_string(window.bounds.Left) + ", " +
+                      std::to_string(window.bounds.Top) + ") on a " + std::to_string(screen.Width) + " x " +
+                      std::to_string(screen.Height) + " screen: " + error;
+        }
+        // Always, or the dialog would wait for ever.
+        const std::string before = complaint;
+        complaint.clear();
+        run({"xdotool", "key", closingKey});
+        if (!before.empty()) complaint = before;
+      });
+    });
+    TDesignSession session(form);
+    TCustomGroupsEditor editor(deck, &session);
+    editor.ExecuteVerb(2);
+    if (typist.joinable()) typist.join();
+    modified_ = session.GetModifiedCount();
+    return complaint;
+  }
+
+  // The caption's ink in header 0 on the screen, as wide as the text it should show.
+  bool HeaderShows(const Image& shown, const String& caption) {
+    const TRect inside = HeaderInterior(0);
+    const TRect ink = shown.InkBounds(inside, clBtnFace);
+    deck->GetCanvas()->SetFont(deck->GetGroupFont());
+    const Integer width = deck->GetCanvas()->TextWidth(caption);
+    return ink.Right > ink.Left && std::abs(ink.Width() - width) <= 2;
+  }
+
+  TRect dialogBounds_;
+  Image dialogShown_;  // the dialog on the screen with the text typed
+  Integer modified_ = 0;
+};
+
+TEST_F(RenameDialog, TypedCyrillicNameAndEnterRenameTheHeaderOnTheScreen) {
+  Image shown;
+  ASSERT_TRUE(ScreenUntil([&](const Image& s) { return HeaderShows(s, "Mail"); }, shown));
+  const std::string complaint = RenameWithRealKeys("Сводка", "Return");
+  ASSERT_EQ(complaint, "");
+  EXPECT_GT(dialogBounds_.Width(), 0);
+  EXPECT_EQ(deck->GetGroup(0)->GetCaption(), "Сводка");
+  EXPECT_EQ(modified_, 1);
+  EXPECT_TRUE(ScreenUntil([&](const Image& s) { return HeaderShows(s, "Сводка"); }, shown));
+  EXPECT_EQ(DifferenceFromSurface(shown), "");
+  // The dialog as the screen showed it: the typed name in the edit box, the caret after it.
+  ASSERT_GT(dialogShown_.Width, 0);
+  EXPECT_EQ(dialogShown_.Width, dialogBounds_.Width());
+  vcl::testing::SavePng(
+      dialogShown_,
+      std::filesystem::path(ScreenshotPath()).replace_filename("rename-dialog-real-window.png"));
+  vcl::testing::SavePng(
+      shown, std::filesystem::path(ScreenshotPath()).replace_filename("rename-done-real-window.png"));
+}
+
+TEST_F(RenameDialog, EscapeLeavesTheCaptionAsItWas) {
+  const std::string complaint = RenameWithRealKeys("Сводка", "Escape");
+  ASSERT_EQ(complaint, "");
+  EXPECT_EQ(deck->GetGroup(0)->GetCaption(), "Mail");
+  EXPECT_EQ(modified_, 1);  // the verb ran; the dialog was only cancelled
+  Image shown;
+  EXPECT_TRUE(ScreenUntil([&](const Image& s) { return HeaderShows(s, "Mail"); }, shown));
+  EXPECT_EQ(DifferenceFromSurface(shown), "");
+}
+
+}  // namespace
+}  // namespace groupdeck::e2e_test
