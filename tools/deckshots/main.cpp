@@ -13,6 +13,8 @@
 using namespace vcl;
 using namespace groupdeck;
 
+void ShootRenameDialog(const std::string& dir);  // dialog_shots.cpp
+
 namespace {
 
 struct Scene {
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "docs/images";
   try {
     Shoot(dir);
+    ShootRenameDialog(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());
     return 1;
