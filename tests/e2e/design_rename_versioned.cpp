@@ -1,6 +1,8 @@
 // The rename verb in a real window: the group editor opens the real InputQuery dialog, real
 // X keys type a Cyrillic name into it, and Enter renames the header on the screen; Escape
 // leaves the caption as it was.
+#include <vcl/StdCtrls.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -28,6 +30,9 @@ class RenameDialog : public DeckWindow {
     std::thread typist;
     vcl::testing::SetModalShownHook([&](TCustomForm* dialog) {
       dialogBounds_ = dialog->GetBoundsRect();
+      for (Integer i = 0; i < dialog->GetComponentCount(); ++i) {
+        if (auto* edit = As<TEdit>(dialog->GetComponent(i))) editBounds_ = edit->GetBoundsRect();
+      }
       typist = std::thread([this, &complaint, text, closingKey] {
         auto run = [&](const std::vector<std::string>& argv) {
           if (!complaint.empty()) return;
@@ -76,6 +81,7 @@ class RenameDialog : public DeckWindow {
   }
 
   TRect dialogBounds_;
+  TRect editBounds_;   // in the dialog's client area, which is its whole window here
   Image dialogShown_;  // the dialog on the screen with the text typed
   Integer modified_ = 0;
 };
@@ -93,6 +99,15 @@ TEST_F(RenameDialog, TypedCyrillicNameAndEnterRenameTheHeaderOnTheScreen) {
   // The dialog as the screen showed it: the typed name in the edit box, the caret after it.
   ASSERT_GT(dialogShown_.Width, 0);
   EXPECT_EQ(dialogShown_.Width, dialogBounds_.Width());
+  // The focused edit box on the real screen: its focus dots just inside the sunken edge, and
+  // the typed name's ink beside them.
+  const TColor dot = render_test::Rgb(clWindowText);
+  EXPECT_EQ(dialogShown_.Pixel(editBounds_.Left + 2, editBounds_.Top + 2), dot);
+  EXPECT_EQ(dialogShown_.Pixel(editBounds_.Left + 3, editBounds_.Top + 2), render_test::Rgb(clWindow));
+  const TRect text = dialogShown_.InkBounds(
+      TRect{editBounds_.Left + 4, editBounds_.Top + 4, editBounds_.Right - 4, editBounds_.Bottom - 4},
+      clWindow);
+  EXPECT_GT(text.Width(), 20);
   vcl::testing::SavePng(
       dialogShown_,
       std::filesystem::path(ScreenshotPath()).replace_filename("rename-dialog-real-window.png"));
