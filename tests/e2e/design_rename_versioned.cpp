@@ -42,7 +42,14 @@ class RenameDialog : public DeckWindow {
         run({"xdotool", "search", "--sync", "--name", "^Rename$"});
         run({"xdotool", "search", "--sync", "--name", "^Rename$", "mousemove", "--window", "%1", "30", "30"});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!text.empty()) run({"xdotool", "type", "--delay", "30", text});
+        if (!text.empty()) {
+          // xdotool maps each Cyrillic letter to a spare key for the time of its press and waits
+          // `--delay` before taking the mapping back, except after the last letter: a slow
+          // client may then read that key unmapped. A trailing space (a key of the standard map,
+          // erased again) gives the last letter its wait too.
+          run({"xdotool", "type", "--delay", "80", text + " "});
+          run({"xdotool", "key", "BackSpace"});
+        }
         // What the user sees before the closing key (only X tools run on this thread).
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         e2e::XWindow window;
