@@ -3,6 +3,9 @@
 // leaves the caption as it was.
 #include <vcl/StdCtrls.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -68,12 +71,29 @@ class RenameDialog : public DeckWindow {
         complaint.clear();
         run({"xdotool", "key", closingKey});
         if (!before.empty()) complaint = before;
+        // A dialog that did not close would hold the whole suite: end the binary instead.
+        for (int waited = 0; !verbDone_.load(); waited += 50) {
+          if (waited > 20000) {
+            std::fprintf(stderr, "the rename dialog did not close on %s: %s\n", closingKey.c_str(),
+                         complaint.c_str());
+            std::abort();
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
       });
     });
     TDesignSession session(form);
     TCustomGroupsEditor editor(deck, &session);
-    editor.ExecuteVerb(2);
+    verbDone_ = false;
+    std::string raised;
+    try {
+      editor.ExecuteVerb(2);
+    } catch (const std::exception& e) {
+      raised = e.what();
+    }
+    verbDone_ = true;
     if (typist.joinable()) typist.join();
+    if (!raised.empty()) return "the verb raised: " + raised;
     modified_ = session.GetModifiedCount();
     return complaint;
   }
@@ -87,6 +107,7 @@ class RenameDialog : public DeckWindow {
     return ink.Right > ink.Left && std::abs(ink.Width() - width) <= 2;
   }
 
+  std::atomic<bool> verbDone_{false};
   TRect dialogBounds_;
   TRect editBounds_;   // in the dialog's client area, which is its whole window here
   Image dialogShown_;  // the dialog on the screen with the text typed
