@@ -113,6 +113,23 @@ TEST_F(InputQueryTest, EnterConfirmsTheTypedTextEscapeAndCloseCancel) {
   }
 }
 
+TEST_F(InputQueryTest, TheFocusComesBackToWhereItWas) {
+  auto* edit = new TEdit(form_);
+  edit->SetParent(form_);
+  edit->SetFocus();
+  String value;
+  EXPECT_TRUE(Ask(value, [](TCustomForm* d) {
+    testing::PostText(d, "z");
+    testing::PostKey(d, VK_RETURN);
+  }));
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_EQ(Screen->GetActiveForm(), form_);
+  testing::PostText(form_, "q");  // and typing goes on in the form's edit box
+  Application->ProcessMessages();
+  EXPECT_EQ(edit->GetText(), "q");
+  EXPECT_EQ(value, "z");
+}
+
 TEST_F(InputQueryTest, AHandlerAnswersWithoutAWindowAndTheOldOneComesBack) {
   String value = "old";
   {

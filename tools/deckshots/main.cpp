@@ -18,6 +18,8 @@
 using namespace vcl;
 using namespace groupdeck;
 
+void ShootRenameDialog(const std::string& dir);  // dialog_shots.cpp
+
 namespace {
 
 struct Scene {
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
     Shoot(dir);
     ShootScripts(dir);
     RecordSlide(dir);
+    ShootRenameDialog(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());
     return 1;

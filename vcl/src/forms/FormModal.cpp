@@ -1,4 +1,5 @@
 // Modal forms: ShowModal runs its own message loop while the other forms take no input.
+#include <algorithm>
 #include <functional>
 
 #include "controls/ControlsInternal.h"
@@ -28,9 +29,11 @@ class OtherFormsDisabled {
       windows_.push_back(hwnd);
     }
   }
-  ~OtherFormsDisabled() {
+  ~OtherFormsDisabled() { Restore(); }
+  void Restore() {
     // Handles are checked: a form freed meanwhile is skipped.
     for (HWND hwnd : windows_) EnableWindow(hwnd, TRUE);
+    windows_.clear();
   }
   OtherFormsDisabled(const OtherFormsDisabled&) = delete;
   OtherFormsDisabled& operator=(const OtherFormsDisabled&) = delete;
@@ -51,6 +54,9 @@ TModalResult TCustomForm::ShowModal() {
   if (modal_ || GetVisible()) throw EInvalidOperation("Cannot make a visible window modal");
   if (Application == nullptr) throw EInvalidOperation("No application to run a modal form");
   detail::AliveCheck alive(this);
+  // Where the user was: the focus and the active form come back there afterwards.
+  HWND focusBefore = GetFocus();
+  TCustomForm* activeBefore = Screen != nullptr ? Screen->GetActiveForm() : nullptr;
   OtherFormsDisabled others(this);
   modalResult_ = mrNone;
   modal_ = true;
@@ -74,6 +80,13 @@ TModalResult TCustomForm::ShowModal() {
   if (!alive.Alive()) return mrCancel;
   modal_ = false;
   Hide();
+  others.Restore();
+  if (Screen != nullptr &&
+      std::find(Screen->forms_.begin(), Screen->forms_.end(), activeBefore) != Screen->forms_.end()) {
+    Screen->activeForm_ = activeBefore;
+  }
+  if (focusBefore != nullptr && IsWindow(focusBefore) && IsWindowEnabled(focusBefore))
+    ::vcl::SetFocus(focusBefore);
   return modalResult_;
 }
 

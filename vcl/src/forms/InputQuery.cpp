@@ -46,11 +46,20 @@ struct QueryDialog {
     auto* cancel = AddButton("Cancel", mrCancel, clientWidth / 2 + 4, buttonsTop);
     cancel->SetCancel(true);
     const Integer clientHeight = buttonsTop + kButtonHeight + kMargin;
-    const Integer left = Screen != nullptr ? std::max<Integer>((Screen->GetWidth() - clientWidth) / 2, 0) : 0;
-    const Integer top =
-        Screen != nullptr ? std::max<Integer>((Screen->GetHeight() - clientHeight) / 2, 0) : 0;
-    form->SetBounds(left, top, clientWidth, clientHeight);
+    const TPoint at = CentredPosition(clientWidth, clientHeight);
+    form->SetBounds(at.X, at.Y, clientWidth, clientHeight);
     form->SetActiveControl(edit);
+  }
+
+  // Over the middle of the active form, where the user is looking, or of the screen.
+  static TPoint CentredPosition(Integer width, Integer height) {
+    TRect area = Rect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    TCustomForm* active = Screen != nullptr ? Screen->GetActiveForm() : nullptr;
+    if (active != nullptr && active->HandleAllocated() && active->GetVisible()) {
+      GetWindowRect(active->GetHandle(), &area);
+    }
+    return TPoint{std::max<Integer>(area.Left + (area.Width() - width) / 2, 0),
+                  std::max<Integer>(area.Top + (area.Height() - height) / 2, 0)};
   }
 
   TButton* AddButton(const String& caption, TModalResult result, Integer left, Integer top) {
