@@ -11,7 +11,8 @@ set(VCL_PACKAGE_READER_SOURCES
   "${CMAKE_SOURCE_DIR}/vcl/src/packages/PackageRecords.cpp"
   "${CMAKE_SOURCE_DIR}/vcl/src/packages/PaletteBitmap.cpp"
   "${CMAKE_SOURCE_DIR}/vcl/src/classes/SysUtils.cpp")
-add_executable(vclrc "${CMAKE_SOURCE_DIR}/tools/vclrc/main.cpp" ${VCL_PACKAGE_READER_SOURCES})
+file(GLOB VCLRC_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/vclrc/*.cpp")
+add_executable(vclrc ${VCLRC_SOURCES} ${VCL_PACKAGE_READER_SOURCES})
 target_include_directories(vclrc PRIVATE "${CMAKE_SOURCE_DIR}/vcl/include" "${CMAKE_SOURCE_DIR}/vcl/src")
 
 # vcl_package_resources(<target> <script> [DEFINES NAME=VALUE...])
