@@ -7,12 +7,13 @@ pkg_check_modules(LIBELF REQUIRED IMPORTED_TARGET libelf)
 # The resource compiler runs while the libraries build, so it carries its own copy of the
 # resource checks instead of linking the library it helps to build.
 set(VCL_PACKAGE_READER_SOURCES
-  "${VCL_ROOT}/vcl/src/packages/ResourceSection.cpp"
-  "${VCL_ROOT}/vcl/src/packages/PackageRecords.cpp"
-  "${VCL_ROOT}/vcl/src/packages/PaletteBitmap.cpp"
-  "${VCL_ROOT}/vcl/src/classes/SysUtils.cpp")
-add_executable(vclrc "${VCL_ROOT}/tools/vclrc/main.cpp" ${VCL_PACKAGE_READER_SOURCES})
-target_include_directories(vclrc PRIVATE "${VCL_ROOT}/vcl/include" "${VCL_ROOT}/vcl/src")
+  "${PROJECT_SOURCE_DIR}/vcl/src/packages/ResourceSection.cpp"
+  "${PROJECT_SOURCE_DIR}/vcl/src/packages/PackageRecords.cpp"
+  "${PROJECT_SOURCE_DIR}/vcl/src/packages/PaletteBitmap.cpp"
+  "${PROJECT_SOURCE_DIR}/vcl/src/classes/SysUtils.cpp")
+file(GLOB VCLRC_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/vclrc/*.cpp")
+add_executable(vclrc ${VCLRC_SOURCES} ${VCL_PACKAGE_READER_SOURCES})
+target_include_directories(vclrc PRIVATE "${PROJECT_SOURCE_DIR}/vcl/include" "${PROJECT_SOURCE_DIR}/vcl/src")
 
 # vcl_package_resources(<target> <script> [DEFINES NAME=VALUE...])
 # Compiles the resource script into <target>'s resource section. Files the script names are
@@ -37,9 +38,9 @@ endfunction()
 
 foreach(ver IN LISTS VCL_VERSIONS)
   target_link_libraries(vcl${ver} PRIVATE PkgConfig::LIBELF ${CMAKE_DL_LIBS})
-  vcl_package_resources(vcl${ver} "${VCL_ROOT}/vcl/src/packages/vcl.rc" DEFINES V=${ver})
+  vcl_package_resources(vcl${ver} "${PROJECT_SOURCE_DIR}/vcl/src/packages/vcl.rc" DEFINES V=${ver})
   if(TARGET deckpack${ver})
-    vcl_package_resources(deckpack${ver} "${VCL_ROOT}/groupdeck/package/deckpack${ver}.rc")
+    vcl_package_resources(deckpack${ver} "${PROJECT_SOURCE_DIR}/groupdeck/package/deckpack${ver}.rc")
   endif()
 endforeach()
 target_link_libraries(vcl_common PRIVATE PkgConfig::LIBELF)
@@ -47,7 +48,7 @@ target_link_libraries(vcl_common PRIVATE PkgConfig::LIBELF)
 # Test packages: small packages whose units leave marks, built per version beside the
 # libraries. The packages test binaries link only the class library, so that the deck's
 # package is mapped by the loader, not by the dynamic linker at start-up.
-file(GLOB VCL_TEST_PACKAGES LIST_DIRECTORIES true CONFIGURE_DEPENDS "${VCL_ROOT}/tests/packages/fixtures/*")
+file(GLOB VCL_TEST_PACKAGES LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/packages/fixtures/*")
 list(SORT VCL_TEST_PACKAGES)
 set(VCL_TEST_PACKAGE_TARGETS "")
 foreach(pkg_dir IN LISTS VCL_TEST_PACKAGES)
@@ -65,7 +66,7 @@ foreach(pkg_dir IN LISTS VCL_TEST_PACKAGES)
   endforeach()
 endforeach()
 
-file(GLOB VCL_PACKAGES_TEST_SOURCES CONFIGURE_DEPENDS "${VCL_ROOT}/tests/packages/*.cpp")
+file(GLOB VCL_PACKAGES_TEST_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/packages/*.cpp")
 find_package(GTest REQUIRED)
 if(VCL_PACKAGES_TEST_SOURCES)
   vcl_add_test_area(packages SOURCES ${VCL_PACKAGES_TEST_SOURCES} HEADERS deckpack_headers
@@ -73,6 +74,6 @@ if(VCL_PACKAGES_TEST_SOURCES)
   foreach(ver IN LISTS VCL_VERSIONS)
     add_dependencies(packages_test${ver} deckpack${ver} ${VCL_TEST_PACKAGE_TARGETS})
     # formtool's package commands are checked against their expected output here.
-    target_sources(packages_test${ver} PRIVATE "${VCL_ROOT}/tools/formtool/package_commands.cpp")
+    target_sources(packages_test${ver} PRIVATE "${PROJECT_SOURCE_DIR}/tools/formtool/package_commands.cpp")
   endforeach()
 endif()

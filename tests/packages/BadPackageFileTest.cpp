@@ -70,6 +70,14 @@ TEST(BadPackageFile, ResourceSection) {
       {"duplicate entry", [=](Bytes& b) { std::memcpy(&b[entry1], &b[entry0], kResourceEntrySize); },
        "duplicate resource"},
       {"data cut short", [](Bytes& b) { b.resize(b.size() - 1); }, "outside the section"},
+      {"every entry claims the whole section",
+       [=](Bytes& b) {
+         for (std::size_t at = entry0; at < entry0 + 4 * kResourceEntrySize; at += kResourceEntrySize) {
+           Put32(b, at + 12, 0);
+           Put32(b, at + 16, static_cast<std::uint32_t>(b.size()));
+         }
+       },
+       "claim more data than the section holds"},
   };
   ExpectErrors(section, cases, [](const Bytes& b) { ParseResourceSection(b.data(), b.size()); });
 }

@@ -159,7 +159,8 @@ struct Planner {
       String looked;
       for (const auto& candidate : Candidates(path, required)) {
         looked += (looked.empty() ? "" : ", ") + candidate;
-        if (std::filesystem::is_regular_file(candidate)) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) {
           found = candidate;
           break;
         }

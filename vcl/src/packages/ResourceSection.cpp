@@ -35,6 +35,9 @@ std::vector<TPackageResource> ParseResourceSection(const Byte* data, std::size_t
   std::vector<TPackageResource> out;
   out.reserve(static_cast<std::size_t>(count));
   std::set<std::tuple<Cardinal, String, Word>> seen;
+  // Entries may share bytes, but together they may not claim more than the section holds: a
+  // hostile table of entries that all point at the whole section would copy it once per entry.
+  std::uint64_t claimed = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
     TPackageResource r;
     r.Type = in.U32("type");
@@ -46,6 +49,8 @@ std::vector<TPackageResource> ParseResourceSection(const Byte* data, std::size_t
     const String entry = "entry " + std::to_string(i);
     if (!InSection(nameOffset, nameLength, size)) in.Fail(entry + ": name lies outside the section");
     if (!InSection(dataOffset, dataSize, size)) in.Fail(entry + ": data lies outside the section");
+    claimed += dataSize;
+    if (claimed > size) in.Fail(entry + ": the entries claim more data than the section holds");
     r.Name.assign(reinterpret_cast<const char*>(data + nameOffset), static_cast<std::size_t>(nameLength));
     if (!IsResourceName(r.Name)) in.Fail(entry + ": bad resource name");
     if (!seen.emplace(r.Type, r.Name, r.Language).second) in.Fail(entry + ": duplicate resource " + r.Name);
