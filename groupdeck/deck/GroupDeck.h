@@ -108,6 +108,12 @@ class TCustomGroupDeck : public TCustomPanel {
   const TNotifyEvent& GetOnChangeActiveGroup() const { return FOnChangeActiveGroup; }
   void SetOnChangeActiveGroup(const TNotifyEvent& ev) { FOnChangeActiveGroup = ev; }
 
+  // Keyboard use, off by default: the deck becomes a tab stop with a focused header, which the
+  // arrow keys of the position and Home/End move and Enter or Space activate (Keyboard.cpp).
+  bool GetKeyboardNavigation() const { return FKeyboardNavigation; }
+  void SetKeyboardNavigation(bool value);
+  Integer GetFocusedGroupIndex() const { return FFocusedGroupIndex; }
+
   // Read-only views of the state the drawing and the tests look at.
   Integer GetPrevGroupIndex() const { return FPrevGroupIndex; }
   Integer GetHotGroupIndex() const { return FHotGroupIndex; }
@@ -123,6 +129,7 @@ class TCustomGroupDeck : public TCustomPanel {
   void CreateParams(TCreateParams& params) override;
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void KeyDown(Word& key, TShiftState shift) override;
   void GetChildren(TGetChildProc proc, TComponent* root) override;
   TComponent* GetChildOwner() override;
   void Dispatch(TMessage& message) override;
@@ -156,6 +163,14 @@ class TCustomGroupDeck : public TCustomPanel {
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
 
+  // Keyboard navigation, called from the message table and DrawGroup.
+  LRESULT KeyboardDialogCode(WPARAM key) const;      // WM_GETDLGCODE: the keys the deck keeps
+  void HeaderFocusChanged(bool gained);              // after WM_SETFOCUS and WM_KILLFOCUS
+  void FocusPressedHeader(const TMessage& message);  // WM_LBUTTONDOWN, before the click
+  void MoveHeaderFocus(Integer index);
+  void RedrawHeader(Integer index);  // with the hot look when it is the hot header
+  bool ShowsHeaderFocus(Integer index) const;
+
   bool FHotTrack;
   TColor FHotTrackColor;
   TColor FSavedColor = 0;
@@ -174,6 +189,8 @@ class TCustomGroupDeck : public TCustomPanel {
   Integer FActiveGroupIndex;
   Integer FScrollSpeed;
   TNotifyEvent FOnChangeActiveGroup;
+  bool FKeyboardNavigation = false;
+  Integer FFocusedGroupIndex = -1;
 };
 
 // The class applications and the designer use: the same behaviour, the same published table.

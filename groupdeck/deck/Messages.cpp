@@ -17,11 +17,13 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
     case WM_SETFOCUS: {
       TWMSetFocus focus(message);
       WMSetFocus(focus);
+      HeaderFocusChanged(true);
       break;
     }
     case WM_KILLFOCUS: {
       TWMKillFocus focus(message);
       WMKillFocus(focus);
+      HeaderFocusChanged(false);
       break;
     }
     case CM_MOUSEENTER:
@@ -40,6 +42,15 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
     }
     case WM_NCPAINT:
       WMNCPaint(message);
+      break;
+    // Keyboard navigation: the keys the deck keeps, and a pressed header taking the focus.
+    case WM_GETDLGCODE:
+      inherited::Dispatch(message);
+      message.Result |= KeyboardDialogCode(message.WParam);
+      break;
+    case WM_LBUTTONDOWN:
+      FocusPressedHeader(message);
+      inherited::Dispatch(message);
       break;
     default:
       inherited::Dispatch(message);

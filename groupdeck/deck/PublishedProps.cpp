@@ -51,7 +51,7 @@ TPropInfo ColorProp() {
   return p;
 }
 
-// Positions 9 to 45 of the deck, shared by TCustomGroupDeck and TGroupDeck. The deck's own
+// Positions 9 to 46 of the deck, shared by TCustomGroupDeck and TGroupDeck. The deck's own
 // properties carry no default, so they are written every time.
 std::vector<TPropInfo> DeckOwnProps() {
   const TTypeInfo* fontType = MakeClassType("TFont", TFont::StaticClass());
@@ -96,6 +96,10 @@ std::vector<TPropInfo> DeckOwnProps() {
       Inherited("OnMouseUp", 43),
       Inherited("OnResize", 44),
       Inherited("OnStartDrag", 45),
+      // Ours, after all of the above so that decks without it write what they always wrote.
+      OrdProp("KeyboardNavigation", 46, TypeInfoBoolean(), &Deck::GetKeyboardNavigation,
+              &Deck::SetKeyboardNavigation)
+          .WithDefault(false),
   };
 }
 

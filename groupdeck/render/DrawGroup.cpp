@@ -65,6 +65,32 @@ void StartDisabledCaption(TCanvas* canvas, HDC dc) {
   canvas->GetBrush()->SetColor(clBtnShadow);
 }
 
+// The dotted focus rectangle of the focused header, on the edge of the face's interior: a
+// header is only a little taller than its caption, and one pixel further in would cross it.
+// The canvas's pen and brush are given back as they were: the caller's drawing goes on with them.
+void DrawHeaderFocus(TCanvas* canvas, const TRect& r) {
+  if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return;
+  TPen pen;
+  pen.Assign(canvas->GetPen());
+  TBrush brush;
+  brush.Assign(canvas->GetBrush());
+  auto restore = [&] {
+    canvas->GetPen()->Assign(&pen);
+    canvas->GetBrush()->Assign(&brush);
+  };
+  try {
+    canvas->GetPen()->SetStyle(psDot);
+    canvas->GetPen()->SetWidth(1);
+    canvas->GetPen()->SetColor(clWindowText);
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->Rectangle(r);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 Integer TextLength(const String& text) {
   return static_cast<Integer>(std::min<size_t>(text.size(), std::numeric_limits<Integer>::max()));
 }
@@ -123,6 +149,7 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
     }
     TextOutA(dc.Get(), origin.X, origin.Y, caption.c_str(), length);
   }
+  if (ShowsHeaderFocus(index)) DrawHeaderFocus(canvas, r);
 }
 
 }  // namespace groupdeck

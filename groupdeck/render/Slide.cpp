@@ -28,6 +28,9 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
       PlanSlide(position, prev, active, FGroupHeight, FScrollSpeed, GetPageRect(), GetClientRect());
   if (FScrollSpeed == 0) FScrollSpeed = 1;
 
+  // Under reduced motion the new page shows at once: no picture is taken and no step runs.
+  const bool animate = Application == nullptr || !Application->GetReducedMotion();
+
   TCanvas* canvas = GetCanvas();
   auto bitmap = std::make_unique<TBitmap>();
   try {
@@ -39,7 +42,7 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
     FPrevGroupIndex = -1;
     return;
   }
-  if (plan.Width > 0 && plan.Height > 0) {
+  if (animate && plan.Width > 0 && plan.Height > 0) {
     BitBlt(bitmap->GetCanvas()->GetHandle(), 0, 0, plan.Width, plan.Height, canvas->GetHandle(),
            plan.Capture.Left, plan.Capture.Top, SRCCOPY);
   }
@@ -49,7 +52,7 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
   // name no group any more if groups went away since the activation; then nothing is hidden.
   if (TDeckPage* old = GetGroup(prev)) old->SetVisible(false);
 
-  if (plan.StepCount > 0) {
+  if (animate && plan.StepCount > 0) {
     HDC source = bitmap->GetCanvas()->GetHandle();
     for (Integer i = 0; i < plan.StepCount; ++i) {
       const TSlideStep step = SlideStepAt(plan, i);

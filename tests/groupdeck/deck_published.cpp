@@ -53,6 +53,7 @@ std::vector<Row> DeckRows() {
       {43, "OnMouseUp", false, 0, false, nullptr},
       {44, "OnResize", false, 0, false, nullptr},
       {45, "OnStartDrag", false, 0, false, nullptr},
+      {46, "KeyboardNavigation", true, 0, false, TypeInfoBoolean()},
   };
 }
 
@@ -80,8 +81,8 @@ void CheckTable(const TPropList* list, const std::vector<Row>& rows, size_t size
   }
 }
 
-TEST(DeckProperties, CustomDeckPublishesItsThirtySevenAfterTheInheritedNine) {
-  CheckTable(GetPropList(TCustomGroupDeck::StaticClass()), DeckRows(), 46);
+TEST(DeckProperties, CustomDeckPublishesItsThirtyEightAfterTheInheritedNine) {
+  CheckTable(GetPropList(TCustomGroupDeck::StaticClass()), DeckRows(), 47);
   const TPropInfo* font = GetPropList(TCustomGroupDeck::StaticClass())->Find("GroupFont");
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->Type->Kind, tkClass);
@@ -89,7 +90,7 @@ TEST(DeckProperties, CustomDeckPublishesItsThirtySevenAfterTheInheritedNine) {
 }
 
 TEST(DeckProperties, GroupDeckRepublishesTheSameTable) {
-  CheckTable(GetPropList(TGroupDeck::StaticClass()), DeckRows(), 46);
+  CheckTable(GetPropList(TGroupDeck::StaticClass()), DeckRows(), 47);
   const TPropList* custom = GetPropList(TCustomGroupDeck::StaticClass());
   const TPropList* deck = GetPropList(TGroupDeck::StaticClass());
   EXPECT_NE(custom, deck);

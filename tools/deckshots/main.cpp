@@ -133,6 +133,18 @@ void Shoot(const std::string& dir) {
     Save(s.deck, dir, "deck-disabled-group.png");
     delete s.form;
   }
+  for (TGroupPosition position : {tgVertical, tgHorizontal}) {
+    // Keyboard navigation: the deck has the focus and Down (Right) moved it to the next header.
+    const bool vertical = position == tgVertical;
+    Scene s = vertical ? MakeScene(150, 300) : MakeScene(300, 150);
+    s.deck->SetGroupPosition(position);
+    s.deck->SetActiveGroupIndex(1);
+    s.deck->SetKeyboardNavigation(true);
+    s.deck->SetFocus();
+    testing::PostKey(s.form, vertical ? VK_DOWN : VK_RIGHT);
+    Save(s.deck, dir, vertical ? "deck-keyboard-focus.png" : "deck-keyboard-focus-horizontal.png");
+    delete s.form;
+  }
   {
     Scene s = MakeScene(150, 300);
     s.deck->SetScrollSpeed(20);

@@ -120,6 +120,10 @@ class TApplication : public TComponent {
   const String& GetTitle() const { return title_; }
   void SetTitle(const String& t) { title_ = t; }
   Integer GetProcessMessagesCalls() const { return processMessagesCalls_; }
+  // Reduced motion: animations show their end at once. Off unless the environment held
+  // VCL_REDUCED_MOTION=1 when the application object was made.
+  bool GetReducedMotion() const { return reducedMotion_; }
+  void SetReducedMotion(bool value) { reducedMotion_ = value; }
   // The control under the mouse, as the tracking of mouse messages last saw it.
   TControl* GetMouseControl() const { return mouseControl_; }
 
@@ -136,6 +140,7 @@ class TApplication : public TComponent {
   TExceptionEvent onException_;
   Integer processMessagesCalls_ = 0;
   TControl* mouseControl_ = nullptr;
+  bool reducedMotion_ = false;
   friend class TCustomForm;
 };
 

@@ -1,6 +1,8 @@
 // TApplication: the global Application and Screen, the message loop and the reporting of
 // exceptions that handlers let escape.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Forms.h"
@@ -47,6 +49,8 @@ Globals gGlobals;
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   detail::SetExceptionReporter(&ReportToApplication);
+  const char* motion = std::getenv("VCL_REDUCED_MOTION");
+  reducedMotion_ = motion != nullptr && std::strcmp(motion, "1") == 0;
 }
 
 TApplication::~TApplication() {
