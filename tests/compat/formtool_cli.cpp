@@ -10,28 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "compat/formtool_run.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {
-
-struct ToolRun {
-  int status;
-  std::string output;  // stdout and stderr together
-};
-
-ToolRun Formtool(const std::string& args) {
-  const std::string command = "./formtool " + args + " 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{-1, {}};
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    run.output.append(buffer.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
 
 const std::string kCorpus = VCL_SOURCE_DIR "/tests/compat/corpus/";
 const std::string kDeckForm = VCL_SOURCE_DIR "/tests/groupdeck/data/deck_three_pages.dfm";
@@ -66,13 +49,6 @@ TEST(Formtool, StatusAndMessageForEachCall) {
     EXPECT_NE(run.output.find(c.fragment), std::string::npos) << run.output;
   }
   std::filesystem::remove(bad);
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 TEST(Formtool, ConvertBothWaysAndRender) {

@@ -21,6 +21,8 @@ struct Command {
 int Convert(const Args& args);
 int Check(const Args& args);
 int Render(const Args& args);
+int Verbs(const Args& args);
+int Verb(const Args& args);
 
 // Shared by the subcommands.
 std::string ReadFile(const std::string& path);                                // raises vcl::EFOpenError

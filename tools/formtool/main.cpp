@@ -2,11 +2,12 @@
 //   formtool convert --to binary|text IN OUT
 //   formtool check FILE
 //   formtool render FILE OUT.png
+//   formtool verbs FILE COMPONENT
+//   formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]
 //   formtool package PACKAGE
 //   formtool palette PACKAGE OUT.png [--scale N]
 #include <cstdio>
 #include <cstring>
-
 #include <iostream>
 
 #include "Commands.h"
@@ -21,13 +22,16 @@ const formtool::Command kCommands[] = {
     {"convert", "--to binary|text IN OUT", "write IN in the other (or the same) format", &formtool::Convert},
     {"check", "FILE", "read FILE as live components and print the tree, or the error", &formtool::Check},
     {"render", "FILE OUT.png", "load FILE headless and save its picture", &formtool::Render},
+    {"verbs", "FILE COMPONENT", "list the component editor's verbs, with their indexes", &formtool::Verbs},
+    {"verb", "FILE COMPONENT INDEX [--answer T] [-o OUT]",
+     "run a verb in design mode (answer or cancel its dialog), save to OUT or FILE", &formtool::Verb},
     {"package", "PACKAGE", "show a package's description, units, version and bitmaps", &Package},
     {"palette", "PACKAGE OUT.png [--scale N]", "write its palette bitmap as PNG", &Palette},
 };
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out, "usage: formtool <command> [args...]\n");
-  for (const auto& c : kCommands) std::fprintf(out, "  %-8s %-30s %s\n", c.name, c.usage, c.summary);
+  for (const auto& c : kCommands) std::fprintf(out, "  %-8s %-44s %s\n", c.name, c.usage, c.summary);
   std::fprintf(out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 

@@ -172,8 +172,8 @@ class TReader : public TObject {
   void SetOwner(TComponent* owner) { owner_ = owner; }
   TComponent* GetRoot() const { return root_; }
   void SetRoot(TComponent* root) { root_ = root; }
-  // Events naming a method the root does not publish are left unassigned instead of failing
-  // (tools that look at a form without its code).
+  // Events naming a method the root does not publish keep the name, bound to nothing, instead
+  // of failing (tools that open a form without its code), so writing it back loses no handler.
   void SetIgnoreMissingMethods(bool value) { ignoreMissingMethods_ = value; }
   bool GetIgnoreMissingMethods() const { return ignoreMissingMethods_; }
 
@@ -326,6 +326,8 @@ struct TPropInfo {
   // Sets an event from a closure made by TPublishedMethod::Bind (an empty any unassigns it);
   // raises EPropertyError when the closure's signature is not the event's.
   std::function<void(TObject*, const std::any&)> SetMethod;
+  // Sets an event to a method known only by name: nothing runs, the form file keeps the name.
+  std::function<void(TObject*, const String&)> SetMethodName;
   // Sets a component reference (nullptr clears it).
   std::function<void(TObject*, TObject*)> SetObject;
   bool HasDefault = false;
@@ -443,6 +445,11 @@ TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, cons
     const E* event = std::any_cast<E>(&closure);
     if (event == nullptr) throw EPropertyError("The method has the wrong parameters for " + n);
     (static_cast<C*>(o)->*set)(*event);
+  };
+  p.SetMethodName = [set](TObject* o, const String& methodName) {
+    E event;
+    event.SetMethodName(methodName);
+    (static_cast<C*>(o)->*set)(event);
   };
   return p;
 }

@@ -331,6 +331,8 @@ class ReadEngine {
             info.SetMethod(target, method->Bind(root));
           } else if (!reader_.GetIgnoreMissingMethods()) {
             Fail("Method " + v.Bytes + " not found in " + root->ClassName(), v.Pos);
+          } else if (info.SetMethodName) {
+            info.SetMethodName(target, v.Bytes);
           }
         } else {
           WrongType(prop, info, "method name");

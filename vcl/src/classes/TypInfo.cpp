@@ -159,8 +159,9 @@ bool IsStoredProp(TObject* obj, const TPropInfo& prop) {
   const TTypeKind kind = prop.Type != nullptr ? prop.Type->Kind : tkInteger;
   switch (kind) {
     case tkMethod:
-      if (prop.IsMethodAssigned) return prop.IsMethodAssigned(obj);
-      return prop.GetMethod && !prop.GetMethod(obj).empty();
+      // A handler known only by its name (a form opened without its code) is still the form's.
+      if (prop.GetMethod && !prop.GetMethod(obj).empty()) return true;
+      return prop.IsMethodAssigned && prop.IsMethodAssigned(obj);
     case tkClass:   // the writer writes the object's own properties
     case tkString:  // a string is written unless a storage test says otherwise
       return true;

@@ -1,0 +1,114 @@
+// formtool verbs FILE COMPONENT: the captions of the component editor's verbs.
+// formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]: runs one verb on the form in
+// design mode, answers its dialog with TEXT (or cancels it), and saves the form atomically to
+// OUT, or over FILE, in the format FILE had. A verb that fails leaves every file as it was.
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "Commands.h"
+#include "groupdeck/design/Register.h"
+#include "vcl/DsgnIntf.h"
+#include "vcl/Forms.h"
+
+namespace formtool {
+
+namespace {
+
+struct DesignFile {
+  std::unique_ptr<vcl::TCustomForm> form;
+  vcl::String className;  // the root's class in the file; the tool reads it as a TForm
+  bool isBinary = false;
+};
+
+// The form of FILE as live components, with the package's editors attached.
+DesignFile LoadDesignForm(const std::string& path) {
+  static const bool registered = (groupdeck::Register(), true);
+  (void)registered;
+  const std::string data = ReadFile(path);
+  DesignFile file;
+  file.isBinary = data.compare(0, 4, "TPF0") == 0;
+  file.className = vcl::FormClassName(data);
+  std::unique_ptr<vcl::TComponent> root(LoadForm(data, nullptr));
+  auto* form = vcl::As<vcl::TCustomForm>(root.get());
+  if (form == nullptr) throw vcl::EComponentError("The root of " + path + " is not a form");
+  root.release();
+  file.form.reset(form);
+  return file;
+}
+
+// Saves the form under its own class name, in the format it was read in. The binary image
+// starts "TPF0" and, for a root without flags, the class name as a short string.
+void SaveDesignForm(const DesignFile& file, const std::string& path) {
+  vcl::TMemoryStream binary;
+  binary.WriteComponent(file.form.get());
+  std::string bytes = binary.Data();
+  const auto oldLength = static_cast<unsigned char>(bytes.at(4));
+  if ((oldLength & 0xF0) != 0xF0 && file.className.size() <= 255)
+    bytes.replace(4, 1 + oldLength, static_cast<char>(file.className.size()) + file.className);
+  if (!file.isBinary) {
+    vcl::TStringStream in(std::move(bytes));
+    vcl::TMemoryStream text;
+    vcl::ObjectBinaryToText(in, text);
+    bytes = text.Data();
+  }
+  WriteFileAtomically(path, bytes);
+}
+
+// A non-negative decimal index; anything else is a usage error.
+std::optional<vcl::Integer> ParseIndex(const std::string& text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  vcl::Integer value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+int Verbs(const Args& args) {
+  if (args.size() != 2) return UsageError("verbs needs FILE COMPONENT");
+  try {
+    const DesignFile file = LoadDesignForm(args[0]);
+    const std::vector<vcl::String> verbs = vcl::DesignVerbs(file.form.get(), args[1]);
+    if (verbs.empty()) std::printf("%s has no verbs\n", args[1].c_str());
+    for (size_t i = 0; i < verbs.size(); ++i) std::printf("%zu %s\n", i, verbs[i].c_str());
+  } catch (const vcl::Exception& e) {
+    return Failure(args[0] + ": " + e.Message());
+  }
+  return 0;
+}
+
+int Verb(const Args& args) {
+  std::vector<std::string> positional;
+  std::optional<vcl::String> answer;
+  std::string out;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--answer" || args[i] == "-o") {
+      if (i + 1 >= args.size()) return UsageError(args[i] + " needs a value");
+      (args[i] == "-o" ? out : answer.emplace()) = args[i + 1];
+      ++i;
+    } else if (args[i].rfind("-", 0) == 0) {
+      return UsageError("unknown option '" + args[i] + "'");
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  if (positional.size() != 3) return UsageError("verb needs FILE COMPONENT INDEX");
+  const std::optional<vcl::Integer> index = ParseIndex(positional[2]);
+  if (!index) return UsageError("verb index '" + positional[2] + "' is not a number");
+  const std::string& path = positional[0];
+  try {
+    const DesignFile file = LoadDesignForm(path);
+    const vcl::TVerbRun run = vcl::RunDesignVerb(file.form.get(), positional[1], *index, answer);
+    if (!run.Ran) return Failure(path + ": " + run.Error);
+    SaveDesignForm(file, out.empty() ? path : out);
+  } catch (const vcl::Exception& e) {
+    return Failure(path + ": " + e.Message());
+  }
+  return 0;
+}
+
+}  // namespace formtool
