@@ -133,6 +133,19 @@ TEST_F(EditTest, DrawsCaretAndSelectionWhereTheTextIs) {
   EXPECT_EQ(shot.CountColor(Rect(0, 0, shot.Width, shot.Height), ColorToRGB(clHighlight)), 0);
 }
 
+TEST_F(EditTest, TheCaretStaysInsideTheBoxWhenTheTextIsLongerThanIt) {
+  const TRect area = Rect(4, 2, edit_->GetWidth() - 4, edit_->GetHeight() - 2);  // inside edge and margin
+  Play({Type(String(60, 'W'))});
+  EXPECT_GE(edit_->GetCaretX(), area.Left);
+  EXPECT_LT(edit_->GetCaretX(), area.Right);
+  Pump();
+  EXPECT_EQ(testing::Capture(edit_).Pixel(edit_->GetCaretX(), 10), ColorToRGB(clWindowText));
+  Play({Key(VK_HOME)});
+  EXPECT_EQ(edit_->GetCaretX(), area.Left);  // scrolled back to the start
+  Play({Key(VK_END)});
+  EXPECT_LT(edit_->GetCaretX(), area.Right);
+}
+
 TEST_F(EditTest, AClickPlacesTheCaretAndShiftClickSelects) {
   edit_->SetText("abcdef");
   Pump();
