@@ -125,6 +125,12 @@ TEST_F(EditTest, DrawsCaretAndSelectionWhereTheTextIs) {
   shot = testing::Capture(edit_);
   const TRect sel = Rect(edit_->GetCaretX(), 4, caret, 17);
   EXPECT_GT(shot.CountColor(sel, ColorToRGB(clHighlight)), 0);
+  // The selected letter is drawn in the highlight text colour, the others in the font's.
+  EXPECT_GT(shot.CountColor(sel, ColorToRGB(clHighlightText)), 0);
+  const TRect selAfterCaret =
+      Rect(sel.Left + 1, sel.Top, sel.Right, sel.Bottom);  // the caret is at its start
+  EXPECT_EQ(shot.CountColor(selAfterCaret, ColorToRGB(clWindowText)), 0);
+  EXPECT_GT(shot.CountColor(Rect(4, 4, edit_->GetCaretX(), 17), ColorToRGB(clWindowText)), 0);
   EXPECT_EQ(shot.CountColor(Rect(caret + 1, 4, 140, 17), ColorToRGB(clHighlight)), 0);
   // Without the focus: no caret, no selection shown.
   edit_->SetEnabled(false);
