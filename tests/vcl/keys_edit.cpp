@@ -71,6 +71,14 @@ TEST_F(EditTest, EditingKeysChangeTextCaretAndSelection) {
       {"right stops at the end", {Type("ab"), Key(VK_RIGHT), Key(VK_RIGHT)}, "ab", 2, 0},
       {"ctrl+a selects all", {Type("abc"), Key('A', ctrl)}, "abc", 0, 3},
       {"backspace removes the selection", {Type("abc"), Key('A', ctrl), Key(VK_BACK)}, "", 0, 0},
+      {"ctrl+left to the word's start", {Type("one two"), Key(VK_LEFT), Key(VK_LEFT, ctrl)}, "one two", 4, 0},
+      {"ctrl+left over spaces", {Type("one  two"), Key(VK_LEFT, ctrl), Key(VK_LEFT, ctrl)}, "one  two", 0, 0},
+      {"ctrl+right to the next word", {Type("one two"), Key(VK_HOME), Key(VK_RIGHT, ctrl)}, "one two", 4, 0},
+      {"ctrl+shift+right selects a word",
+       {Type("один два"), Key(VK_HOME), Key(VK_RIGHT, TShiftState{ssCtrl, ssShift})},
+       "один два",
+       0,
+       5},
       {"shift+end from home", {Type("abc"), Key(VK_HOME), Key(VK_RIGHT), Key(VK_END, shift)}, "abc", 1, 2},
   };
   for (const Case& c : cases) {

@@ -210,11 +210,19 @@ void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
   const bool ctrl = shift.Contains(ssCtrl);
   switch (key) {
     case VK_LEFT:
-      buffer_->Left(extend);
+      if (ctrl) {
+        buffer_->WordLeft(extend);
+      } else {
+        buffer_->Left(extend);
+      }
       Edited(false);
       break;
     case VK_RIGHT:
-      buffer_->Right(extend);
+      if (ctrl) {
+        buffer_->WordRight(extend);
+      } else {
+        buffer_->Right(extend);
+      }
       Edited(false);
       break;
     case VK_HOME:
