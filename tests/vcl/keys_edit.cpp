@@ -71,6 +71,14 @@ TEST_F(EditTest, EditingKeysChangeTextCaretAndSelection) {
       {"right stops at the end", {Type("ab"), Key(VK_RIGHT), Key(VK_RIGHT)}, "ab", 2, 0},
       {"ctrl+a selects all", {Type("abc"), Key('A', ctrl)}, "abc", 0, 3},
       {"backspace removes the selection", {Type("abc"), Key('A', ctrl), Key(VK_BACK)}, "", 0, 0},
+      {"ctrl+left to the word's start", {Type("one two"), Key(VK_LEFT), Key(VK_LEFT, ctrl)}, "one two", 4, 0},
+      {"ctrl+left over spaces", {Type("one  two"), Key(VK_LEFT, ctrl), Key(VK_LEFT, ctrl)}, "one  two", 0, 0},
+      {"ctrl+right to the next word", {Type("one two"), Key(VK_HOME), Key(VK_RIGHT, ctrl)}, "one two", 4, 0},
+      {"ctrl+shift+right selects a word",
+       {Type("один два"), Key(VK_HOME), Key(VK_RIGHT, TShiftState{ssCtrl, ssShift})},
+       "один два",
+       0,
+       5},
       {"shift+end from home", {Type("abc"), Key(VK_HOME), Key(VK_RIGHT), Key(VK_END, shift)}, "abc", 1, 2},
   };
   for (const Case& c : cases) {
@@ -125,12 +133,31 @@ TEST_F(EditTest, DrawsCaretAndSelectionWhereTheTextIs) {
   shot = testing::Capture(edit_);
   const TRect sel = Rect(edit_->GetCaretX(), 4, caret, 17);
   EXPECT_GT(shot.CountColor(sel, ColorToRGB(clHighlight)), 0);
+  // The selected letter is drawn in the highlight text colour, the others in the font's.
+  EXPECT_GT(shot.CountColor(sel, ColorToRGB(clHighlightText)), 0);
+  const TRect selAfterCaret =
+      Rect(sel.Left + 1, sel.Top, sel.Right, sel.Bottom);  // the caret is at its start
+  EXPECT_EQ(shot.CountColor(selAfterCaret, ColorToRGB(clWindowText)), 0);
+  EXPECT_GT(shot.CountColor(Rect(4, 4, edit_->GetCaretX(), 17), ColorToRGB(clWindowText)), 0);
   EXPECT_EQ(shot.CountColor(Rect(caret + 1, 4, 140, 17), ColorToRGB(clHighlight)), 0);
   // Without the focus: no caret, no selection shown.
   edit_->SetEnabled(false);
   Pump();
   shot = testing::Capture(edit_);
   EXPECT_EQ(shot.CountColor(Rect(0, 0, shot.Width, shot.Height), ColorToRGB(clHighlight)), 0);
+}
+
+TEST_F(EditTest, TheCaretStaysInsideTheBoxWhenTheTextIsLongerThanIt) {
+  const TRect area = Rect(4, 2, edit_->GetWidth() - 4, edit_->GetHeight() - 2);  // inside edge and margin
+  Play({Type(String(60, 'W'))});
+  EXPECT_GE(edit_->GetCaretX(), area.Left);
+  EXPECT_LT(edit_->GetCaretX(), area.Right);
+  Pump();
+  EXPECT_EQ(testing::Capture(edit_).Pixel(edit_->GetCaretX(), 10), ColorToRGB(clWindowText));
+  Play({Key(VK_HOME)});
+  EXPECT_EQ(edit_->GetCaretX(), area.Left);  // scrolled back to the start
+  Play({Key(VK_END)});
+  EXPECT_LT(edit_->GetCaretX(), area.Right);
 }
 
 TEST_F(EditTest, AClickPlacesTheCaretAndShiftClickSelects) {

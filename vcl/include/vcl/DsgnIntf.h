@@ -86,7 +86,7 @@ std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* component, TDes
 // component it owns, directly or through them (a deck's pages); the designer takes the mouse
 // and the keys of its controls, so a click selects the component under the mouse and does
 // nothing else, and a double-click runs the component editor's Edit. Counts the Modified
-// notifications. When it ends, the form leaves design mode.
+// notifications. When it ends, the form leaves design mode; the form must outlive it.
 class TDesignSession final : public TDesigner, public TFormDesignHook {
  public:
   explicit TDesignSession(TCustomForm* form);

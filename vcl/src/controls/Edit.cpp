@@ -149,10 +149,10 @@ void TCustomEdit::Paint() {
 
   auto segment = [&](std::size_t from, std::size_t to, TColor color) {
     if (from >= to) return;
+    const Integer x = TextX(from);  // measures with the control's font, so before the colour is set
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->GetFont()->SetColor(color);
-    canvas->TextRect(area, TextX(from), top,
-                     detail::EncodeUtf8(std::u32string_view(text).substr(from, to - from)));
+    canvas->TextRect(area, x, top, detail::EncodeUtf8(std::u32string_view(text).substr(from, to - from)));
   };
   const TColor textColor = GetEnabled() ? font_->GetColor() : clGrayText;
   segment(0, selStart, textColor);
@@ -210,11 +210,19 @@ void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
   const bool ctrl = shift.Contains(ssCtrl);
   switch (key) {
     case VK_LEFT:
-      buffer_->Left(extend);
+      if (ctrl) {
+        buffer_->WordLeft(extend);
+      } else {
+        buffer_->Left(extend);
+      }
       Edited(false);
       break;
     case VK_RIGHT:
-      buffer_->Right(extend);
+      if (ctrl) {
+        buffer_->WordRight(extend);
+      } else {
+        buffer_->Right(extend);
+      }
       Edited(false);
       break;
     case VK_HOME:

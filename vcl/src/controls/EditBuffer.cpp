@@ -63,6 +63,26 @@ void TEditBuffer::Right(bool extend) {
   }
 }
 
+namespace {
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0; }
+
+}  // namespace
+
+void TEditBuffer::WordRight(bool extend) {
+  std::size_t pos = caret_;
+  while (pos < text_.size() && !IsSpace(text_[pos])) ++pos;
+  while (pos < text_.size() && IsSpace(text_[pos])) ++pos;
+  MoveTo(pos, extend);
+}
+
+void TEditBuffer::WordLeft(bool extend) {
+  std::size_t pos = caret_;
+  while (pos > 0 && IsSpace(text_[pos - 1])) --pos;
+  while (pos > 0 && !IsSpace(text_[pos - 1])) --pos;
+  MoveTo(pos, extend);
+}
+
 bool TEditBuffer::DeleteSelection() {
   if (SelLength() == 0) return false;
   const std::size_t start = SelStart();

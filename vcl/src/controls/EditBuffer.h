@@ -29,6 +29,10 @@ class TEditBuffer {
   // Left and Right without `extend` first collapse a selection to its near end.
   void Left(bool extend);
   void Right(bool extend);
+  // To the start of the next word, or of this word (the previous one at its start); words are
+  // runs of characters other than spaces.
+  void WordRight(bool extend);
+  void WordLeft(bool extend);
   void Home(bool extend) { MoveTo(0, extend); }
   void End(bool extend) { MoveTo(text_.size(), extend); }
 
