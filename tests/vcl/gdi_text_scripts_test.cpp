@@ -151,6 +151,24 @@ TEST_F(GdiTextScripts, MeasuringAgreesWithDrawing) {
   }
 }
 
+// A caption too long for its header loses its logical end, right to left too, and what is
+// left is shaped again with the dots, so joined letters keep their forms.
+TEST_F(GdiTextScripts, EllipsisCutsTheLogicalEnd) {
+  struct Case {
+    std::string text, shown;
+  };
+  const std::vector<Case> cases = {
+      {"שלום עולם", "שלום..."}, {"مرحبا بالعالم", "مرحبا..."}, {"Files and folders", "Files..."}};
+  for (const Case& c : cases) {
+    const std::vector<COLORREF> expected = Whole(c.shown);
+    canvas.Clear(kWhite);
+    TRect box{2, 4, 2 + Width(c.shown) + 1, 40};
+    DrawTextExA(canvas.dc(), const_cast<char*>(c.text.c_str()), -1, &box,
+                DT_END_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX, nullptr);
+    EXPECT_EQ(Pixels(), expected) << c.text;
+  }
+}
+
 // Word wrap breaks between right-to-left words too; each line is ordered on its own.
 TEST_F(GdiTextScripts, WrappedRightToLeftLinesAreOrderedOnTheirOwn) {
   TEXTMETRICA tm;

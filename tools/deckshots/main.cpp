@@ -84,10 +84,10 @@ void RecordSlide(const std::string& dir) {
 }
 
 // Captions in four scripts: Chinese drawn from a fallback face, Arabic joined and Hebrew
-// ordered right to left, Cyrillic in the deck's own face.
+// ordered right to left (the long one cut at its logical end), Cyrillic in the deck's own face.
 void ShootScripts(const std::string& dir) {
   Scene s = MakeScene(150, 300);
-  const char* captions[] = {"文件和文件夹", "البحث عن ملف", "סימניות (3)", "История"};
+  const char* captions[] = {"文件和文件夹", "البحث عن ملف", "סימניות ומועדפים של המשתמש", "История"};
   for (Integer i = 0; i < 4; ++i) s.deck->GetGroup(i)->SetCaption(captions[i]);
   s.deck->SetActiveGroupIndex(1);
   auto* label = new TLabel(s.form);

@@ -56,6 +56,8 @@ std::vector<MarkedText> SplitParagraphs(const MarkedText& text) {
 struct LaidLine {
   ShapedText shaped;
   std::vector<TextSpan> underlines;
+  // Lines of reordered or joined text keep their characters: shortening one reshapes it.
+  MarkedText source;
 };
 
 class LineBuilder {
@@ -126,14 +128,56 @@ class LineBuilder {
   // where the line begins and ends. Tabs are not expanded there.
   LaidLine BuildShaped(const MarkedText& p, std::size_t begin, std::size_t end) const {
     LaidLine line;
-    line.shaped = Shape(font_, std::u32string_view(p.chars).substr(begin, end - begin));
-    for (std::size_t i = begin; i < end; ++i) {
-      if (!p.underlined[i]) continue;
-      const std::size_t c = i - begin;
+    line.source.chars = p.chars.substr(begin, end - begin);
+    line.source.underlined.assign(p.underlined.begin() + static_cast<std::ptrdiff_t>(begin),
+                                  p.underlined.begin() + static_cast<std::ptrdiff_t>(end));
+    Reshape(line, line.source.chars.size(), U"");
+    return line;
+  }
+
+  // Shapes the first `keep` characters of the line's source followed by `tail`.
+  void Reshape(LaidLine& line, std::size_t keep, std::u32string_view tail) const {
+    std::u32string text = line.source.chars.substr(0, keep);
+    text += tail;
+    line.shaped = Shape(font_, text);
+    line.underlines.clear();
+    for (std::size_t c = 0; c < keep; ++c) {
+      if (!line.source.underlined[c]) continue;
       const std::int64_t left = line.shaped.simple ? PenBefore(line.shaped, c) : line.shaped.charLefts[c];
       line.underlines.push_back(TextSpan{left, left + line.shaped.AdvanceOfChar(c)});
     }
-    return line;
+  }
+
+  // Reordered or joined text is shortened at its logical end, and the rest shaped again with
+  // "..." after it, so letters keep their joined forms and right-to-left text loses its end,
+  // not its start.
+  void EllipsizeShaped(LaidLine& line, std::int64_t width) const {
+    auto fits = [&](std::size_t keep) {
+      LaidLine trial = line;
+      Reshape(trial, keep, U"...");
+      return trial.shaped.Width() <= width;
+    };
+    if (!fits(0)) {
+      // Not even "..." fits: as many of its dots as do, as for any other line.
+      line.source = MarkedText{};
+      line.shaped = Shape(font_, U"...");
+      line.underlines.clear();
+      Ellipsize(line, width);
+      return;
+    }
+    // Widths do not grow steadily with the characters kept (a letter cut from its neighbour
+    // takes a wider end form), so candidates are tried from the longest down. None is longer
+    // than the characters that fit at their widths in the whole line, plus a few whose forms
+    // may have been narrowed by the cut.
+    constexpr std::size_t kSlack = 4;
+    std::size_t start = 0;
+    for (std::int64_t used = 0; start < line.source.chars.size(); ++start) {
+      used += line.shaped.AdvanceOfChar(start);
+      if (used > width) break;
+    }
+    std::size_t lo = std::min(start + kSlack, line.source.chars.size() - 1);  // the whole line did not fit
+    while (lo > 0 && !fits(lo)) --lo;
+    Reshape(line, lo, U"...");
   }
 
   static std::int64_t PenBefore(const ShapedText& s, std::size_t glyph) {
@@ -146,6 +190,10 @@ class LineBuilder {
   // "..." fits, as many of its dots as fit.
   void Ellipsize(LaidLine& line, std::int64_t width) const {
     if (line.shaped.Width() <= width) return;
+    if (!line.source.chars.empty()) {
+      EllipsizeShaped(line, width);
+      return;
+    }
     ShapedText dots = Shape(font_, U"...");
     std::int64_t dotsWidth = dots.Width();
     std::size_t keep = 0;
