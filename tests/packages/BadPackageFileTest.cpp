@@ -196,6 +196,32 @@ TEST(BadPackageFile, ElfFile) {
   ExpectErrors(image, cases, [](const Bytes& b) { ReadPackageImage(b, "deck.so"); });
 }
 
+TEST(BadPackageFile, SparseFileWithAHugeSection) {
+  // A file of over 100 MiB, mostly a hole, whose resource section claims 100 MiB of it: it is
+  // refused from its header, not read into memory. The section table moves behind the hole.
+  Bytes image = DeckImage();
+  const std::size_t header = SectionHeaderAt(image, kPackageResourceSection);
+  Elf64_Ehdr eh;
+  std::memcpy(&eh, image.data(), sizeof eh);
+  Bytes table(image.begin() + eh.e_shoff, image.begin() + eh.e_shoff + eh.e_shnum * sizeof(Elf64_Shdr));
+  Elf64_Shdr sh;
+  std::memcpy(&sh, &image[header], sizeof sh);
+  sh.sh_size = 100u << 20;
+  std::memcpy(&table[header - eh.e_shoff], &sh, sizeof sh);
+  eh.e_shoff = sh.sh_offset + sh.sh_size;
+  std::memcpy(image.data(), &eh, sizeof eh);
+
+  const String path = ::testing::TempDir() + "libsparse.so";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.seekp(static_cast<std::streamoff>(eh.e_shoff));
+    out.write(reinterpret_cast<const char*>(table.data()), static_cast<std::streamsize>(table.size()));
+  }
+  EXPECT_EQ(ErrorOf([&] { ReadPackageFile(path); }), path + ": the .vclres section is larger than 64 MiB");
+  std::remove(path.c_str());
+}
+
 TEST(BadPackageFile, FilesThatAreNoPackage) {
   EXPECT_NE(ErrorOf([] { ReadPackageFile("/nonexistent/libnothing.so"); }).find("cannot be opened"),
             String::npos);

@@ -32,6 +32,9 @@ inline constexpr std::uint16_t kResourceFormat = 1;
 inline constexpr std::size_t kResourceHeaderSize = 12;
 inline constexpr std::size_t kResourceEntrySize = 20;
 inline constexpr std::size_t kMaxResourceNameLength = 64;
+// Far above any package's resources; a larger section (a sparse hostile file) is refused before
+// it is read into memory.
+inline constexpr std::uint64_t kMaxResourceSectionSize = 64u << 20;
 
 enum TResourceType : Cardinal { rtBitmap = 2, rtRCData = 10, rtVersion = 16 };
 

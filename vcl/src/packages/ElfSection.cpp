@@ -62,6 +62,9 @@ std::vector<Byte> SectionOf(Elf* elf, std::uint64_t fileSize, const char* name, 
   if (foundHeader.sh_type == SHT_NOBITS) Fail(what, String("the ") + name + " section holds no data");
   if (foundHeader.sh_offset > fileSize || foundHeader.sh_size > fileSize - foundHeader.sh_offset)
     Fail(what, String("the ") + name + " section reaches past the end of the file");
+  if (foundHeader.sh_size > kMaxResourceSectionSize)
+    Fail(what, String("the ") + name + " section is larger than " +
+                   std::to_string(kMaxResourceSectionSize >> 20) + " MiB");
 
   Elf_Data* data = elf_rawdata(found, nullptr);
   if (!data) Fail(what, String("the ") + name + " section cannot be read: " + ElfError());
