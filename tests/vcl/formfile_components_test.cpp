@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "classes_fixture.h"
@@ -146,6 +147,32 @@ TEST(FormComponents, WriterUsesIdentifiersAndTheStorageRules) {
   EXPECT_NE(text.find("    Caption = #1055#1088#1080#1074#1077#1090\n"), std::string::npos);
   EXPECT_EQ(text.find("Font.Size"), std::string::npos);  // Height carries the size
   EXPECT_EQ(text.find("Tag ="), std::string::npos);      // at its default
+}
+
+// Colours, cursors and charsets are written as identifiers where they have one and read either way.
+TEST(FormComponents, IdentifiersAndNumbersReadAlike) {
+  const struct {
+    const char* property;
+    std::function<Int64(TPanel*)> get;
+    Int64 expected;
+  } cases[] = {
+      {"Color = clRed", [](TPanel* p) { return p->GetColor(); }, clRed},
+      {"Color = 255", [](TPanel* p) { return p->GetColor(); }, clRed},
+      {"Color = clHighlight", [](TPanel* p) { return p->GetColor(); }, clHighlight},
+      {"Cursor = crDrag", [](TPanel* p) { return p->GetCursor(); }, crDrag},
+      {"Cursor = -12", [](TPanel* p) { return p->GetCursor(); }, crDrag},
+      {"Font.Charset = RUSSIAN_CHARSET", [](TPanel* p) { return p->GetFont()->GetCharset(); }, 204},
+      {"Font.Charset = 204", [](TPanel* p) { return p->GetFont()->GetCharset(); }, 204},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    TForm form(nullptr);
+    ReadFormData(std::string("object F: TForm\n  object P: TPanel\n    ") + c.property + "\n  end\nend\n",
+                 &form);
+    auto* panel = As<TPanel>(form.FindComponent("P"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(c.get(panel), c.expected);
+  }
 }
 
 TEST(FormComponents, LoadedRunsAfterTheWholeFormInReadingOrder) {
