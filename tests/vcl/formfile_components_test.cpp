@@ -257,6 +257,15 @@ TEST(FormComponents, FailedLoadIntoAFormClassUnbindsItsFields) {
   EXPECT_EQ(form.GetComponentCount(), 0);
 }
 
+TEST(FormComponents, FormBorderStyleReadsUnderItsFileNames) {
+  TForm form(nullptr);
+  ReadFormData("object F: TForm\n  BorderStyle = bsDialog\nend\n", &form);
+  EXPECT_EQ(form.GetBorderStyle(), fbsDialog);
+  TMemoryStream binary;
+  binary.WriteComponent(&form);
+  EXPECT_NE(ToText(binary.Data()).find("  BorderStyle = bsDialog\n"), std::string::npos);
+}
+
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
