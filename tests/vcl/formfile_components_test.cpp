@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "classes_fixture.h"
@@ -148,6 +149,32 @@ TEST(FormComponents, WriterUsesIdentifiersAndTheStorageRules) {
   EXPECT_EQ(text.find("Tag ="), std::string::npos);      // at its default
 }
 
+// Colours, cursors and charsets are written as identifiers where they have one and read either way.
+TEST(FormComponents, IdentifiersAndNumbersReadAlike) {
+  const struct {
+    const char* property;
+    std::function<Int64(TPanel*)> get;
+    Int64 expected;
+  } cases[] = {
+      {"Color = clRed", [](TPanel* p) { return p->GetColor(); }, clRed},
+      {"Color = 255", [](TPanel* p) { return p->GetColor(); }, clRed},
+      {"Color = clHighlight", [](TPanel* p) { return p->GetColor(); }, clHighlight},
+      {"Cursor = crDrag", [](TPanel* p) { return p->GetCursor(); }, crDrag},
+      {"Cursor = -12", [](TPanel* p) { return p->GetCursor(); }, crDrag},
+      {"Font.Charset = RUSSIAN_CHARSET", [](TPanel* p) { return p->GetFont()->GetCharset(); }, 204},
+      {"Font.Charset = 204", [](TPanel* p) { return p->GetFont()->GetCharset(); }, 204},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    TForm form(nullptr);
+    ReadFormData(std::string("object F: TForm\n  object P: TPanel\n    ") + c.property + "\n  end\nend\n",
+                 &form);
+    auto* panel = As<TPanel>(form.FindComponent("P"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(c.get(panel), c.expected);
+  }
+}
+
 TEST(FormComponents, LoadedRunsAfterTheWholeFormInReadingOrder) {
   std::vector<String> order;
   gLoadedOrder = &order;
@@ -228,6 +255,15 @@ TEST(FormComponents, FailedLoadIntoAFormClassUnbindsItsFields) {
             "Field OkButton of TOrderForm is a TButton, the file makes it a TPanel (at line 4, column 3)");
   EXPECT_EQ(form.Panel1, nullptr);
   EXPECT_EQ(form.GetComponentCount(), 0);
+}
+
+TEST(FormComponents, FormBorderStyleReadsUnderItsFileNames) {
+  TForm form(nullptr);
+  ReadFormData("object F: TForm\n  BorderStyle = bsDialog\nend\n", &form);
+  EXPECT_EQ(form.GetBorderStyle(), fbsDialog);
+  TMemoryStream binary;
+  binary.WriteComponent(&form);
+  EXPECT_NE(ToText(binary.Data()).find("  BorderStyle = bsDialog\n"), std::string::npos);
 }
 
 class FileTest : public ::testing::Test {

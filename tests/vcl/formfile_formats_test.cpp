@@ -142,6 +142,17 @@ TEST(FormFormats, LongByteStringsBecomeLStrings) {
   EXPECT_EQ(Hex(payload.substr(1, 4)), "2C 01 00 00");
 }
 
+// Raw bytes between quotes are kept; an old ANSI file's bytes are Windows-1251, a UTF-8 file's
+// are UTF-8, and either prints as #n codes.
+TEST(FormFormats, RawBytesOfAnsiAndUtf8Files) {
+  const std::string ansi = ToBinary("object Form1: TForm\n  X = '\xCF\xF0'\nend\n");
+  EXPECT_EQ(Hex(ansi.substr(ansi.size() - 6)), "06 02 CF F0 00 00");
+  EXPECT_EQ(ToText(ansi), "object Form1: TForm\n  X = #1055#1088\nend\n");
+  const std::string utf8 =
+      ToBinary("object Form1: TForm\n  X = '\xD0\x9F'#1088\nend\n");  // one code > 127: wide
+  EXPECT_EQ(Hex(utf8.substr(utf8.size() - 11)), "12 02 00 00 00 1F 04 40 04 00 00");
+}
+
 TEST(FormFormats, ByteOrderMarkAndTrailingTextAreSkipped) {
   EXPECT_EQ(ToBinary("\xEF\xBB\xBFobject Form1: TForm\n  Left = 8\nend\nwhatever follows"),
             ToBinary("object Form1: TForm\n  Left = 8\nend\n"));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/Streams.h"
@@ -146,6 +147,7 @@ class TComponent : public TPersistent {
   Integer tag_ = 0;
   TComponentState state_;
   std::vector<TComponent*> components_;
+  std::unordered_map<String, TComponent*> names_;  // the named ones in components_, by upper-case name
   std::vector<TComponent*> freeNotifies_;
 };
 

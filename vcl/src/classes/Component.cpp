@@ -68,7 +68,9 @@ void TComponent::SetName(const String& name) {
   if (owner_ != nullptr && !SameText(name_, name) && owner_->FindComponent(name) != nullptr) {
     throw EComponentError("A component named " + name + " already exists");
   }
+  if (owner_ != nullptr && !name_.empty()) owner_->names_.erase(UpperCase(name_));
   name_ = name;
+  if (owner_ != nullptr && !name_.empty()) owner_->names_[UpperCase(name_)] = this;
 }
 
 TComponent* TComponent::GetComponent(Integer index) const {
@@ -85,10 +87,8 @@ Integer TComponent::GetComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_) {
-    if (SameText(c->name_, name)) return c;
-  }
-  return nullptr;
+  const auto it = names_.find(UpperCase(name));
+  return it == names_.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -178,6 +178,7 @@ void TComponent::Destroying() {
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
+  if (!component->name_.empty()) names_[UpperCase(component->name_)] = component;
 }
 
 void TComponent::Remove(TComponent* component) {
@@ -185,6 +186,7 @@ void TComponent::Remove(TComponent* component) {
   if (it == components_.end()) return;
   components_.erase(it);
   component->owner_ = nullptr;
+  if (!component->name_.empty()) names_.erase(UpperCase(component->name_));
 }
 
 }  // namespace vcl

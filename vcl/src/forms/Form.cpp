@@ -176,6 +176,12 @@ const TPropList* FormProps() {
     };
     active.StoredWhen([](TObject* o) { return static_cast<F*>(o)->GetActiveControl() != nullptr; });
     props.push_back(std::move(active));
+    // The file names are the class library's (bsDialog); the C++ values carry an f.
+    props.push_back(OrdProp("BorderStyle", index++,
+                            MakeEnumType("TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog",
+                                                              "bsToolWindow", "bsSizeToolWin"}),
+                            &F::GetBorderStyle, &F::SetBorderStyle)
+                        .WithDefault(fbsSizeable));
     props.push_back(ControlProp("Caption", index++));
     props.push_back(ClientSizeProp("ClientHeight", index++, false));
     props.push_back(ClientSizeProp("ClientWidth", index++, true));
