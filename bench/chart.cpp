@@ -26,7 +26,7 @@ const Series kSeries[] = {
     {"DrawGroup", "DrawGroup, one header", false, static_cast<TColor>(RGB(30, 90, 200))},
     {"OpenDC", "GetDC + ReleaseDC", false, static_cast<TColor>(RGB(20, 150, 60))},
     {"HotTrackMove", "hot-track move", false, static_cast<TColor>(RGB(150, 60, 170))},
-    {"AddDeleteGroup", "AddGroup + DeleteGroup", false, static_cast<TColor>(RGB(220, 130, 0))},
+    {"AddDeleteGroup", "Add + DeleteGroup (repaints N)", false, static_cast<TColor>(RGB(220, 130, 0))},
 };
 const int kCounts[] = {8, 64, 512, 4096};
 

@@ -2,6 +2,7 @@
 // flags: --chart=PATH draws the cost of the deck's work against the group count into a PNG.
 // After the run a summary prints each figure beside its reference from the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,9 @@ std::vector<Pair>& Pairs() {
 // repetitions the median stands for the name.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so files and pipes get plain text.
+  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

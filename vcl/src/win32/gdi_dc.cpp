@@ -27,6 +27,15 @@ void ImageBounds(pixman_image_t* image, pixman_region32_t* out) {
   }
 }
 
+// Moves `from`'s boxes into `to` without copying them: a pixman region is its extents and a
+// pointer to its boxes, so the struct can change hands. `from` is left finalised.
+void TakeRegion(pixman_region32_t* to, pixman_region32_t* from) {
+  pixman_region32_fini(to);
+  *to = *from;
+  pixman_region32_init(from);
+  pixman_region32_fini(from);
+}
+
 HDC NewScreenDC() {
   auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kScreen);
   pixman_region32_fini(&dc->base);
@@ -69,6 +78,15 @@ void DeviceContext::SetImage(pixman_image_t* newImage) {
 
 const pixman_region32_t* DeviceContext::EffectiveClip() {
   if (!effectiveValid) {
+    effectiveValid = true;
+    // Most DCs have no user clip and a base inside their surface: then the base is the clip,
+    // and no region is copied.
+    const pixman_box32_t* e = pixman_region32_extents(&base);
+    const bool insideImage = image == nullptr || !pixman_region32_not_empty(&base) ||
+                             (e->x1 >= 0 && e->y1 >= 0 && e->x2 <= pixman_image_get_width(image) &&
+                              e->y2 <= pixman_image_get_height(image));
+    effectiveIsBase = insideImage && !hasUserClip;
+    if (effectiveIsBase) return &base;
     pixman_region32_copy(&effective, &base);
     if (image != nullptr) {
       pixman_region32_t bounds;
@@ -85,9 +103,8 @@ const pixman_region32_t* DeviceContext::EffectiveClip() {
       pixman_region32_intersect(&effective, &effective, &moved);
       pixman_region32_fini(&moved);
     }
-    effectiveValid = true;
   }
-  return &effective;
+  return effectiveIsBase ? &base : &effective;
 }
 
 pixman_box32_t DeviceContext::ClipExtentsInDevice() {
@@ -107,8 +124,7 @@ void DeviceContext::FollowWindowTree() {
   image = found ? now.image : nullptr;  // a destroyed window's DC draws nothing
   origin = now.origin;
   topLevel = found ? TopLevelOf(hwnd) : nullptr;
-  pixman_region32_copy(&base, &now.visible);
-  pixman_region32_fini(&now.visible);
+  TakeRegion(&base, &now.visible);
   if (hasExtraClip) {
     pixman_region32_t moved;
     pixman_region32_init(&moved);
@@ -157,8 +173,7 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
     pixman_image_ref(target.image);
     dc->image = target.image;
   }
-  pixman_region32_copy(&dc->base, &target.visible);
-  pixman_region32_fini(&target.visible);
+  TakeRegion(&dc->base, &target.visible);
   if (extraClip != nullptr) {
     pixman_region32_intersect(&dc->base, &dc->base, const_cast<pixman_region32_t*>(extraClip));
     // Kept in device coordinates, so it stays on the window if the window moves.

@@ -43,9 +43,10 @@ struct DeviceContext final : GdiObject {
   TPoint origin;           // surface coordinates of device (0, 0)
   pixman_region32_t base;  // surface coordinates
   bool hasUserClip = false;
-  pixman_region32_t userClip;  // device coordinates
-  pixman_region32_t effective;
+  pixman_region32_t userClip;   // device coordinates
+  pixman_region32_t effective;  // unused while effectiveIsBase
   bool effectiveValid = false;
+  bool effectiveIsBase = false;
 
   HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
   COLORREF textColor = 0;

@@ -60,14 +60,19 @@ pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) 
 // Formats whose pixels a row copy moves unchanged between two images of that format.
 bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f == PIXMAN_a8r8g8b8; }
 
-// Copies a box of 32-bit pixels row by row: from (sx, sy) of `src` to `dstBox` of `dst`.
+// Copies a box of 32-bit pixels: from (sx, sy) of `src` to `dstBox` of `dst`. pixman's blit
+// (its SIMD row loop, without a composite's set-up) where it has one, else a row of memcpy.
 void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
   const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
+  const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
+  if (pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride, dstStride, 32, 32, sx, sy,
+                 dstBox.x1, dstBox.y1, width, height)) {
+    return;
+  }
   const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
   std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
-  const auto bytes = static_cast<std::size_t>(dstBox.x2 - dstBox.x1) * 4;
-  for (int y = dstBox.y1; y < dstBox.y2; ++y, from += srcStride, to += dstStride)
-    std::memcpy(to, from, bytes);
+  const auto bytes = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) std::memcpy(to, from, bytes);
 }
 
 }  // namespace
