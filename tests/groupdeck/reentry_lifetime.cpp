@@ -228,11 +228,21 @@ const Scenario kScenarios[] = {
      Outcome::kFormFreed},
 };
 
+void Check(const Scenario& s, World& w);
+
 class ReentryTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ReentryTest, EndsWithoutTouchingWhatWasFreed) {
   const Scenario& s = GetParam();
-  World w(s.position);
+  const TGdiCounts before = render_test::SettledGdiCounts();
+  {
+    World w(s.position);
+    Check(s, w);
+  }
+  EXPECT_EQ(render_test::SettledGdiCounts(), before) << "GDI objects left behind";
+}
+
+void Check(const Scenario& s, World& w) {
   s.run(w);
   Application->ProcessMessages();
   switch (s.outcome) {
