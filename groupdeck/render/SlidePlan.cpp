@@ -61,6 +61,10 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
     plan.Clipped = true;
   }
 
+  // A negative GroupHeight gives headers of negative thickness; they must not add steps that
+  // copy from beyond the captured picture (up to 2^31 of them).
+  shift = std::max<Int64>(shift, 0);
+
   plan.Capture = Rect(SaturateInteger(r.Left), SaturateInteger(r.Top), SaturateInteger(r.Right),
                       SaturateInteger(r.Bottom));
   plan.Shift = SaturateInteger(shift);

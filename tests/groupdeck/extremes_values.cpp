@@ -173,6 +173,7 @@ TEST_F(ExtremeValueTest, FlatFrameOfADeckAtTheMostNegativePosition) {
   ASSERT_EQ(window.Left, INT_MIN);
   ASSERT_EQ(window.Top, INT_MIN);
   for (std::intptr_t region : {std::intptr_t{0}, std::intptr_t{1}}) deck->RedrawBorder(region);
+  EXPECT_EQ(vcl::testing::Capture(deck).Width, 150);
   deck->Perform(CM_MOUSEENTER, 0, 0);
   deck->Perform(CM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(reported, std::vector<std::string>{});

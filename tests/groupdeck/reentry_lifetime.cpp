@@ -96,6 +96,15 @@ std::function<void()> Once(std::function<void()> f) {
   };
 }
 
+// Slides from `from` to `to` with a click on the button queued: the slide's message
+// processing runs the button's `onClick`.
+void ClickButtonDuringSlide(World& w, Integer from, Integer to, std::function<void()> onClick) {
+  w.deck->SetActiveGroupIndex(from);
+  w.button->SetOnClick(TNotifyEvent([onClick](TObject*) { onClick(); }));
+  w.QueueButtonClick();
+  w.deck->SetActiveGroupIndex(to);
+}
+
 const Scenario kScenarios[] = {
     {"change handler frees the form", tgVertical,
      [](World& w) {
@@ -113,39 +122,16 @@ const Scenario kScenarios[] = {
      },
      Outcome::kFormFreed},
     {"button frees the form during a vertical slide", tgVertical,
-     [](World& w) {
-       w.button->SetOnClick(TNotifyEvent([&w](TObject*) { delete w.form; }));
-       w.QueueButtonClick();
-       w.deck->SetActiveGroupIndex(2);
-     },
-     Outcome::kFormFreed},
+     [](World& w) { ClickButtonDuringSlide(w, 0, 2, [&w] { delete w.form; }); }, Outcome::kFormFreed},
     {"button frees the form during a horizontal slide", tgHorizontal,
-     [](World& w) {
-       w.button->SetOnClick(TNotifyEvent([&w](TObject*) { delete w.form; }));
-       w.QueueButtonClick();
-       w.deck->SetActiveGroupIndex(2);
-     },
-     Outcome::kFormFreed},
+     [](World& w) { ClickButtonDuringSlide(w, 0, 2, [&w] { delete w.form; }); }, Outcome::kFormFreed},
     {"button frees the form during a backward horizontal slide", tgHorizontal,
-     [](World& w) {
-       w.deck->SetActiveGroupIndex(2);
-       w.button->SetOnClick(TNotifyEvent([&w](TObject*) { delete w.form; }));
-       w.QueueButtonClick();
-       w.deck->SetActiveGroupIndex(0);
-     },
-     Outcome::kFormFreed},
+     [](World& w) { ClickButtonDuringSlide(w, 2, 0, [&w] { delete w.form; }); }, Outcome::kFormFreed},
     {"button frees only the deck during a horizontal slide", tgHorizontal,
-     [](World& w) {
-       w.button->SetOnClick(TNotifyEvent([&w](TObject*) { delete w.deck; }));
-       w.QueueButtonClick();
-       w.deck->SetActiveGroupIndex(1);
-     },
-     Outcome::kDeckFreed},
+     [](World& w) { ClickButtonDuringSlide(w, 0, 1, [&w] { delete w.deck; }); }, Outcome::kDeckFreed},
     {"button releases the form during a slide", tgHorizontal,
      [](World& w) {
-       w.button->SetOnClick(TNotifyEvent([&w](TObject*) { w.form->Release(); }));
-       w.QueueButtonClick();
-       w.deck->SetActiveGroupIndex(2);
+       ClickButtonDuringSlide(w, 0, 2, [&w] { w.form->Release(); });
        Application->ProcessMessages();
      },
      Outcome::kFormFreed},
@@ -242,11 +228,21 @@ const Scenario kScenarios[] = {
      Outcome::kFormFreed},
 };
 
+void Check(const Scenario& s, World& w);
+
 class ReentryTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ReentryTest, EndsWithoutTouchingWhatWasFreed) {
   const Scenario& s = GetParam();
-  World w(s.position);
+  const TGdiCounts before = render_test::SettledGdiCounts();
+  {
+    World w(s.position);
+    Check(s, w);
+  }
+  EXPECT_EQ(render_test::SettledGdiCounts(), before) << "GDI objects left behind";
+}
+
+void Check(const Scenario& s, World& w) {
   s.run(w);
   Application->ProcessMessages();
   switch (s.outcome) {

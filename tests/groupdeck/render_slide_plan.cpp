@@ -1,6 +1,7 @@
 // The slide's frame arithmetic, computed without drawing.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 #include <vector>
 
@@ -174,6 +175,27 @@ TEST(SlidePlanTest, WidenedRectangleWithoutAreaGivesNoStep) {
   EXPECT_GT(thin.Bound, 0);
   EXPECT_EQ(thin.StepCount, 0);
   EXPECT_TRUE(SlideSteps(thin).empty());
+}
+
+TEST(SlidePlanTest, NegativeHeadersAddNoStepsBeyondTheCapture) {
+  // GroupHeight -20 from group 0 to 2: the widened edge moves 40 pixels into the page, which
+  // still lies inside the client area. Every step copies a part of the captured picture.
+  for (const TGroupPosition position : {tgVertical, tgHorizontal}) {
+    const TRect page = position == tgVertical ? Rect(0, 10, 150, 290) : Rect(10, 0, 140, 300);
+    const TSlidePlan plan = PlanSlide(position, 0, 2, -20, 1, page, kClient150x300);
+    const Integer extent = position == tgVertical ? plan.Height : plan.Width;
+    ASSERT_GT(extent, 0);
+    EXPECT_EQ(plan.Shift, 0);
+    EXPECT_LE(plan.StepCount, extent);
+    for (const TSlideStep& step : SlideSteps(plan)) {
+      EXPECT_GT(step.Size.cx, 0);
+      EXPECT_GT(step.Size.cy, 0);
+    }
+  }
+  // INT_MIN headers once made the loop run 2^31 times.
+  const TSlidePlan huge =
+      PlanSlide(tgVertical, 0, 1, INT_MIN, 1, Rect(1, INT_MIN + 1, 297, 130), Rect(0, 0, 297, 129));
+  EXPECT_LE(huge.StepCount, 129);
 }
 
 TEST(SlidePlanTest, CaptureNeverGrowsBeyondTheClientArea) {

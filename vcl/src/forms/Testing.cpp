@@ -60,7 +60,9 @@ Image CaptureWindow(TWinControl* control, bool client) {
     if (!GetClientRect(hwnd, &area)) return image;
   } else {
     if (!GetWindowRect(hwnd, &area)) return image;
-    OffsetRect(&area, -area.Left, -area.Top);
+    // Made 0-based by its size: a window at INT_MIN has no negated corner.
+    area = Rect(0, 0, SaturateInteger(Int64{area.Right} - area.Left),
+                SaturateInteger(Int64{area.Bottom} - area.Top));
   }
   win32::SurfaceTarget target;
   const bool ok = win32::QueryWindowSurface(hwnd, client, target);
