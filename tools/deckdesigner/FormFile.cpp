@@ -1,0 +1,116 @@
+#include "FormFile.h"
+
+#include <vcl/Streams.h>
+
+#include <algorithm>
+#include <any>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace deckdesigner {
+
+namespace {
+
+bool IsBinaryForm(const std::string& data) { return data.rfind("TPF0", 0) == 0; }
+
+std::string ReadFile(const String& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw vcl::EFOpenError("Cannot open file \"" + path + "\"");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string AsText(const std::string& data) {
+  if (!IsBinaryForm(data)) return data;
+  try {
+    vcl::TStringStream in(data);
+    vcl::TMemoryStream out;
+    vcl::ObjectBinaryToText(in, out);
+    return out.Data();
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+// The class record of a designed form's class, made once per name for the life of the process
+// (the class registry keeps pointers to it). A name the platform already has is used as it is.
+vcl::TClass DesignClass(const String& className, const std::vector<String>& handlers) {
+  if (vcl::TClass known = vcl::GetClass(className)) return known;
+  struct Record {
+    String name;
+    vcl::TClassInfo info;
+  };
+  static std::map<String, std::unique_ptr<Record>> records;
+  auto& record = records[className];
+  if (record) return &record->info;
+  record = std::make_unique<Record>();
+  record->name = className;
+  record->info = {record->name.c_str(), vcl::TForm::StaticClass(), nullptr, nullptr};
+  std::vector<vcl::TPublishedMethod> methods;
+  for (const String& handler : handlers) {
+    methods.push_back({handler, [handler](vcl::TObject*) -> std::any {
+                         vcl::TNotifyEvent event([](vcl::TObject*) {});
+                         event.SetMethodName(handler);
+                         return event;
+                       }});
+  }
+  vcl::RegisterPublished(&record->info, {}, std::move(methods));
+  return &record->info;
+}
+
+}  // namespace
+
+TDesignedForm::TDesignedForm(const String& className, const std::vector<String>& handlers)
+    : vcl::TForm(nullptr), class_(DesignClass(className, handlers)) {}
+
+std::vector<String> HandlerNames(const std::string& text) {
+  static const std::regex assignment(R"((?:^|\n)[ \t]*On\w+[ \t]*=[ \t]*([A-Za-z_]\w*)[ \t]*\r?(?=\n|$))",
+                                     std::regex::icase);
+  std::vector<String> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), assignment); it != std::sregex_iterator();
+       ++it) {
+    const String name = (*it)[1].str();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+String RootClassName(const std::string& data) {
+  const std::string text = AsText(data);
+  static const std::regex header(
+      R"(^\s*(?:object|inherited|inline)\s+(?:[A-Za-z_]\w*\s*:\s*)?([A-Za-z_]\w*))", std::regex::icase);
+  std::smatch match;
+  const std::string head = text.substr(0, 512);  // the header is the first line
+  return std::regex_search(head, match, header) ? match[1].str() : "";
+}
+
+TFormFile OpenFormFile(const String& path) {
+  const std::string data = ReadFile(path);
+  const String className = RootClassName(data);
+  if (className.empty()) throw vcl::EReadError("not a form file");
+  TFormFile file;
+  file.Path = path;
+  file.Binary = IsBinaryForm(data);
+  file.Form = std::make_unique<TDesignedForm>(className, HandlerNames(AsText(data)));
+  vcl::ReadFormData(data, file.Form.get());
+  return file;
+}
+
+TFormFile NewFormFile(const String& path) {
+  TFormFile file;
+  file.Path = path;
+  file.Form = std::make_unique<TDesignedForm>("TForm1", std::vector<String>{});
+  file.Form->SetName("Form1");
+  file.Form->SetCaption("Form1");
+  file.Form->SetBounds(0, 0, 400, 300);
+  return file;
+}
+
+void SaveFormFile(const TFormFile& file) {
+  vcl::WriteComponentFile(file.Path, file.Form.get(), !file.Binary);
+}
+
+}  // namespace deckdesigner
