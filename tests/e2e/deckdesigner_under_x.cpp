@@ -3,6 +3,7 @@
 // deck from the palette, double-click it and save with Ctrl+S; the saved file is then checked.
 #include <gtest/gtest.h>
 #include <vcl/Graphics.h>
+#include <vcl/Streams.h>
 
 #include <filesystem>
 #include <fstream>
@@ -191,6 +192,40 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   const RunResult reopened = e2e::Run({"env", "VCL_BACKEND=headless", Designer(), formPath.string()});
   EXPECT_EQ(reopened.status, 0) << reopened.err;
   EXPECT_NE(reopened.out.find("form DeckForm with 3 components"), std::string::npos) << reopened.out;
+}
+
+TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
+  const fs::path binaryPath = folder.Path() / "binary.dfm";
+  {
+    vcl::TStringStream text(ReadText(kFixture));
+    vcl::TMemoryStream binary;
+    vcl::ObjectTextToBinary(text, binary);
+    WriteText(binaryPath, binary.Data());
+  }
+  DesignerProcess designer({Designer(), binaryPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  const XWindow form = WaitForWindow("Deck");
+  ASSERT_FALSE(form.id.empty());
+  Image shown;
+  ASSERT_TRUE(ScreenShows(TPoint{100, 100}, Rgb(vcl::clGray), shown));
+  // A double-click on the deck runs its editor's Edit: verb 0 adds a group.
+  Xdotool({"mousemove", "--window", form.id, "120", "16", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(designer.WaitForOutput("edit Deck1")) << designer.Output();
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+s"});
+  ASSERT_TRUE(designer.WaitForOutput("saved " + binaryPath.string()))
+      << designer.Output() << designer.Errors();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+
+  const std::string saved = ReadText(binaryPath);
+  ASSERT_EQ(saved.rfind("TPF0", 0), 0u);
+  vcl::TStringStream in(saved);
+  vcl::TMemoryStream text;
+  vcl::ObjectBinaryToText(in, text);
+  EXPECT_EQ(text.Data().rfind("object DeckForm: TDeckForm\n", 0), 0u) << text.Data();
+  EXPECT_EQ(PageCaptions(text.Data()), (std::vector<std::string>{"Group1", "Orders", "Group3", "Group4"}))
+      << text.Data();
+  EXPECT_NE(text.Data().find("OnChangeActiveGroup = DeckChange"), std::string::npos);
 }
 
 // Bad forms and bad packages end the program with a clear message and exit status 1.

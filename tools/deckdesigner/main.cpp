@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -22,7 +23,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: deckdesigner [FILE]\n"
-    "  FILE  the form file to design, text or binary (default: a new form, saved as Form1.dfm)\n"
+    "  FILE  the form file to design, text or binary (default: a new form, saved as Form1.dfm,\n"
+    "        or as the first FormN.dfm not taken)\n"
     "Loads the packages vcl40 and deckpack40 from the folder of the executable. Click a component\n"
     "to select it, right-click it for its editor's verbs, double-click it to run its editor; press\n"
     "a palette button and click the form to place one; Ctrl+S saves. Without a display\n"
@@ -55,6 +57,14 @@ std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TCusto
   }
   window->SetBounds(left, top, width, height);
   return window;
+}
+
+// Form1.dfm, or the first FormN.dfm not taken, so a new form never overwrites a file.
+String UnusedFormFileName() {
+  for (Integer n = 1;; ++n) {
+    const String name = "Form" + IntToStr(n) + ".dfm";
+    if (!std::filesystem::exists(name)) return name;
+  }
 }
 
 void ShowState(TForm* window, const TFormFile& file, const TDesignHost& host) {
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
 
   TFormFile file;
   try {
-    file = path ? OpenFormFile(*path) : NewFormFile("Form1.dfm");
+    file = path ? OpenFormFile(*path) : NewFormFile(UnusedFormFileName());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckdesigner: %s: %s\n", path->c_str(), e.what());
     return 1;
