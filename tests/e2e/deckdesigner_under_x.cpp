@@ -56,7 +56,67 @@ class Folder {
   fs::path path_;
 };
 
-const fs::path kFixture = fs::path(VCL_SOURCE_DIR) / "tests/groupdeck/data/deck_three_pages.dfm";
+// A deck of three groups (the third disabled) with a button on the first page and a handler.
+const char* const kDeckForm = R"(object DeckForm: TDeckForm
+  Left = 0
+  Top = 0
+  Width = 400
+  Height = 400
+  Caption = 'Deck'
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  object Deck1: TGroupDeck
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 300
+    HotTrackColor = clHighlight
+    HotTrack = True
+    Flat = False
+    GroupPosition = tgVertical
+    GroupJustification = tjLeftText
+    Color = clGray
+    GroupHeight = 17
+    GroupFont.Charset = DEFAULT_CHARSET
+    GroupFont.Color = clWindowText
+    GroupFont.Height = -11
+    GroupFont.Name = 'MS Sans Serif'
+    GroupFont.Style = []
+    ActiveGroupIndex = 0
+    ScrollSpeed = 0
+    OnChangeActiveGroup = DeckChange
+    object TDeckPage
+      Left = 0
+      Top = 17
+      Caption = 'Group1'
+      Enabled = True
+      object OkButton: TButton
+        Left = 8
+        Top = 8
+        Width = 75
+        Height = 25
+        Caption = 'OK'
+        TabOrder = 0
+      end
+    end
+    object TDeckPage
+      Left = 0
+      Top = 0
+      Caption = 'Orders'
+      Enabled = True
+    end
+    object TDeckPage
+      Left = 0
+      Top = 0
+      Caption = 'Group3'
+      Enabled = False
+    end
+  end
+end
+)";
 std::string Designer() { return BuildFolder() + "/deckdesigner"; }
 
 class DesignerUnderX : public ::testing::Test {
@@ -64,7 +124,7 @@ class DesignerUnderX : public ::testing::Test {
   void SetUp() override {
     if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
     ASSERT_EQ(StartError(), "");
-    fs::copy_file(kFixture, formPath);
+    WriteText(formPath, kDeckForm);
   }
 
   void Xdotool(std::vector<std::string> args) {
@@ -197,7 +257,7 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
 TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
   const fs::path binaryPath = folder.Path() / "binary.dfm";
   {
-    vcl::TStringStream text(ReadText(kFixture));
+    vcl::TStringStream text(kDeckForm);
     vcl::TMemoryStream binary;
     vcl::ObjectTextToBinary(text, binary);
     WriteText(binaryPath, binary.Data());
@@ -243,7 +303,8 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   WriteText(truncated / "libdeckpack40.so", ReadText(build / "libdeckpack40.so").substr(0, 300));
   WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
   WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
-  const std::string good = kFixture.string();
+  const std::string good = (folder.Path() / "good.dfm").string();
+  WriteText(good, kDeckForm);
 
   struct Case {
     fs::path program;
