@@ -5,6 +5,7 @@
 #include <vcl/Graphics.h>
 #include <vcl/Streams.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -288,6 +289,74 @@ TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
   EXPECT_NE(text.Data().find("OnChangeActiveGroup = DeckChange"), std::string::npos);
 }
 
+// Handlers of several event types on a panel, a button and a deck; one handler serves two.
+const char* const kHandlerForm = R"(object HForm: THForm
+  Left = 0
+  Top = 0
+  Width = 300
+  Height = 200
+  Caption = 'Handlers'
+  object Panel1: TPanel
+    Left = 8
+    Top = 8
+    Width = 100
+    Height = 50
+    OnClick = PanelClick
+    OnMouseDown = PanelMouseDown
+    OnMouseMove = PanelMouseMove
+    OnDragOver = PanelDragOver
+    object Button1: TButton
+      Left = 4
+      Top = 4
+      Width = 75
+      Height = 25
+      Caption = 'Go'
+      OnClick = PanelClick
+    end
+  end
+  object Deck1: TGroupDeck
+    Left = 120
+    Top = 8
+    Width = 150
+    Height = 150
+    OnChangeActiveGroup = DeckChange
+    OnMouseUp = PanelMouseDown
+  end
+end
+)";
+
+// Every "OnX = Handler" line of a text form, trimmed, in file order.
+std::vector<std::string> HandlerLines(const std::string& form) {
+  static const std::regex line(R"(\n\s*(On\w+ = \w+)(?=\n))");
+  std::vector<std::string> lines;
+  for (auto it = std::sregex_iterator(form.begin(), form.end(), line); it != std::sregex_iterator(); ++it)
+    lines.push_back((*it)[1].str());
+  return lines;
+}
+
+TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
+  const fs::path path = folder.Path() / "handlers.dfm";
+  WriteText(path, kHandlerForm);
+  DesignerProcess designer({Designer(), path.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  const XWindow form = WaitForWindow("Handlers");
+  ASSERT_FALSE(form.id.empty());
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+s"});
+  ASSERT_TRUE(designer.WaitForOutput("saved " + path.string())) << designer.Output() << designer.Errors();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+  const std::vector<std::string> expected{"OnClick = PanelClick",         "OnMouseDown = PanelMouseDown",
+                                          "OnMouseMove = PanelMouseMove", "OnDragOver = PanelDragOver",
+                                          "OnClick = PanelClick",         "OnChangeActiveGroup = DeckChange",
+                                          "OnMouseUp = PanelMouseDown"};
+  ASSERT_EQ(HandlerLines(kHandlerForm), expected);
+  // The writer puts properties in its own order; each assignment must be there.
+  std::vector<std::string> written = HandlerLines(ReadText(path)), wanted = expected;
+  std::sort(written.begin(), written.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(written, wanted) << ReadText(path);
+}
+
 // Bad forms and bad packages end the program with a clear message and exit status 1.
 TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   Folder folder;
@@ -303,6 +372,9 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   WriteText(truncated / "libdeckpack40.so", ReadText(build / "libdeckpack40.so").substr(0, 300));
   WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
   WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
+  // One handler for a mouse event and a notify event: it cannot have both parameter lists.
+  WriteText(folder.Path() / "mixed.dfm",
+            "object F: TF\n  object P: TPanel\n    OnMouseDown = PMouse\n    OnClick = PMouse\n  end\nend\n");
   const std::string good = (folder.Path() / "good.dfm").string();
   WriteText(good, kDeckForm);
 
@@ -316,6 +388,7 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
       {build / "deckdesigner", (folder.Path() / "badvalue.dfm").string(),
        "Invalid value x for Left (Integer) (at line 2"},
       {build / "deckdesigner", (folder.Path() / "missing.dfm").string(), "Cannot open file"},
+      {build / "deckdesigner", (folder.Path() / "mixed.dfm").string(), "wrong parameters for OnClick"},
       {alone / "deckdesigner", good, "package deckpack40 not found"},
       {truncated / "deckdesigner", good, "libdeckpack40.so"},
   };

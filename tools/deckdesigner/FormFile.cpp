@@ -3,7 +3,6 @@
 #include <vcl/Streams.h>
 
 #include <algorithm>
-#include <any>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -37,7 +36,7 @@ std::string AsText(const std::string& data) {
 
 // The class record of a designed form's class, made once per name for the life of the process
 // (the class registry keeps pointers to it). A name the platform already has is used as it is.
-vcl::TClass DesignClass(const String& className, const std::vector<String>& handlers) {
+vcl::TClass DesignClass(const String& className, const std::vector<TFormHandler>& handlers) {
   if (vcl::TClass known = vcl::GetClass(className)) return known;
   struct Record {
     String name;
@@ -50,33 +49,15 @@ vcl::TClass DesignClass(const String& className, const std::vector<String>& hand
   record->name = className;
   record->info = {record->name.c_str(), vcl::TForm::StaticClass(), nullptr, nullptr};
   std::vector<vcl::TPublishedMethod> methods;
-  for (const String& handler : handlers) {
-    methods.push_back({handler, [handler](vcl::TObject*) -> std::any {
-                         vcl::TNotifyEvent event([](vcl::TObject*) {});
-                         event.SetMethodName(handler);
-                         return event;
-                       }});
-  }
+  for (const TFormHandler& handler : handlers) methods.push_back(DesignTimeMethod(handler));
   vcl::RegisterPublished(&record->info, {}, std::move(methods));
   return &record->info;
 }
 
 }  // namespace
 
-TDesignedForm::TDesignedForm(const String& className, const std::vector<String>& handlers)
+TDesignedForm::TDesignedForm(const String& className, const std::vector<TFormHandler>& handlers)
     : vcl::TForm(nullptr), class_(DesignClass(className, handlers)) {}
-
-std::vector<String> HandlerNames(const std::string& text) {
-  static const std::regex assignment(R"((?:^|\n)[ \t]*On\w+[ \t]*=[ \t]*([A-Za-z_]\w*)[ \t]*\r?(?=\n|$))",
-                                     std::regex::icase);
-  std::vector<String> names;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), assignment); it != std::sregex_iterator();
-       ++it) {
-    const String name = (*it)[1].str();
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  return names;
-}
 
 String RootClassName(const std::string& data) {
   const std::string text = AsText(data);
@@ -94,7 +75,7 @@ TFormFile OpenFormFile(const String& path) {
   TFormFile file;
   file.Path = path;
   file.Binary = IsBinaryForm(data);
-  file.Form = std::make_unique<TDesignedForm>(className, HandlerNames(AsText(data)));
+  file.Form = std::make_unique<TDesignedForm>(className, FormHandlers(AsText(data)));
   vcl::ReadFormData(data, file.Form.get());
   return file;
 }
@@ -102,7 +83,7 @@ TFormFile OpenFormFile(const String& path) {
 TFormFile NewFormFile(const String& path) {
   TFormFile file;
   file.Path = path;
-  file.Form = std::make_unique<TDesignedForm>("TForm1", std::vector<String>{});
+  file.Form = std::make_unique<TDesignedForm>("TForm1", std::vector<TFormHandler>{});
   file.Form->SetName("Form1");
   file.Form->SetCaption("Form1");
   file.Form->SetBounds(0, 0, 400, 300);

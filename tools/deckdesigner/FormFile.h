@@ -7,18 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "FormHandlers.h"
+
 namespace deckdesigner {
 
 using vcl::String;
 
 // A form whose class is named as the file names its root (TDeckForm), so that a save writes
 // the same class back; it is a TForm in every other respect. The file's event handlers are
-// methods of that class that do nothing at design time and keep their names for the save; they
-// are taken to be TNotifyEvent handlers (a handler of another event type is refused by the
-// reader).
+// methods of that class that do nothing at design time and keep their names for the save.
 class TDesignedForm : public vcl::TForm {
  public:
-  TDesignedForm(const String& className, const std::vector<String>& handlers);
+  TDesignedForm(const String& className, const std::vector<TFormHandler>& handlers);
   vcl::TClass ClassType() const override { return class_; }
 
  private:
@@ -42,7 +42,5 @@ void SaveFormFile(const TFormFile& file);
 // The root's class name in a form held in memory, text or binary; "" when the data does not
 // start like a form.
 String RootClassName(const std::string& data);
-// The names of the event handlers the form's text assigns (OnClick = ButtonClick), each once.
-std::vector<String> HandlerNames(const std::string& text);
 
 }  // namespace deckdesigner
