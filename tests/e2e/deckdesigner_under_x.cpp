@@ -35,13 +35,24 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 vcl::TColor Rgb(vcl::TColor color) { return static_cast<vcl::TColor>(vcl::ColorToRGB(color)); }
 
+// The first group of each match of `pattern` in `text`, in order.
+std::vector<std::string> Captures(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    found.push_back((*it)[1].str());
+  return found;
+}
+
 // The captions of the deck pages in a text form file, in file order.
 std::vector<std::string> PageCaptions(const std::string& form) {
   static const std::regex page(R"(object TDeckPage\s+Left = -?\d+\s+Top = -?\d+\s+Caption = '([^']*)')");
-  std::vector<std::string> captions;
-  for (auto it = std::sregex_iterator(form.begin(), form.end(), page); it != std::sregex_iterator(); ++it)
-    captions.push_back((*it)[1].str());
-  return captions;
+  return Captures(form, page);
+}
+
+// Every "OnX = Handler" line of a text form, trimmed, in file order.
+std::vector<std::string> HandlerLines(const std::string& form) {
+  static const std::regex line(R"(\n\s*(On\w+ = \w+)(?=\n))");
+  return Captures(form, line);
 }
 
 class Folder {
@@ -324,15 +335,6 @@ const char* const kHandlerForm = R"(object HForm: THForm
   end
 end
 )";
-
-// Every "OnX = Handler" line of a text form, trimmed, in file order.
-std::vector<std::string> HandlerLines(const std::string& form) {
-  static const std::regex line(R"(\n\s*(On\w+ = \w+)(?=\n))");
-  std::vector<std::string> lines;
-  for (auto it = std::sregex_iterator(form.begin(), form.end(), line); it != std::sregex_iterator(); ++it)
-    lines.push_back((*it)[1].str());
-  return lines;
-}
 
 TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
   const fs::path path = folder.Path() / "handlers.dfm";
