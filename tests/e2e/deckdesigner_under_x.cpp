@@ -156,6 +156,19 @@ class DesignerUnderX : public ::testing::Test {
     EXPECT_FALSE(w.id.empty()) << error;
     return w;
   }
+  // Waits for the form's window and the palette's, both shown and painted (their bottom right
+  // corners in the button face colour, not the black of the bare screen), so that input reaches them.
+  void WaitForDesigner(const std::string& formTitle, XWindow& form, XWindow& palette) {
+    form = WaitForWindow(formTitle);
+    palette = WaitForWindow("deckdesigner - .*");
+    ASSERT_FALSE(form.id.empty());
+    ASSERT_FALSE(palette.id.empty());
+    Image shown;
+    for (const XWindow* w : {&form, &palette}) {
+      const TPoint corner{w->bounds.Right - 4, w->bounds.Bottom - 4};
+      ASSERT_TRUE(ScreenShows(corner, Rgb(vcl::clBtnFace), shown)) << w->id << " never painted";
+    }
+  }
   Image Screen() {
     Image shown;
     std::string error;
@@ -184,10 +197,9 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.Started());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
-  const XWindow form = WaitForWindow("Deck");
-  const XWindow palette = WaitForWindow("deckdesigner - .*");
-  ASSERT_FALSE(form.id.empty());
-  ASSERT_FALSE(palette.id.empty());
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(form.bounds.Left, 0);  // the form is where its file puts it
   ASSERT_EQ(form.bounds.Top, 0);
 
@@ -276,10 +288,9 @@ TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
   }
   DesignerProcess designer({Designer(), binaryPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
-  const XWindow form = WaitForWindow("Deck");
-  ASSERT_FALSE(form.id.empty());
-  Image shown;
-  ASSERT_TRUE(ScreenShows(TPoint{100, 100}, Rgb(vcl::clGray), shown));
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
   // A double-click on the deck runs its editor's Edit: verb 0 adds a group.
   Xdotool({"mousemove", "--window", form.id, "120", "16", "click", "--repeat", "2", "--delay", "80", "1"});
   ASSERT_TRUE(designer.WaitForOutput("edit Deck1")) << designer.Output();
@@ -341,8 +352,9 @@ TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
   WriteText(path, kHandlerForm);
   DesignerProcess designer({Designer(), path.string()}, folder.Path().string());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
-  const XWindow form = WaitForWindow("Handlers");
-  ASSERT_FALSE(form.id.empty());
+  XWindow form, palette;
+  WaitForDesigner("Handlers", form, palette);
+  if (HasFatalFailure()) return;
   Xdotool({"windowfocus", "--sync", form.id});
   Xdotool({"key", "ctrl+s"});
   ASSERT_TRUE(designer.WaitForOutput("saved " + path.string())) << designer.Output() << designer.Errors();
