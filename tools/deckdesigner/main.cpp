@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
     paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
       if (key == 'S' && shift.Contains(ssCtrl)) host.Save();
     }));
+    // A press on the palette closes an open verb menu, as one on the form does.
+    bar->SetOnMouseDown(
+        TMouseEvent([&](TObject*, TMouseButton, TShiftState, Integer, Integer) { host.Menu().Dismiss(); }));
     auto quit = TCloseEvent([](TObject*, TCloseAction&) { Application->Terminate(); });
     form->SetOnClose(quit);
     paletteWindow->SetOnClose(quit);
