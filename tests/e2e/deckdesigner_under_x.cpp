@@ -271,6 +271,8 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   EXPECT_NE(saved.find("object GroupDeck1: TGroupDeck\n    Left = 220\n    Top = 60\n"), std::string::npos)
       << saved;
   EXPECT_NE(saved.find("OnChangeActiveGroup = DeckChange"), std::string::npos) << saved;
+  // The designer showed the form; the file still does not ask for it to be shown.
+  EXPECT_EQ(saved.find("Visible"), std::string::npos) << saved;
   EXPECT_FALSE(fs::exists(formPath.string() + ".tmp~"));
   // What was saved opens again, with the new deck in it.
   const RunResult reopened = e2e::Run({"env", "VCL_BACKEND=headless", Designer(), formPath.string()});

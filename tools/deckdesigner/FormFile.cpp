@@ -77,6 +77,7 @@ TFormFile OpenFormFile(const String& path) {
   file.Binary = IsBinaryForm(data);
   file.Form = std::make_unique<TDesignedForm>(className, FormHandlers(AsText(data)));
   vcl::ReadFormData(data, file.Form.get());
+  file.Visible = file.Form->GetVisible();
   return file;
 }
 
@@ -91,7 +92,18 @@ TFormFile NewFormFile(const String& path) {
 }
 
 void SaveFormFile(const TFormFile& file) {
-  vcl::WriteComponentFile(file.Path, file.Form.get(), !file.Binary);
+  // Showing the form for design sets its Visible; written so, the form would show itself when an
+  // application creates it.
+  vcl::TForm& form = *file.Form;
+  const bool shown = form.GetVisible();
+  form.SetVisible(file.Visible);
+  try {
+    vcl::WriteComponentFile(file.Path, &form, !file.Binary);
+  } catch (...) {
+    form.SetVisible(shown);
+    throw;
+  }
+  form.SetVisible(shown);
 }
 
 }  // namespace deckdesigner

@@ -27,7 +27,8 @@ class TDesignedForm : public vcl::TForm {
 
 struct TFormFile {
   String Path;
-  bool Binary = false;  // the file was binary ("TPF0") and is saved so again
+  bool Binary = false;   // the file was binary ("TPF0") and is saved so again
+  bool Visible = false;  // the form's Visible as read; the designer shows the form regardless
   std::unique_ptr<TDesignedForm> Form;
 };
 
@@ -36,7 +37,8 @@ struct TFormFile {
 TFormFile OpenFormFile(const String& path);
 // A new empty form "Form1" of class TForm1, to be saved as `path` in text.
 TFormFile NewFormFile(const String& path);
-// Writes a new file beside the old one and renames it into place.
+// Writes a new file beside the old one and renames it into place, with the form's Visible as it
+// was read (the form is hidden while it is written when the designer shows it).
 void SaveFormFile(const TFormFile& file);
 
 // The root's class name in a form held in memory, text or binary; "" when the data does not

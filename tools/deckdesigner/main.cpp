@@ -102,11 +102,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const String filePath = path ? *path : UnusedFormFileName();
   TFormFile file;
   try {
-    file = path ? OpenFormFile(*path) : NewFormFile(UnusedFormFileName());
+    file = path ? OpenFormFile(filePath) : NewFormFile(filePath);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "deckdesigner: %s: %s\n", path->c_str(), e.what());
+    std::fprintf(stderr, "deckdesigner: %s: %s\n", filePath.c_str(), e.what());
     return 1;
   }
   TCustomForm* form = file.Form.get();
