@@ -1,0 +1,194 @@
+#include "DesignHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace deckdesigner {
+
+using namespace vcl;
+
+namespace {
+
+constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
+constexpr Integer kDoubleClickDistance = 4;
+
+TPoint MousePoint(const TMessage& message) {
+  const TWMMouse mouse(const_cast<TMessage&>(message));
+  return TPoint{mouse.XPos, mouse.YPos};
+}
+
+String NameOf(TComponent* component) {
+  if (component == nullptr) return "nothing";
+  return component->GetName().empty() ? "a " + component->ClassName() : component->GetName();
+}
+
+void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
+void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
+
+}  // namespace
+
+TDesignHost::TDesignHost(TFormFile& file, TPaletteBar& palette)
+    : file_(file),
+      palette_(palette),
+      session_(std::make_unique<TDesignSession>(file.Form.get())),
+      frame_(file.Form.get()),
+      menu_(std::make_unique<TVerbMenu>(nullptr)) {
+  // The session answers the form's input through this host, which adds what it lacks.
+  file_.Form->SetDesigner(this);
+}
+
+TDesignHost::~TDesignHost() {
+  // Back to the session, which takes itself off the form when it ends.
+  file_.Form->SetDesigner(session_.get());
+}
+
+void TDesignHost::Select(TComponent* component) {
+  session_->Select(component);
+  frame_.Show(component);
+  Report("selected " + NameOf(component));
+}
+
+void TDesignHost::Changed() {
+  if (OnChange) OnChange();
+}
+
+bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
+  try {
+    switch (message.Msg) {
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+        return MouseDown(sender, message);
+      case WM_KEYDOWN:
+        if (message.WParam == 'S' && KeyboardShiftState().Contains(ssCtrl)) {
+          Save();
+          return true;
+        }
+        if (message.WParam == VK_ESCAPE) {
+          menu_->Dismiss();
+          palette_.Disarm();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return session_->IsDesignMsg(sender, message);
+  } catch (const std::exception& e) {
+    // A verb or an editor failed: the form stays open and unsaved.
+    ReportError(e.what());
+    frame_.Show(session_->GetSelection());
+    Changed();
+    return true;
+  }
+}
+
+bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
+  const TPoint at = MousePoint(message);
+  const bool menuWasOpen = menu_->IsOpen();
+  menu_->Dismiss();
+  if (message.Msg == WM_RBUTTONDOWN) {
+    session_->IsDesignMsg(sender, message);
+    Select(session_->GetSelection());
+    ShowVerbs(sender, at);
+    return true;
+  }
+  if (menuWasOpen) return true;  // the click only closed the menu
+  if (TClass cls = palette_.GetArmedClass()) {
+    Place(cls, sender, at);
+    return true;
+  }
+  // The window manager reports presses only; two close in time and place make a double-click.
+  const auto now = std::chrono::steady_clock::now();
+  const bool twice = sender == lastPressed_ && now - lastPressTime_ <= kDoubleClickTime &&
+                     std::abs(at.X - lastPressAt_.X) <= kDoubleClickDistance &&
+                     std::abs(at.Y - lastPressAt_.Y) <= kDoubleClickDistance;
+  lastPressed_ = twice ? nullptr : sender;
+  lastPressAt_ = at;
+  lastPressTime_ = now;
+  if (twice) {
+    message.Msg = WM_LBUTTONDBLCLK;
+    Report("edit " + NameOf(sender));
+  }
+  session_->IsDesignMsg(sender, message);
+  Select(session_->GetSelection());
+  if (twice) Changed();
+  return true;
+}
+
+void TDesignHost::ShowVerbs(TControl* sender, TPoint at) {
+  TComponent* component = session_->GetSelection();
+  std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, session_.get());
+  std::vector<String> verbs;
+  for (Integer i = 0; i < editor->GetVerbCount(); ++i) verbs.push_back(editor->GetVerb(i));
+  if (verbs.empty()) return;
+  // Just off the pointer, so the release of the button lands on the form, not on an item.
+  const TPoint screen = sender->ClientToScreen(TPoint{at.X + 2, at.Y + 2});
+  menu_->Popup(screen, verbs, [this, component](Integer index) { RunVerb(component, index); });
+  Report("menu " + NameOf(component));
+}
+
+void TDesignHost::RunVerb(TComponent* component, Integer index) {
+  try {
+    std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, session_.get());
+    const String verb = editor->GetVerb(index);
+    editor->ExecuteVerb(index);
+    Report("ran \"" + verb + "\" on " + NameOf(component));
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  frame_.Show(session_->GetSelection());
+  Changed();
+}
+
+String TDesignHost::UniqueName(TClass cls) const {
+  String base = cls->Name;
+  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
+  for (Integer n = 1;; ++n) {
+    const String name = base + IntToStr(n);
+    if (file_.Form->FindComponent(name) == nullptr && !SameText(name, file_.Form->GetName())) return name;
+  }
+}
+
+void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
+  palette_.Disarm();
+  if (cls->Create == nullptr) throw EComponentError(String("Class ") + cls->Name + " cannot be created");
+  // The nearest control under the click that takes children, the form at the latest.
+  TWinControl* parent = As<TWinControl>(sender);
+  if (parent == nullptr) parent = sender->GetParent();
+  while (parent != nullptr && !parent->GetControlStyle().Contains(csAcceptsControls))
+    parent = parent->GetParent();
+  if (parent == nullptr) parent = file_.Form.get();
+  const TPoint where = parent->ScreenToClient(sender->ClientToScreen(at));
+
+  TComponent* component = cls->Create(file_.Form.get());
+  try {
+    component->SetName(UniqueName(cls));
+    if (auto* control = As<TControl>(component)) {
+      control->SetParent(parent);
+      control->SetBounds(where.X, where.Y, control->GetWidth(), control->GetHeight());
+    }
+    component->SetDesigning(true);
+  } catch (...) {
+    delete component;
+    throw;
+  }
+  session_->Modified();
+  Report("placed " + component->GetName() + " on " + NameOf(parent));
+  Select(component);
+  Changed();
+}
+
+bool TDesignHost::Save() {
+  try {
+    SaveFormFile(file_);
+  } catch (const std::exception& e) {
+    ReportError("not saved: " + String(e.what()));
+    return false;
+  }
+  savedAt_ = session_->GetModifiedCount();
+  Report("saved " + file_.Path);
+  Changed();
+  return true;
+}
+
+}  // namespace deckdesigner

@@ -1,0 +1,58 @@
+// The designer of the open form: it takes the form's input in design mode (through the design
+// session), shows the selection, the verb menu on a right-click, places the class armed on the
+// palette with a click, turns two quick clicks into a double-click, and saves with Ctrl+S.
+#pragma once
+
+#include <vcl/DsgnIntf.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "FormFile.h"
+#include "PaletteBar.h"
+#include "SelectionFrame.h"
+#include "VerbMenu.h"
+
+namespace deckdesigner {
+
+class TDesignHost final : public vcl::TFormDesignHook {
+ public:
+  TDesignHost(TFormFile& file, TPaletteBar& palette);
+  ~TDesignHost() override;
+  TDesignHost(const TDesignHost&) = delete;
+  TDesignHost& operator=(const TDesignHost&) = delete;
+
+  bool IsDesignMsg(vcl::TControl* sender, vcl::TMessage& message) override;
+
+  vcl::TComponent* GetSelection() const { return session_->GetSelection(); }
+  void Select(vcl::TComponent* component);
+  // Runs verb `index` of the component's editor; a failure is reported, not raised.
+  void RunVerb(vcl::TComponent* component, Integer index);
+  // Writes the form to its file; reports the outcome. False when the save failed.
+  bool Save();
+  bool IsModified() const { return session_->GetModifiedCount() != savedAt_; }
+  TVerbMenu& Menu() { return *menu_; }
+  // Called after anything that may change the modified state.
+  std::function<void()> OnChange;
+
+ private:
+  bool MouseDown(vcl::TControl* sender, vcl::TMessage& message);
+  void ShowVerbs(vcl::TControl* sender, TPoint at);
+  void Place(TClass cls, vcl::TControl* sender, TPoint at);
+  String UniqueName(TClass cls) const;
+  void Changed();
+
+  TFormFile& file_;
+  TPaletteBar& palette_;
+  std::unique_ptr<vcl::TDesignSession> session_;
+  TSelectionFrame frame_;
+  std::unique_ptr<TVerbMenu> menu_;
+  Integer savedAt_ = 0;
+  // The last left press, to tell a double-click.
+  vcl::TControl* lastPressed_ = nullptr;
+  TPoint lastPressAt_{};
+  std::chrono::steady_clock::time_point lastPressTime_{};
+};
+
+}  // namespace deckdesigner

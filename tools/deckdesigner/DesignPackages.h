@@ -1,0 +1,35 @@
+// The packages the design host runs on: the class library's and the deck's, found beside the
+// executable, loaded, registered, and the palette bitmaps their files carry.
+#pragma once
+
+#include <vcl/Packages.h>
+
+#include <map>
+#include <vector>
+
+namespace deckdesigner {
+
+using vcl::String;
+
+class TDesignPackages {
+ public:
+  // Loads lib<name>.so for each name from `folder`, in order, and runs each one's Register.
+  // Raises vcl::EPackageError naming the package that failed; what was loaded is unloaded.
+  TDesignPackages(const String& folder, const std::vector<String>& names);
+  ~TDesignPackages();
+  TDesignPackages(const TDesignPackages&) = delete;
+  TDesignPackages& operator=(const TDesignPackages&) = delete;
+
+  // The palette bitmap of a class (the resource named like the class, in capitals), or nullptr.
+  const vcl::TPaletteBitmap* BitmapOf(const String& className) const;
+
+ private:
+  void Unload() noexcept;
+  std::vector<vcl::HPACKAGE> loaded_;
+  std::map<String, vcl::TPaletteBitmap> bitmaps_;
+};
+
+// The folder the running executable lies in.
+String ExecutableFolder();
+
+}  // namespace deckdesigner

@@ -1,0 +1,106 @@
+#include "VerbMenu.h"
+
+#include <algorithm>
+
+namespace deckdesigner {
+
+using namespace vcl;
+
+namespace {
+constexpr Integer kTextIndent = 18;
+}
+
+TVerbMenu::TVerbMenu(TComponent* owner) : TForm(owner) {
+  SetName("VerbMenu");
+  SetBorderStyle(fbsNone);
+  SetVisible(false);
+}
+
+void TVerbMenu::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  // A popup, so a display backend gives it no frame of its own.
+  params.Style = (params.Style & ~WS_OVERLAPPED) | WS_POPUP;
+}
+
+TRect TVerbMenu::ItemRect(Integer index) {
+  return Rect(2, 2 + index * kItemHeight, GetClientWidth() - 2, 2 + (index + 1) * kItemHeight);
+}
+
+Integer TVerbMenu::ItemAt(Integer y) const {
+  if (y < 2) return -1;
+  const Integer index = (y - 2) / kItemHeight;
+  return index < static_cast<Integer>(items_.size()) ? index : -1;
+}
+
+void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::function<void(Integer)> chosen) {
+  items_ = items;
+  chosen_ = std::move(chosen);
+  hot_ = -1;
+  pressed_ = false;
+  TCanvas* canvas = GetCanvas();
+  canvas->SetFont(GetFont());
+  Integer width = 120;
+  for (const String& item : items_) width = std::max(width, canvas->TextWidth(item) + 2 * kTextIndent + 4);
+  const Integer height = static_cast<Integer>(items_.size()) * kItemHeight + 4;
+  SetBounds(screen.X, screen.Y, width, height);
+  Show();
+  BringToFront();
+  SetFocus();
+  Invalidate();
+}
+
+void TVerbMenu::Dismiss() {
+  chosen_ = nullptr;
+  Hide();
+}
+
+void TVerbMenu::Paint() {
+  TCanvas* canvas = GetCanvas();
+  TRect r = GetClientRect();
+  canvas->GetBrush()->SetColor(clBtnFace);
+  canvas->FillRect(r);
+  DrawEdge(canvas->GetHandle(), &r, EDGE_RAISED, BF_RECT);
+  for (Integer i = 0; i < static_cast<Integer>(items_.size()); ++i) {
+    const TRect item = ItemRect(i);
+    const bool hot = i == hot_;
+    canvas->GetBrush()->SetColor(hot ? clHighlight : clBtnFace);
+    canvas->FillRect(item);
+    canvas->GetBrush()->SetStyle(bsClear);
+    canvas->GetFont()->SetColor(hot ? clHighlightText : clMenuText);
+    canvas->TextOut(item.Left + kTextIndent, item.Top + 3, items_[static_cast<size_t>(i)]);
+    canvas->GetBrush()->SetStyle(bsSolid);
+  }
+}
+
+void TVerbMenu::MouseMove(TShiftState shift, Integer x, Integer y) {
+  TForm::MouseMove(shift, x, y);
+  const Integer hot = ItemAt(y);
+  if (hot != hot_) {
+    hot_ = hot;
+    Invalidate();
+  }
+}
+
+void TVerbMenu::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+  TForm::MouseDown(button, shift, x, y);
+  pressed_ = true;
+}
+
+void TVerbMenu::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+  TForm::MouseUp(button, shift, x, y);
+  // The release of the press that opened the menu is not a choice.
+  if (!pressed_) return;
+  pressed_ = false;
+  const Integer index = ItemAt(y);
+  std::function<void(Integer)> chosen = std::move(chosen_);
+  Dismiss();
+  // After the menu is gone: the verb may open a dialog of its own.
+  if (index >= 0 && chosen) chosen(index);
+}
+
+void TVerbMenu::KeyDown(Word& key, TShiftState shift) {
+  TForm::KeyDown(key, shift);
+  if (key == VK_ESCAPE) Dismiss();
+}
+
+}  // namespace deckdesigner
