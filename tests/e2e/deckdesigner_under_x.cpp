@@ -388,9 +388,6 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   WriteText(truncated / "libdeckpack40.so", ReadText(build / "libdeckpack40.so").substr(0, 300));
   WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
   WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
-  // One handler for a mouse event and a notify event: it cannot have both parameter lists.
-  WriteText(folder.Path() / "mixed.dfm",
-            "object F: TF\n  object P: TPanel\n    OnMouseDown = PMouse\n    OnClick = PMouse\n  end\nend\n");
   const std::string good = (folder.Path() / "good.dfm").string();
   WriteText(good, kDeckForm);
 
@@ -400,11 +397,11 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
     std::string message;
   };
   const Case cases[] = {
-      {build / "deckdesigner", (folder.Path() / "garbage.dfm").string(), "garbage.dfm: not a form file"},
+      {build / "deckdesigner", (folder.Path() / "garbage.dfm").string(),
+       "garbage.dfm: 'object', 'inherited' or 'inline' expected but 'not' found (at line 1, column 1)"},
       {build / "deckdesigner", (folder.Path() / "badvalue.dfm").string(),
        "Invalid value x for Left (Integer) (at line 2"},
       {build / "deckdesigner", (folder.Path() / "missing.dfm").string(), "Cannot open file"},
-      {build / "deckdesigner", (folder.Path() / "mixed.dfm").string(), "wrong parameters for OnClick"},
       {alone / "deckdesigner", good, "package deckpack40 not found"},
       {truncated / "deckdesigner", good, "libdeckpack40.so"},
   };

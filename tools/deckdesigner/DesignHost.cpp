@@ -27,7 +27,7 @@ void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n"
 
 }  // namespace
 
-TDesignHost::TDesignHost(TFormFile& file, TPaletteBar& palette)
+TDesignHost::TDesignHost(TDesignFormFile& file, TPaletteBar& palette)
     : file_(file),
       palette_(palette),
       session_(std::make_unique<TDesignSession>(file.Form.get())),
@@ -180,7 +180,7 @@ void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
 
 bool TDesignHost::Save() {
   try {
-    SaveFormFile(file_);
+    SaveDesignFormFile(file_);
   } catch (const std::exception& e) {
     ReportError("not saved: " + String(e.what()));
     return false;

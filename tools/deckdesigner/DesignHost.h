@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "FormFile.h"
 #include "PaletteBar.h"
 #include "SelectionFrame.h"
 #include "VerbMenu.h"
@@ -18,7 +17,7 @@ namespace deckdesigner {
 
 class TDesignHost final : public vcl::TFormDesignHook {
  public:
-  TDesignHost(TFormFile& file, TPaletteBar& palette);
+  TDesignHost(vcl::TDesignFormFile& file, TPaletteBar& palette);
   ~TDesignHost() override;
   TDesignHost(const TDesignHost&) = delete;
   TDesignHost& operator=(const TDesignHost&) = delete;
@@ -43,7 +42,7 @@ class TDesignHost final : public vcl::TFormDesignHook {
   String UniqueName(TClass cls) const;
   void Changed();
 
-  TFormFile& file_;
+  vcl::TDesignFormFile& file_;
   TPaletteBar& palette_;
   std::unique_ptr<vcl::TDesignSession> session_;
   TSelectionFrame frame_;

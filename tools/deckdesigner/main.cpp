@@ -1,6 +1,7 @@
 // deckdesigner: a small design host. It loads the class library's and the deck's packages from
 // its own folder, runs their Register, and designs a form file with the palette and the
 // component editors they registered.
+#include <vcl/DsgnIntf.h>
 #include <vcl/Forms.h>
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 #include "DesignHost.h"
 #include "DesignPackages.h"
-#include "FormFile.h"
 #include "PaletteBar.h"
 
 using namespace vcl;
@@ -67,7 +67,7 @@ String UnusedFormFileName() {
   }
 }
 
-void ShowState(TForm* window, const TFormFile& file, const TDesignHost& host) {
+void ShowState(TForm* window, const TDesignFormFile& file, const TDesignHost& host) {
   window->SetCaption("deckdesigner - " + file.Path + (host.IsModified() ? " *" : ""));
 }
 
@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
   }
 
   const String filePath = path ? *path : UnusedFormFileName();
-  TFormFile file;
+  TDesignFormFile file;
   try {
-    file = path ? OpenFormFile(filePath) : NewFormFile(filePath);
+    file = path ? OpenDesignFormFile(filePath) : NewDesignFormFile(filePath, "TForm1", "Form1");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckdesigner: %s: %s\n", filePath.c_str(), e.what());
     return 1;

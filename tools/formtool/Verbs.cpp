@@ -15,44 +15,11 @@ namespace formtool {
 
 namespace {
 
-struct DesignFile {
-  std::unique_ptr<vcl::TCustomForm> form;
-  vcl::String className;  // the root's class in the file; the tool reads it as a TForm
-  bool isBinary = false;
-};
-
 // The form of FILE as live components, with the package's editors attached.
-DesignFile LoadDesignForm(const std::string& path) {
-  static const bool registered = (groupdeck::Register(), true);
+vcl::TDesignFormFile OpenForDesign(const std::string& path) {
+  static const bool registered = (RegisterDeckClasses(), groupdeck::Register(), true);
   (void)registered;
-  const std::string data = ReadFile(path);
-  DesignFile file;
-  file.isBinary = data.compare(0, 4, "TPF0") == 0;
-  file.className = vcl::FormClassName(data);
-  std::unique_ptr<vcl::TComponent> root(LoadForm(data, nullptr));
-  auto* form = vcl::As<vcl::TCustomForm>(root.get());
-  if (form == nullptr) throw vcl::EComponentError("The root of " + path + " is not a form");
-  root.release();
-  file.form.reset(form);
-  return file;
-}
-
-// Saves the form under its own class name, in the format it was read in. The binary image
-// starts "TPF0" and, for a root without flags, the class name as a short string.
-void SaveDesignForm(const DesignFile& file, const std::string& path) {
-  vcl::TMemoryStream binary;
-  binary.WriteComponent(file.form.get());
-  std::string bytes = binary.Data();
-  const auto oldLength = static_cast<unsigned char>(bytes.at(4));
-  if ((oldLength & 0xF0) != 0xF0 && file.className.size() <= 255)
-    bytes.replace(4, 1 + oldLength, static_cast<char>(file.className.size()) + file.className);
-  if (!file.isBinary) {
-    vcl::TStringStream in(std::move(bytes));
-    vcl::TMemoryStream text;
-    vcl::ObjectBinaryToText(in, text);
-    bytes = text.Data();
-  }
-  WriteFileAtomically(path, bytes);
+  return vcl::OpenDesignFormFile(path);
 }
 
 // A non-negative decimal index; anything else is a usage error.
@@ -71,8 +38,8 @@ std::optional<vcl::Integer> ParseIndex(const std::string& text) {
 int Verbs(const Args& args) {
   if (args.size() != 2) return UsageError("verbs needs FILE COMPONENT");
   try {
-    const DesignFile file = LoadDesignForm(args[0]);
-    const std::vector<vcl::String> verbs = vcl::DesignVerbs(file.form.get(), args[1]);
+    const vcl::TDesignFormFile file = OpenForDesign(args[0]);
+    const std::vector<vcl::String> verbs = vcl::DesignVerbs(file.Form.get(), args[1]);
     if (verbs.empty()) std::printf("%s has no verbs\n", args[1].c_str());
     for (size_t i = 0; i < verbs.size(); ++i) std::printf("%zu %s\n", i, verbs[i].c_str());
   } catch (const vcl::Exception& e) {
@@ -101,10 +68,10 @@ int Verb(const Args& args) {
   if (!index) return UsageError("verb index '" + positional[2] + "' is not a number");
   const std::string& path = positional[0];
   try {
-    const DesignFile file = LoadDesignForm(path);
-    const vcl::TVerbRun run = vcl::RunDesignVerb(file.form.get(), positional[1], *index, answer);
+    const vcl::TDesignFormFile file = OpenForDesign(path);
+    const vcl::TVerbRun run = vcl::RunDesignVerb(file.Form.get(), positional[1], *index, answer);
     if (!run.Ran) return Failure(path + ": " + run.Error);
-    SaveDesignForm(file, out.empty() ? path : out);
+    vcl::SaveDesignFormFile(file, out);
   } catch (const vcl::Exception& e) {
     return Failure(path + ": " + e.Message());
   }

@@ -208,7 +208,7 @@ class TControl : public TComponent {
   bool IsShowHintStored() const { return !parentShowHint_; }
   bool IsVisibleStored() const { return true; }
   bool IsEnabledStored() const { return true; }
-  bool IsOnClickStored() const { return onClick_.Assigned(); }
+  bool IsOnClickStored() const { return onClick_.Assigned() || !onClick_.MethodName().empty(); }
 
   // Events.
   const TNotifyEvent& GetOnClick() const { return onClick_; }

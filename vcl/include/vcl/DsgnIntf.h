@@ -129,4 +129,32 @@ std::vector<String> DesignVerbs(TCustomForm* form, const String& name);
 // message returned in Error.
 TVerbRun RunDesignVerb(TCustomForm* form, const String& name, Integer index, std::optional<String> answer);
 
+// A form file opened for design, without the form's code: the form reports the file's root
+// class (a class the program does not have is made for it, deriving from TForm), every handler
+// the file names keeps its name, bound to nothing, and a save writes the file's own format back
+// with the form's Visible as it was read (showing a form for design changes it).
+class TDesignedForm : public TForm {
+ public:
+  explicit TDesignedForm(const String& className);
+  TClass ClassType() const override { return class_; }
+
+ private:
+  TClass class_;
+};
+
+struct TDesignFormFile {
+  String Path;
+  bool Binary = false;   // read from a binary ("TPF0") file, and so saved
+  bool Visible = false;  // the form's Visible as read
+  std::unique_ptr<TDesignedForm> Form;
+};
+
+// Reads `path`, text or binary; raises the reader's error, naming the place in the file.
+TDesignFormFile OpenDesignFormFile(const String& path);
+// A new empty form `name` of class `className`, to be saved to `path` as text.
+TDesignFormFile NewDesignFormFile(const String& path, const String& className, const String& name);
+// Writes the form to `path` (its own path when empty): a new file beside the old one, renamed
+// into place, so a failed save leaves the old file.
+void SaveDesignFormFile(const TDesignFormFile& file, const String& path = String());
+
 }  // namespace vcl

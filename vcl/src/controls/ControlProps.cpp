@@ -64,6 +64,11 @@ TPropInfo Guard(TPropInfo p) {
       check(o);
       f(o, closure);
     };
+  if (p.SetMethodName)
+    p.SetMethodName = [f = p.SetMethodName, check](TObject* o, const String& name) {
+      check(o);
+      f(o, name);
+    };
   if (p.SetObject)
     p.SetObject = [f = p.SetObject, check](TObject* o, TObject* value) {
       check(o);

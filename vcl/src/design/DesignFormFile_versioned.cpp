@@ -1,0 +1,74 @@
+// Form files opened for design without the form's code (design hosts and command-line tools).
+#include <map>
+#include <memory>
+
+#include "vcl/DsgnIntf.h"
+#include "vcl/Streams.h"
+
+namespace vcl {
+
+namespace {
+
+// The class record of a designed form's class, made once per name for the life of the process
+// (forms keep pointers to it). It derives from TForm and publishes nothing of its own, also when
+// the program has a class of that name: the object is a TForm, so the real class's fields and
+// methods must never be bound to it.
+TClass DesignClass(const String& className) {
+  if (GetClass(className) == TForm::StaticClass()) return TForm::StaticClass();
+  struct Record {
+    String name;
+    TClassInfo info;
+  };
+  static std::map<String, std::unique_ptr<Record>> records;
+  auto& record = records[className];
+  if (!record) {
+    record = std::make_unique<Record>();
+    record->name = className;
+    record->info = {record->name.c_str(), TForm::StaticClass(), nullptr, nullptr};
+  }
+  return &record->info;
+}
+
+}  // namespace
+
+TDesignedForm::TDesignedForm(const String& className) : TForm(nullptr), class_(DesignClass(className)) {}
+
+TDesignFormFile OpenDesignFormFile(const String& path) {
+  TFileStream stream(path, fmOpenRead);
+  const std::string data = stream.ReadRest();
+  TDesignFormFile file;
+  file.Path = path;
+  file.Binary = data.compare(0, 4, "TPF0") == 0;
+  file.Form = std::make_unique<TDesignedForm>(FormClassName(data));
+  // The form publishes no methods: each handler the file names is kept by name.
+  TReader reader;
+  reader.SetIgnoreMissingMethods(true);
+  ReadFormData(data, file.Form.get(), &reader);
+  file.Visible = file.Form->GetVisible();
+  return file;
+}
+
+TDesignFormFile NewDesignFormFile(const String& path, const String& className, const String& name) {
+  TDesignFormFile file;
+  file.Path = path;
+  file.Form = std::make_unique<TDesignedForm>(className);
+  file.Form->SetName(name);
+  file.Form->SetCaption(name);
+  file.Form->SetBounds(0, 0, 400, 300);
+  return file;
+}
+
+void SaveDesignFormFile(const TDesignFormFile& file, const String& path) {
+  TForm& form = *file.Form;
+  const bool shown = form.GetVisible();
+  form.SetVisible(file.Visible);
+  try {
+    WriteComponentFile(path.empty() ? file.Path : path, &form, !file.Binary);
+  } catch (...) {
+    form.SetVisible(shown);
+    throw;
+  }
+  form.SetVisible(shown);
+}
+
+}  // namespace vcl
