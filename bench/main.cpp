@@ -28,7 +28,7 @@ std::vector<Pair>& Pairs() {
   return pairs;
 }
 
-// Console output as usual, plus the time per iteration (ns) of every plain run by name; with
+// Console output as usual, plus the CPU time per iteration (ns) of every plain run by name; with
 // repetitions the median stands for the name.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
@@ -42,10 +42,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type == Run::RT_Aggregate && !median) continue;
       const std::string name = run.run_name.str();
-      // Manual times are kept in the real time too.
-      if (median || times_.count(name) == 0) {
-        times_[name] = run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
-      }
+      // CPU time: on a busy machine the real time also counts the time the process waited for a
+      // core. Manual times (building groups) are real times by nature.
+      const bool manual = name.find("manual_time") != std::string::npos;
+      const double seconds = manual ? run.real_accumulated_time : run.cpu_accumulated_time;
+      if (median || times_.count(name) == 0)
+        times_[name] = seconds / static_cast<double>(run.iterations) * 1e9;
     }
   }
 

@@ -13,6 +13,26 @@ using namespace win32;
 
 namespace {
 
+// The pixels a solid pen of `width` sets from `from` up to, not including, `to` on one row or
+// one column: the same squares the general line walk stamps, as one box.
+pixman_box32_t StraightSolidLine(TPoint from, TPoint to, Integer width) {
+  const std::int64_t x0 = ClampCoord(from.X), y0 = ClampCoord(from.Y), x1 = ClampCoord(to.X),
+                     y1 = ClampCoord(to.Y);
+  if (x0 == x1 && y0 == y1) return pixman_box32_t{0, 0, 0, 0};
+  const std::int64_t grow = width > 1 ? width : 1, before = (grow - 1) / 2;
+  // The first and last pixel centres on the line (the end point itself is not drawn).
+  std::int64_t lx = x0, hx = x0, ly = y0, hy = y0;
+  if (y0 == y1) {
+    lx = std::min(x0, x1 + 1);
+    hx = std::max(x0, x1 - 1);
+  } else {
+    ly = std::min(y0, y1 + 1);
+    hy = std::max(y0, y1 - 1);
+  }
+  return pixman_box32_t{ClampCoord(lx - before), ClampCoord(ly - before), ClampCoord(hx - before + grow),
+                        ClampCoord(hy - before + grow)};
+}
+
 BOOL FillWithRop(DeviceContext& dc, const TRect& rect, DWORD rop) {
   COLORREF color = 0;
   switch (rop) {
@@ -137,9 +157,16 @@ BOOL LineTo(HDC dc, Integer x, Integer y) {
   Pen& pen = SelectedPen(*context);
   SurfacePainter painter(*context);
   if (!painter.CanDraw() || pen.style == PS_NULL) return TRUE;
+  const Integer style = pen.width > 1 ? PS_SOLID : pen.style;
+  if (style == PS_SOLID && (from.X == x || from.Y == y)) {
+    // A solid straight line is one box: the pen's squares along it, end excluded.
+    const pixman_box32_t box = StraightSolidLine(from, TPoint{x, y}, pen.width);
+    painter.Fill(&box, BoxEmpty(box) ? 0 : 1, pen.color);
+    painter.Finish();
+    return TRUE;
+  }
   std::vector<pixman_box32_t> pixels;
-  LinePixels(from, TPoint{x, y}, pen.width > 1 ? PS_SOLID : pen.style, pen.width,
-             context->ClipExtentsInDevice(), pixels);
+  LinePixels(from, TPoint{x, y}, style, pen.width, context->ClipExtentsInDevice(), pixels);
   painter.Fill(pixels, pen.color);
   painter.Finish();
   return TRUE;
