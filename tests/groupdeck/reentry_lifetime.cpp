@@ -232,6 +232,18 @@ const Scenario kScenarios[] = {
        w.button->SetFocus();
      },
      Outcome::kDeckFreed},
+    {"a page's OnResize frees the form as the deck is resized", tgVertical,
+     [](World& w) {
+       w.deck->GetGroup(0)->SetOnResize(TNotifyEvent([&w](TObject*) { delete w.form; }));
+       w.deck->SetBounds(8, 8, 180, 220);
+     },
+     Outcome::kFormFreed},
+    {"a page's OnResize frees the deck as a group is added", tgHorizontal,
+     [](World& w) {
+       w.deck->GetGroup(0)->SetOnResize(TNotifyEvent([&w](TObject*) { delete w.deck; }));
+       w.deck->AddGroup();
+     },
+     Outcome::kDeckFreed},
     {"form destroyed while a flat deck is hot", tgHorizontal,
      [](World& w) {
        w.deck->SetFlat(true);
