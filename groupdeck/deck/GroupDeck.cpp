@@ -86,8 +86,9 @@ void TCustomGroupDeck::SetScrollSpeed(Integer value) {
 void TCustomGroupDeck::SetGroupPosition(TGroupPosition value) {
   if (value == FGroupPosition) return;
   FGroupPosition = value;
+  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
   RebuildGroups();
-  Repaint();
+  if (alive.Alive()) Repaint();
 }
 
 void TCustomGroupDeck::SetGroupJustification(TGroupJustification value) {

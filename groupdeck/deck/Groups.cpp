@@ -41,8 +41,9 @@ Integer TCustomGroupDeck::AddGroup() {
   page->SetCaption("Group" + IntToStr(GetGroupCount()));
   if (FActiveGroupIndex == -1) FActiveGroupIndex = 0;
   const Integer result = FGroups->IndexOf(page);
+  const TAliveCheck alive(this);
   RebuildGroups();
-  Repaint();
+  if (alive.Alive()) Repaint();
   return result;
 }
 
@@ -113,7 +114,9 @@ void TCustomGroupDeck::SetEnabledPage(TDeckPage* page) {
 
 void TCustomGroupDeck::RebuildGroups() {
   if (FGroups == nullptr || FGroups->Count() == 0) return;
-  Realign();
+  const TAliveCheck alive(this);
+  Realign();  // a page's OnResize may free the deck
+  if (!alive.Alive()) return;
   for (Integer i = 0; i < GetGroupCount(); ++i) {
     TDeckPage* page = GetGroup(i);
     if (i == FActiveGroupIndex) {

@@ -53,9 +53,10 @@ Integer TCustomGroupDeck::GetGroupHeight() {
 
 void TCustomGroupDeck::SetGroupHeight(Integer value) {
   if (value == FGroupHeight) return;
-  FGroupHeight = value;  // 0 selects the automatic thickness again
+  FGroupHeight = value;           // 0 selects the automatic thickness again
+  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
   RebuildGroups();
-  Repaint();
+  if (alive.Alive()) Repaint();
 }
 
 TRect TCustomGroupDeck::GetPaintRect() {
@@ -126,8 +127,9 @@ void TCustomGroupDeck::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomGroupDeck::WMSize(TWMSize& message) {
   // The deck lays its pages out itself; the inherited size handling is not run.
+  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
   RebuildGroups();
-  Repaint();
+  if (alive.Alive()) Repaint();
 }
 
 }  // namespace groupdeck

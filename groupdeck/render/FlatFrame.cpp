@@ -55,13 +55,15 @@ void TCustomGroupDeck::WMNCPaint(TMessage& message) {
 }
 
 void TCustomGroupDeck::WMSetFocus(TWMSetFocus& message) {
-  inherited::WMSetFocus(message);
-  if (FFlat && !IsDesigning()) RedrawBorder(0);
+  const TAliveCheck alive(this);
+  inherited::WMSetFocus(message);  // OnEnter may free the deck
+  if (alive.Alive() && FFlat && !IsDesigning()) RedrawBorder(0);
 }
 
 void TCustomGroupDeck::WMKillFocus(TWMKillFocus& message) {
-  inherited::WMKillFocus(message);
-  if (FFlat && !IsDesigning()) RedrawBorder(0);
+  const TAliveCheck alive(this);
+  inherited::WMKillFocus(message);  // OnExit may free the deck
+  if (alive.Alive() && FFlat && !IsDesigning()) RedrawBorder(0);
 }
 
 void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {

@@ -217,6 +217,33 @@ const Scenario kScenarios[] = {
        vcl::testing::PostMouseUp(w.form, mbLeft, 120, 100);
      },
      Outcome::kDeckFreed},
+    {"OnEnter frees the form as a flat deck takes the focus", tgVertical,
+     [](World& w) {
+       w.deck->SetFlat(true);
+       w.deck->SetOnEnter(TNotifyEvent([&w](TObject*) { delete w.form; }));
+       w.deck->SetFocus();
+     },
+     Outcome::kFormFreed},
+    {"OnExit frees the deck as a flat deck loses the focus", tgHorizontal,
+     [](World& w) {
+       w.deck->SetFlat(true);
+       w.deck->SetFocus();
+       w.deck->SetOnExit(TNotifyEvent([&w](TObject*) { delete w.deck; }));
+       w.button->SetFocus();
+     },
+     Outcome::kDeckFreed},
+    {"a page's OnResize frees the form as the deck is resized", tgVertical,
+     [](World& w) {
+       w.deck->GetGroup(0)->SetOnResize(TNotifyEvent([&w](TObject*) { delete w.form; }));
+       w.deck->SetBounds(8, 8, 180, 220);
+     },
+     Outcome::kFormFreed},
+    {"a page's OnResize frees the deck as a group is added", tgHorizontal,
+     [](World& w) {
+       w.deck->GetGroup(0)->SetOnResize(TNotifyEvent([&w](TObject*) { delete w.deck; }));
+       w.deck->AddGroup();
+     },
+     Outcome::kDeckFreed},
     {"form destroyed while a flat deck is hot", tgHorizontal,
      [](World& w) {
        w.deck->SetFlat(true);

@@ -55,6 +55,33 @@ TEST(ControlLifetime, PaintThatFreesTheFormEndsTheRepaint) {
   }
 }
 
+// Aligned children are placed one by one; the OnResize of any of them may free the form.
+TEST(ControlLifetime, OnResizeThatFreesTheFormEndsTheAlignment) {
+  for (TAlign align : {alTop, alLeft, alClient}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 200, 200);
+    form->Show();
+    auto* outer = new TPanel(form);
+    outer->SetParent(form);
+    outer->SetBounds(0, 0, 100, 100);
+    TPanel* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      auto* child = new TPanel(form);
+      child->SetParent(outer);
+      child->SetBounds(0, 0, 20, 20);
+      child->SetAlign(align);
+      if (first == nullptr) first = child;
+    }
+    Application->ProcessMessages();
+    const TAliveCheck alive(outer);
+    first->SetOnResize(TNotifyEvent([form](TObject*) { delete form; }));
+    outer->SetBounds(0, 0, 150, 130);
+    EXPECT_FALSE(alive.Alive());
+    Application->ProcessMessages();
+  }
+}
+
 TEST(ControlLifetime, AControlMadeAtTheSameAddressIsAnotherOne) {
   auto* form = new TForm(nullptr);
   const TAliveCheck check(form);

@@ -28,6 +28,26 @@ bool PlacedBefore(TAlign align, const TControl* a, const TControl* b) {
   }
 }
 
+// What a placed control takes off the rectangle left for the controls after it.
+void TakeSpace(TAlign align, TRect& rect, TControl* c) {
+  switch (align) {
+    case alTop:
+      rect.Top = SaturateInteger(Int64{rect.Top} + c->GetHeight());
+      break;
+    case alBottom:
+      rect.Bottom = SaturateInteger(Int64{rect.Bottom} - c->GetHeight());
+      break;
+    case alLeft:
+      rect.Left = SaturateInteger(Int64{rect.Left} + c->GetWidth());
+      break;
+    case alRight:
+      rect.Right = SaturateInteger(Int64{rect.Right} - c->GetWidth());
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
@@ -44,30 +64,37 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
     }
     std::stable_sort(list.begin(), list.end(),
                      [align](const TControl* a, const TControl* b) { return PlacedBefore(align, a, b); });
-    for (TControl* c : list) {
+    // A child's OnResize may free the child, a sibling, or this control: each is checked
+    // against what it was before the first one was placed.
+    const detail::AliveCheck self(this);
+    std::vector<detail::AliveCheck> alive;
+    alive.reserve(list.size());
+    for (TControl* c : list) alive.emplace_back(c);
+    for (size_t i = 0; i < list.size(); ++i) {
+      TControl* c = list[i];
+      const detail::AliveCheck& placed = alive[i];
+      if (!placed.Alive()) continue;
       const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
       const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
       switch (align) {
         case alTop:
           c->SetBounds(rect.Left, rect.Top, width, c->height_);
-          rect.Top = SaturateInteger(Int64{rect.Top} + c->height_);
           break;
         case alBottom:
           c->SetBounds(rect.Left, SaturateInteger(Int64{rect.Bottom} - c->height_), width, c->height_);
-          rect.Bottom = SaturateInteger(Int64{rect.Bottom} - c->height_);
           break;
         case alLeft:
           c->SetBounds(rect.Left, rect.Top, c->width_, height);
-          rect.Left = SaturateInteger(Int64{rect.Left} + c->width_);
           break;
         case alRight:
           c->SetBounds(SaturateInteger(Int64{rect.Right} - c->width_), rect.Top, c->width_, height);
-          rect.Right = SaturateInteger(Int64{rect.Right} - c->width_);
           break;
         default:
           c->SetBounds(rect.Left, rect.Top, width, height);
           break;
       }
+      if (!self.Alive()) return;
+      if (placed.Alive()) TakeSpace(align, rect, c);
     }
   }
 }
@@ -80,14 +107,17 @@ void TWinControl::AlignControl(TControl* control) {
   }
   // Requests made while the children are being placed are covered by this pass.
   ++alignLevel_;
+  const detail::AliveCheck alive(this);
   try {
     TRect rect = GetClientRect();
     AlignControls(control, rect);
   } catch (...) {
+    if (!alive.Alive()) throw;
     controlState_ -= csAlignmentNeeded;
     --alignLevel_;
     throw;
   }
+  if (!alive.Alive()) return;  // a child's OnResize freed this control
   controlState_ -= csAlignmentNeeded;
   --alignLevel_;
 }

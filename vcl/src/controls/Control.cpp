@@ -95,8 +95,9 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
   width_ = width;
   height_ = height;
   if (visible_) InvalidateControl();
-  if (sized && !IsLoading()) Resize();
-  RequestAlign();
+  const detail::AliveCheck alive(this);
+  if (sized && !IsLoading()) Resize();  // OnResize may free the control
+  if (alive.Alive()) RequestAlign();
 }
 
 TRect TControl::GetClientRect() { return Rect(0, 0, width_, height_); }

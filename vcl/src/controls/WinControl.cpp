@@ -148,12 +148,13 @@ void TWinControl::SetBounds(Integer left, Integer top, Integer width, Integer he
   top_ = top;
   width_ = width;
   height_ = height;
+  const detail::AliveCheck alive(this);  // OnResize runs on the way
   if (handle_ != nullptr) {
     SetWindowPos(handle_, nullptr, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (sized) {
     Realign();  // no window, no WM_SIZE: lay the children out now
   }
-  RequestAlign();
+  if (alive.Alive()) RequestAlign();
 }
 
 void TWinControl::SetVisible(bool value) {

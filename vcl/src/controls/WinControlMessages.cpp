@@ -125,8 +125,9 @@ void TWinControl::Dispatch(TMessage& message) {
 void TWinControl::WMSize(TWMSize& message) {
   UpdateBounds();
   DefaultHandler(message.Base);
-  Realign();
-  if (!IsLoading()) Resize();
+  const detail::AliveCheck alive(this);
+  Realign();  // a child's OnResize may free this control
+  if (alive.Alive() && !IsLoading()) Resize();
 }
 
 void TWinControl::WMMove(TWMMove& message) {
