@@ -23,6 +23,9 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   const std::filesystem::path bad =
       std::filesystem::temp_directory_path() / ("formtool_bad_" + std::to_string(getpid()) + ".dfm");
   std::ofstream(bad) << "object Form1: TForm\n  Left = = 1\nend\n";
+  const std::filesystem::path panel =
+      std::filesystem::temp_directory_path() / ("formtool_panel_" + std::to_string(getpid()) + ".dfm");
+  std::ofstream(panel) << "object Panel1: TPanel\nend\n";
   const struct {
     std::string args;
     int status;
@@ -41,6 +44,9 @@ TEST(Formtool, StatusAndMessageForEachCall) {
       {"check " + kCorpus + "kopfee__delphiproject__CheckNet_src_Unit2.dfm", 1,
        "Property Position does not exist in TForm (at line 14, column 3)"},
       {"check /nonexistent.dfm", 1, "Cannot open file \"/nonexistent.dfm\""},
+      {"convert --to binary " + bad.string() + " /dev/null/x", 1,
+       "Invalid property value (at line 2, column 10)"},
+      {"render " + panel.string() + " /dev/null/x.png", 1, "the root is a TPanel, not a form"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -49,6 +55,7 @@ TEST(Formtool, StatusAndMessageForEachCall) {
     EXPECT_NE(run.output.find(c.fragment), std::string::npos) << run.output;
   }
   std::filesystem::remove(bad);
+  std::filesystem::remove(panel);
 }
 
 TEST(Formtool, ConvertBothWaysAndRender) {

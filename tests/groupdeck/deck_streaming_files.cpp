@@ -200,6 +200,18 @@ TEST(DeckFiles, RoundTripsThroughBothFormats) {
          EXPECT_EQ(r->FindComponent("Stray"), nullptr);
          EXPECT_EQ(r->Deck1->GetGroupCount(), 2);
        }},
+      {"the group font comes back into the deck's own font object, not through SetGroupFont",
+       [](TDeckForm* f) {
+         f->Deck1->AddGroup();
+         f->Deck1->GetGroupFont()->SetHeight(-20);
+         f->Deck1->GetGroupFont()->SetName("Arial");
+       },
+       {},
+       [](TDeckForm* r, TDeckForm*) {
+         EXPECT_EQ(r->Deck1->GetGroupFont()->GetHeight(), -20);
+         EXPECT_EQ(r->Deck1->GetGroupFont()->GetName(), "Arial");
+         EXPECT_EQ(r->Deck1->GetFont()->GetHeight(), TFont().GetHeight());  // the deck's Font untouched
+       }},
       {"a deck saved while disabled keeps the colour it had",
        [](TDeckForm* f) {
          f->Deck1->SetColor(clRed);
