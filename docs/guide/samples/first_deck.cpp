@@ -31,7 +31,7 @@ int main() {
   }));
 
   std::printf("groups: %d, open: %d\n", deck->GetGroupCount(), deck->GetActiveGroupIndex());
-  deck->SetActiveGroupIndex(2);  // slides to Contacts, then fires the event
+  deck->SetActiveGroupIndex(2);  // fires the event, then slides to Contacts
 
   // A click on a header goes through the same hit test as a real mouse.
   const TRect mail = deck->GetGroupRect(0);
