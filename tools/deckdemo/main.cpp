@@ -153,7 +153,13 @@ bool HasDisplay() {
   const char* backend = std::getenv("VCL_BACKEND");
   if (backend != nullptr && std::strcmp(backend, "headless") == 0) return false;
 #ifdef VCL_HAVE_SDL
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  // An empty variable names no display: the platform then draws headless and no window could
+  // ever be closed.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
 #else
   return false;
 #endif
