@@ -309,7 +309,6 @@ object DemoForm: TDemoForm
       Top = 160
       Width = 180
       Height = 23
-      Text = 'Inbox'
     end
     object RenameButton: TButton
       Left = 196

@@ -48,7 +48,8 @@ class TDemoForm : public TForm {
   TLabel* JustifyLabel = nullptr;
   TLabel* PositionLabel = nullptr;
 
-  // Called once the file is read: the log's lines and the settings' captions.
+  // Called once the file is read: the log's lines, the settings' captions and the open group's
+  // caption in its edit box.
   void Prepare() {
     for (std::size_t i = 0; i < kLogLines; ++i) {
       auto* line = new TLabel(this);
@@ -58,6 +59,8 @@ class TDemoForm : public TForm {
     }
     Log("(move the mouse over a deck, click a header)");
     ShowSettings();
+    if (groupdeck::TDeckPage* page = Sidebar->GetGroup(Sidebar->GetActiveGroupIndex()))
+      CaptionEdit->SetText(page->GetCaption());
   }
 
   // The decks' events.
