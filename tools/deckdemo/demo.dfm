@@ -1,75 +1,351 @@
 object DemoForm: TDemoForm
   Left = 0
   Top = 0
-  Width = 600
-  Height = 300
-  Caption = 'deckdemo'
-  object Panel1: TPanel
-    Left = 10
-    Top = 10
-    Width = 400
-    Height = 110
-    BorderStyle = bsSingle
-    Caption = 'A panel with a single border'
-  end
-  object OkButton: TButton
-    Left = 10
-    Top = 132
-    Width = 75
-    Height = 25
-    Caption = 'OK'
-  end
-  object Label1: TLabel
-    Left = 100
-    Top = 138
-    Caption = 'A label next to the button'
-  end
-  object Deck1: TGroupDeck
-    Left = 420
-    Top = 10
-    Width = 170
-    Height = 280
-    ActiveGroupIndex = 1
+  Width = 820
+  Height = 500
+  Caption = 'Group deck demo'
+  object Sidebar: TGroupDeck
+    Left = 8
+    Top = 8
+    Width = 200
+    Height = 484
+    Color = clWindow
+    ActiveGroupIndex = 0
     ScrollSpeed = 6
+    KeyboardNavigation = True
     OnChangeActiveGroup = DeckChange
+    OnMouseEnter = DeckEnter
+    OnMouseLeave = DeckLeave
     object TDeckPage
-      Caption = 'Files'
-      object Label2: TLabel
+      Caption = 'Inbox'
+      object InboxTitle: TLabel
         Left = 10
         Top = 10
-        Caption = 'The Files page'
+        Caption = '3 unread messages'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object Mail1: TLabel
+        Left = 10
+        Top = 34
+        Caption = 'Ada: Meeting notes'
+      end
+      object Mail2: TLabel
+        Left = 10
+        Top = 54
+        Caption = 'Brian: The build is green'
+      end
+      object Mail3: TLabel
+        Left = 10
+        Top = 74
+        Caption = 'Chen: Lunch on Friday?'
+      end
+      object SearchEdit: TEdit
+        Left = 10
+        Top = 106
+        Width = 110
+        Height = 23
+        Text = 'invoice'
+      end
+      object SearchButton: TButton
+        Left = 126
+        Top = 105
+        Width = 60
+        Height = 25
+        Caption = 'Search'
+        OnClick = SearchClick
       end
     end
     object TDeckPage
-      Caption = 'Search'
-      object Label3: TLabel
+      Caption = 'Contacts'
+      object NameLabel: TLabel
         Left = 10
         Top = 10
-        Caption = 'The Search page'
+        Caption = 'Name'
       end
-      object FindButton: TButton
+      object NameEdit: TEdit
         Left = 10
-        Top = 36
+        Top = 28
+        Width = 176
+        Height = 23
+        Text = 'Grace Hopper'
+      end
+      object MailLabel: TLabel
+        Left = 10
+        Top = 60
+        Caption = 'E-mail'
+      end
+      object MailEdit: TEdit
+        Left = 10
+        Top = 78
+        Width = 176
+        Height = 23
+        Text = 'grace@example.org'
+      end
+      object AddButton: TButton
+        Left = 10
+        Top = 112
+        Width = 90
+        Height = 25
+        Caption = 'Add contact'
+        OnClick = AddContactClick
+      end
+    end
+    object TDeckPage
+      Caption = 'Calendar'
+      object TodayLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Today'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object Event1: TLabel
+        Left = 10
+        Top = 34
+        Caption = '09:30  Stand-up'
+      end
+      object Event2: TLabel
+        Left = 10
+        Top = 54
+        Caption = '14:00  Design review'
+      end
+    end
+    object TDeckPage
+      Caption = 'Archive (disabled)'
+      Enabled = False
+      object ArchiveLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Nobody gets here at run time'
+      end
+    end
+    object TDeckPage
+      Caption = 'Settings'
+      object SettingsLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Signature'
+      end
+      object SignatureEdit: TEdit
+        Left = 10
+        Top = 28
+        Width = 176
+        Height = 23
+        Text = 'Sent from the deck demo'
+      end
+    end
+  end
+  object Details: TGroupDeck
+    Left = 216
+    Top = 8
+    Width = 400
+    Height = 200
+    Color = clWindow
+    GroupPosition = tgHorizontal
+    ActiveGroupIndex = 1
+    ScrollSpeed = 12
+    KeyboardNavigation = True
+    OnChangeActiveGroup = DeckChange
+    OnMouseEnter = DeckEnter
+    OnMouseLeave = DeckLeave
+    object TDeckPage
+      Caption = 'Summary'
+      object SummaryLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'A deck with GroupPosition = tgHorizontal:'
+      end
+      object SummaryLabel2: TLabel
+        Left = 10
+        Top = 30
+        Caption = 'the headers stand side by side, captions turned.'
+      end
+    end
+    object TDeckPage
+      Caption = 'Details'
+      object DetailsLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Meeting notes, from Ada'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object DetailsLabel2: TLabel
+        Left = 10
+        Top = 34
+        Caption = 'Click a header, or Tab here and use the arrows.'
+      end
+      object ReplyButton: TButton
+        Left = 10
+        Top = 60
         Width = 75
         Height = 25
-        Caption = 'Find'
+        Caption = 'Reply'
       end
     end
     object TDeckPage
-      Caption = 'Bookmarks'
-      object Label4: TLabel
+      Caption = 'Attachments'
+      object AttachmentsLabel: TLabel
         Left = 10
         Top = 10
-        Caption = 'The Bookmarks page'
+        Caption = 'notes.txt (2 KB)'
+      end
+    end
+  end
+  object Filters: TGroupDeck
+    Left = 624
+    Top = 8
+    Width = 188
+    Height = 200
+    Color = clWindow
+    Flat = True
+    HotTrack = True
+    HotTrackColor = clRed
+    GroupJustification = tjCenterText
+    ActiveGroupIndex = 0
+    ScrollSpeed = 4
+    KeyboardNavigation = True
+    OnChangeActiveGroup = DeckChange
+    OnMouseEnter = DeckEnter
+    OnMouseLeave = DeckLeave
+    object TDeckPage
+      Caption = 'Flat, hot tracking'
+      object FlatLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Move the mouse over'
+      end
+      object FlatLabel2: TLabel
+        Left = 10
+        Top = 28
+        Caption = 'the headers below.'
       end
     end
     object TDeckPage
-      Caption = 'History'
-      object Label5: TLabel
+      Caption = 'Unread'
+      object UnreadLabel: TLabel
         Left = 10
         Top = 10
-        Caption = 'The History page'
+        Caption = 'Only unread mail'
       end
+    end
+    object TDeckPage
+      Caption = 'Flagged'
+      object FlaggedLabel: TLabel
+        Left = 10
+        Top = 10
+        Caption = 'Only flagged mail'
+      end
+    end
+  end
+  object LookPanel: TPanel
+    Left = 216
+    Top = 216
+    Width = 300
+    Height = 276
+    Caption = ''
+    object LookTitle: TLabel
+      Left = 10
+      Top = 8
+      Caption = 'The sidebar''s look, live'
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object SpeedLabel: TLabel
+      Left = 10
+      Top = 38
+      Caption = 'ScrollSpeed'
+    end
+    object SlowerButton: TButton
+      Left = 196
+      Top = 32
+      Width = 40
+      Height = 25
+      Caption = '-'
+      OnClick = SlowerClick
+    end
+    object FasterButton: TButton
+      Left = 242
+      Top = 32
+      Width = 40
+      Height = 25
+      Caption = '+'
+      OnClick = FasterClick
+    end
+    object JustifyLabel: TLabel
+      Left = 10
+      Top = 72
+      Caption = 'GroupJustification'
+    end
+    object JustifyButton: TButton
+      Left = 196
+      Top = 66
+      Width = 86
+      Height = 25
+      Caption = 'Next'
+      OnClick = JustifyClick
+    end
+    object PositionLabel: TLabel
+      Left = 10
+      Top = 106
+      Caption = 'GroupPosition'
+    end
+    object PositionButton: TButton
+      Left = 196
+      Top = 100
+      Width = 86
+      Height = 25
+      Caption = 'Turn'
+      OnClick = PositionClick
+    end
+    object RenameLabel: TLabel
+      Left = 10
+      Top = 140
+      Caption = 'Caption of the open group'
+    end
+    object CaptionEdit: TEdit
+      Left = 10
+      Top = 160
+      Width = 180
+      Height = 23
+    end
+    object RenameButton: TButton
+      Left = 196
+      Top = 159
+      Width = 86
+      Height = 25
+      Caption = 'Rename'
+      OnClick = RenameClick
+    end
+    object KeysLabel: TLabel
+      Left = 10
+      Top = 210
+      Caption = 'KeyboardNavigation is on in all three decks:'
+    end
+    object KeysLabel2: TLabel
+      Left = 10
+      Top = 228
+      Caption = 'Tab to a deck, arrows or Home/End between'
+    end
+    object KeysLabel3: TLabel
+      Left = 10
+      Top = 246
+      Caption = 'headers, Enter or Space opens one.'
+    end
+  end
+  object LogPanel: TPanel
+    Left = 524
+    Top = 216
+    Width = 288
+    Height = 276
+    Caption = ''
+    object LogTitle: TLabel
+      Left = 10
+      Top = 8
+      Caption = 'Events, newest first'
+      Font.Style = [fsBold]
+      ParentFont = False
     end
   end
 end

@@ -1,83 +1,124 @@
-// A first look at the library: a group deck beside a sample of the class library's controls (a
-// bordered panel, a button, a label; read from the form file tools/deckdemo/demo.dfm, or the
-// file given as the argument) and text drawn upright and turned in a dashed frame (in code). Headless, it
-// saves the form as out/demo.png; with a display (and SDL built) it also shows the window until
-// it is closed: click the headers to slide between the groups.
+// The demo: a small mail application built with group decks, read from its form file
+// tools/deckdemo/demo.dfm (or the file given as the argument). The sidebar on the left is a
+// deck of five groups with labels, edit boxes and buttons on their pages (one group disabled);
+// beside it a deck with its headers side by side (tgHorizontal) and a flat deck with hot
+// tracking. The panel below changes the sidebar's ScrollSpeed, GroupJustification,
+// GroupPosition and the open group's caption while it runs, and the log lists the decks'
+// events as they fire. Every deck has KeyboardNavigation on.
+//
+// Headless, it saves a picture of the form (out/demo.png); with a display (and SDL built) it
+// also shows the window until it is closed.
 #include <groupdeck/deck/GroupDeck.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
+#include <vcl/SysUtils.h>
 #include <vcl/Testing.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace vcl;
+using groupdeck::TGroupDeck;
 
 namespace {
 
-// Draws on its canvas: a caption written across, one turned down the control, and a dashed
-// frame around both.
-class TTextSample : public TCustomControl {
- public:
-  explicit TTextSample(TComponent* owner) : TCustomControl(owner) {}
+const char* const kJustificationNames[] = {"tjLeftText", "tjCenterText", "tjRightText"};
+const char* const kPositionNames[] = {"tgHorizontal", "tgVertical"};
+constexpr std::size_t kLogLines = 13;
 
- protected:
-  void Paint() override {
-    TCanvas* canvas = GetCanvas();
-    TRect client = GetClientRect();
-    canvas->GetBrush()->SetColor(clWhite);
-    canvas->FillRect(client);
-
-    canvas->GetFont()->SetColor(clNavy);
-    canvas->GetBrush()->SetStyle(bsClear);
-    canvas->TextOut(40, 12, "Upright text, drawn across");
-
-    // Turned text: escapement 2700 runs the baseline down the screen; the character cells
-    // lie to the left of the point.
-    LOGFONTA lf;
-    lf.lfHeight = -13;
-    lf.lfEscapement = 2700;
-    lf.lfWeight = FW_BOLD;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    std::strncpy(lf.lfFaceName, "Arial", LF_FACESIZE - 1);
-    HFONT turned = CreateFontIndirectA(&lf);
-    HDC dc = canvas->GetHandle();
-    HGDIOBJ old = SelectObject(dc, turned);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorToRGB(clMaroon));
-    const char* text = "Turned";
-    TextOutA(dc, 26, 8, text, static_cast<Integer>(std::strlen(text)));
-    SelectObject(dc, old);
-    DeleteObject(turned);
-
-    canvas->GetPen()->SetStyle(psDash);
-    canvas->GetPen()->SetColor(clBlack);
-    canvas->GetBrush()->SetStyle(bsClear);
-    canvas->Rectangle(4, 4, client.Right - 4, client.Bottom - 4);
-  }
-};
-
-}  // namespace
-
-namespace {
-
-// The form class of demo.dfm: its components are bound to these fields by name, and the
-// deck's OnChangeActiveGroup to DeckChange, when the file is read.
+// The form class of demo.dfm. Reading the file binds the components to these fields by name,
+// and the events the file names (OnClick = SearchClick, ...) to these methods.
 class TDemoForm : public TForm {
   VCL_DECLARE_CLASS(TDemoForm, TForm)
  public:
   explicit TDemoForm(TComponent* owner) : TForm(owner) {}
-  groupdeck::TGroupDeck* Deck1 = nullptr;
-  TButton* FindButton = nullptr;
-  void DeckChange(TObject*) {
-    if (groupdeck::TDeckPage* page = Deck1->GetGroup(Deck1->GetActiveGroupIndex()))
-      std::printf("%s\n", page->GetCaption().c_str());
+
+  TGroupDeck* Sidebar = nullptr;
+  TEdit* SearchEdit = nullptr;
+  TEdit* NameEdit = nullptr;
+  TEdit* CaptionEdit = nullptr;
+  TPanel* LogPanel = nullptr;
+  TLabel* SpeedLabel = nullptr;
+  TLabel* JustifyLabel = nullptr;
+  TLabel* PositionLabel = nullptr;
+
+  // Called once the file is read: the log's lines, the settings' captions and the open group's
+  // caption in its edit box.
+  void Prepare() {
+    for (std::size_t i = 0; i < kLogLines; ++i) {
+      auto* line = new TLabel(this);
+      line->SetParent(LogPanel);
+      line->SetBounds(10, 32 + static_cast<Integer>(i) * 18, 0, 0);
+      logLabels_.push_back(line);
+    }
+    Log("(move the mouse over a deck, click a header)");
+    ShowSettings();
+    if (groupdeck::TDeckPage* page = Sidebar->GetGroup(Sidebar->GetActiveGroupIndex()))
+      CaptionEdit->SetText(page->GetCaption());
   }
+
+  // The decks' events.
+  void DeckChange(TObject* sender) {
+    auto* deck = static_cast<TGroupDeck*>(sender);
+    const Integer index = deck->GetActiveGroupIndex();
+    const String caption = index >= 0 ? deck->GetGroup(index)->GetCaption() : String("none");
+    Log(deck->GetName() + " OnChangeActiveGroup: " + caption);
+    if (deck == Sidebar) CaptionEdit->SetText(caption);
+  }
+  void DeckEnter(TObject* sender) { Log(static_cast<TComponent*>(sender)->GetName() + " OnMouseEnter"); }
+  void DeckLeave(TObject* sender) { Log(static_cast<TComponent*>(sender)->GetName() + " OnMouseLeave"); }
+
+  // The buttons on the pages.
+  void SearchClick(TObject*) { Log("Search for '" + SearchEdit->GetText() + "'"); }
+  void AddContactClick(TObject*) { Log("Added contact " + NameEdit->GetText()); }
+
+  // The settings panel: each change applies to the sidebar at once.
+  void SlowerClick(TObject*) {
+    Sidebar->SetScrollSpeed(Sidebar->GetScrollSpeed() / 2);  // stays 1 at the least
+    ShowSettings();
+  }
+  void FasterClick(TObject*) {
+    Sidebar->SetScrollSpeed(Sidebar->GetScrollSpeed() * 2);
+    ShowSettings();
+  }
+  void JustifyClick(TObject*) {
+    const int next = (Sidebar->GetGroupJustification() + 1) % 3;
+    Sidebar->SetGroupJustification(static_cast<groupdeck::TGroupJustification>(next));
+    ShowSettings();
+  }
+  void RenameClick(TObject*) {
+    if (groupdeck::TDeckPage* page = Sidebar->GetGroup(Sidebar->GetActiveGroupIndex()))
+      page->SetCaption(CaptionEdit->GetText());  // the header is redrawn at once
+  }
+  void PositionClick(TObject*) {
+    const bool vertical = Sidebar->GetGroupPosition() == groupdeck::tgVertical;
+    Sidebar->SetGroupPosition(vertical ? groupdeck::tgHorizontal : groupdeck::tgVertical);
+    ShowSettings();
+  }
+
+ private:
+  void ShowSettings() {
+    SpeedLabel->SetCaption("ScrollSpeed: " + IntToStr(Sidebar->GetScrollSpeed()));
+    JustifyLabel->SetCaption(String("GroupJustification: ") +
+                             kJustificationNames[Sidebar->GetGroupJustification()]);
+    PositionLabel->SetCaption(String("GroupPosition: ") + kPositionNames[Sidebar->GetGroupPosition()]);
+  }
+
+  void Log(const String& line) {
+    lines_.push_front(line);
+    if (lines_.size() > logLabels_.size()) lines_.pop_back();
+    for (std::size_t i = 0; i < logLabels_.size(); ++i)
+      logLabels_[i]->SetCaption(i < lines_.size() ? lines_[i] : String());
+  }
+
+  std::vector<TLabel*> logLabels_;  // owned by the form
+  std::deque<String> lines_;
 };
 
 }  // namespace
@@ -86,16 +127,42 @@ VCL_DEFINE_CLASS(TDemoForm, TForm, ComponentFactory<TDemoForm>, nullptr)
 
 namespace {
 
-const bool kDemoClasses = RegisterPublished(
-    TDemoForm::StaticClass(),
-    {PublishedField("Deck1", &TDemoForm::Deck1), PublishedField("FindButton", &TDemoForm::FindButton)},
-    {PublishedMethod("DeckChange", &TDemoForm::DeckChange)});
+const bool kDemoClasses =
+    RegisterPublished(TDemoForm::StaticClass(),
+                      {
+                          PublishedField("Sidebar", &TDemoForm::Sidebar),
+                          PublishedField("SearchEdit", &TDemoForm::SearchEdit),
+                          PublishedField("NameEdit", &TDemoForm::NameEdit),
+                          PublishedField("CaptionEdit", &TDemoForm::CaptionEdit),
+                          PublishedField("LogPanel", &TDemoForm::LogPanel),
+                          PublishedField("SpeedLabel", &TDemoForm::SpeedLabel),
+                          PublishedField("JustifyLabel", &TDemoForm::JustifyLabel),
+                          PublishedField("PositionLabel", &TDemoForm::PositionLabel),
+                      },
+                      {
+                          PublishedMethod("DeckChange", &TDemoForm::DeckChange),
+                          PublishedMethod("DeckEnter", &TDemoForm::DeckEnter),
+                          PublishedMethod("DeckLeave", &TDemoForm::DeckLeave),
+                          PublishedMethod("SearchClick", &TDemoForm::SearchClick),
+                          PublishedMethod("AddContactClick", &TDemoForm::AddContactClick),
+                          PublishedMethod("SlowerClick", &TDemoForm::SlowerClick),
+                          PublishedMethod("FasterClick", &TDemoForm::FasterClick),
+                          PublishedMethod("JustifyClick", &TDemoForm::JustifyClick),
+                          PublishedMethod("PositionClick", &TDemoForm::PositionClick),
+                          PublishedMethod("RenameClick", &TDemoForm::RenameClick),
+                      });
 
 bool HasDisplay() {
   const char* backend = std::getenv("VCL_BACKEND");
   if (backend != nullptr && std::strcmp(backend, "headless") == 0) return false;
 #ifdef VCL_HAVE_SDL
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  // An empty variable names no display: the platform then draws headless and no window could
+  // ever be closed.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
 #else
   return false;
 #endif
@@ -143,20 +210,18 @@ int main(int argc, char** argv) {
   auto* form = new TDemoForm(nullptr);
   try {
     ReadComponentFile(formFile, form);
+    if (form->Sidebar == nullptr || form->LogPanel == nullptr || form->SpeedLabel == nullptr ||
+        form->JustifyLabel == nullptr || form->PositionLabel == nullptr || form->SearchEdit == nullptr ||
+        form->NameEdit == nullptr || form->CaptionEdit == nullptr)
+      throw Exception("the form lacks a component the demo uses (Sidebar, LogPanel, ...)");
   } catch (const Exception& e) {
     std::fprintf(stderr, "deckdemo: %s: %s\n", formFile.c_str(), e.Message().c_str());
     delete form;
     return 1;
   }
-  // Drawn by code of its own, so it is made here rather than in the form file.
-  auto* sample = new TTextSample(form);
-  sample->SetParent(form);
-  sample->SetBounds(10, 168, 400, 122);
-
+  form->Prepare();
   form->Show();
   Application->ProcessMessages();
-
-  const bool interactive = window && HasDisplay();
 
   int status = 0;
   try {
@@ -167,7 +232,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
 
-  if (interactive) {
+  if (window && HasDisplay()) {
     Application->SetMainForm(form);
     Application->Run();
   }

@@ -54,5 +54,6 @@ const TPropList* ControlProps();
 const TPropList* PanelProps();
 const TPropList* LabelProps();
 const TPropList* ButtonProps();
+const TPropList* EditProps();
 
 }  // namespace vcl::detail

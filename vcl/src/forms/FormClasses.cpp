@@ -9,7 +9,8 @@ namespace {
 
 const bool registered = [] {
   RegisterClasses(
-      {TForm::StaticClass(), TPanel::StaticClass(), TLabel::StaticClass(), TButton::StaticClass()});
+      {TForm::StaticClass(), TPanel::StaticClass(), TLabel::StaticClass(), TButton::StaticClass(),
+                   TEdit::StaticClass()});
   return true;
 }();
 
