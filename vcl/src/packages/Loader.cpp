@@ -184,14 +184,14 @@ struct Planner {
   }
 };
 
-// Takes one use of `p` away; at the last, finalizes and unmaps it and releases its requirements.
-// Failures of a finalization are collected so that every package is still unmapped.
 // The class registry sits below the loader, so it is told directly rather than through a handler.
 // Runs after Finalize (a unit's finalization may still look its classes up) and before dlclose.
 void ForgetClassesOf(void* handle) {
   UnRegisterClassesIf([handle](TClass cls) { return packages::InLibrary(handle, cls); });
 }
 
+// Takes one use of `p` away; at the last, finalizes and unmaps it and releases its requirements.
+// Failures of a finalization are collected so that every package is still unmapped.
 void Release(Registry& r, TLoadedPackage* p, std::exception_ptr& failure) {
   if (p->IsPlatform || p->CallerUses + p->DependentUses > 0) return;
   // Each step runs even when the one before failed; the first failure is reported.
