@@ -211,7 +211,7 @@ TEST(BadPackageFile, SparseFileWithAHugeSection) {
   eh.e_shoff = sh.sh_offset + sh.sh_size;
   std::memcpy(image.data(), &eh, sizeof eh);
 
-  const String path = ::testing::TempDir() + "libsparse.so";
+  const String path = packagetest::ScratchFile("libsparse.so");
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
@@ -229,7 +229,7 @@ TEST(BadPackageFile, FilesThatAreNoPackage) {
   EXPECT_NE(ErrorOf([] { ReadPackageFile("/proc/self/exe"); }).find("no .vclres section"), String::npos);
   EXPECT_NE(ErrorOf([] { ReadPackageFile("/tmp"); }).find("not a regular file"), String::npos);
   // A package file cut short on disk: the section table it names is not there.
-  const String cut = ::testing::TempDir() + "libcut.so";
+  const String cut = packagetest::ScratchFile("libcut.so");
   Bytes half = DeckImage();
   half.resize(half.size() / 2);
   std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(half.data()), half.size());

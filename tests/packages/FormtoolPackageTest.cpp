@@ -40,7 +40,7 @@ TEST(FormtoolPackage, DeckPackageMatchesTheExpectedOutput) {
 }
 
 TEST(FormtoolPackage, PaletteIsTheDocumentedPicture) {
-  const std::string png = ::testing::TempDir() + "palette.png";
+  const std::string png = packagetest::ScratchFile("palette.png");
   const CommandRun r = Call(
       RunPaletteCommand, {packagetest::BuiltFile("deckpack" + packagetest::Version()), png, "--scale", "8"});
   EXPECT_EQ(r.code, 0) << r.err;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "PackageFiles.h"
 #include "fixtures/Mark.h"
@@ -13,15 +14,11 @@ using namespace vcl;
 
 namespace {
 
+using packagetest::Mapped;
+
 String Log() {
   const char* log = std::getenv("VCL_TEST_PACKAGE_LOG");
   return log ? log : "";
-}
-
-bool Mapped(const String& path) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (handle) dlclose(handle);
-  return handle != nullptr;
 }
 
 String ErrorOf(const String& path) {
@@ -203,14 +200,23 @@ TEST_F(Loader, RunningClassLibraryIsALoadedPackage) {
   ASSERT_NE(platform, nullptr);
   EXPECT_EQ(PackageDescription(platform).Name(), "vcl" + v);
   EXPECT_TRUE(PackageDescription(platform).Flags & pfRunOnly);
-  // Its description and its unit table name the same units.
+  // Its description and its unit table name the same units in the same order (the description
+  // puts the main unit first, the table runs it last).
   std::vector<String> described, table;
-  for (const auto& unit : PackageDescription(platform).Contains) described.push_back(unit.Name);
-  for (Integer i = 0; i < PlatformUnitTable().UnitCount; ++i)
+  for (const auto& unit : PackageDescription(platform).Contains)
+    if (!(unit.Flags & ufMainUnit)) described.push_back(unit.Name);
+  for (Integer i = 0; i + 1 < PlatformUnitTable().UnitCount; ++i)
     table.push_back(PlatformUnitTable().Units[i].Name);
-  std::sort(described.begin(), described.end());
-  std::sort(table.begin(), table.end());
   EXPECT_EQ(described, table);
+  EXPECT_EQ(String(PlatformUnitTable().Units[PlatformUnitTable().UnitCount - 1].Name), "vcl" + v);
+  // Every public header of the class library is one of its units.
+  std::vector<String> headers;
+  for (const auto& entry : std::filesystem::directory_iterator(VCL_SOURCE_DIR "/vcl/include/vcl"))
+    if (entry.path().extension() == ".h") headers.push_back(entry.path().stem().string());
+  std::vector<String> units(table.begin() + 1, table.end());  // without the start-up unit
+  std::sort(headers.begin(), headers.end());
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, headers);
   // Loading it again names the same package; it is never unmapped.
   EXPECT_EQ(LoadPackage(PackagePath(platform)), platform);
   UnloadPackage(platform);

@@ -265,6 +265,9 @@ TClass FindPublishedFieldClass(TClass cls, const String& className);
 void RegisterClass(TClass cls);
 void RegisterClasses(std::initializer_list<TClass> classes);
 void UnRegisterClass(TClass cls);
+// Drops every registered class for which `belongs` holds (a package's classes before it is
+// unmapped).
+void UnRegisterClassesIf(const std::function<bool(TClass)>& belongs);
 TClass GetClass(const String& name);   // nullptr when unknown (case-insensitive)
 TClass FindClass(const String& name);  // raises EClassNotFound "Class x not found"
 // Number of RegisterClass calls that added a class (tests use it to see a registration happen once).

@@ -79,6 +79,8 @@ TComponentEditorClass EditorClass() {
 // A component gets the editor registered for the nearest class in its ancestry (the most
 // derived one wins); a second registration for the same class replaces the first.
 void RegisterComponentEditor(TComponentClass componentClass, TComponentEditorClass editorClass);
+// The component classes that have an editor of their own (in no particular order).
+std::vector<TComponentClass> ComponentEditorClasses();
 // The editor for `component`: the registered one, or the base editor without verbs.
 std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* component, TDesigner* designer);
 

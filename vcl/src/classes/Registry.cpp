@@ -52,6 +52,12 @@ void UnRegisterClass(TClass cls) {
   if (it != registry.classes.end()) registry.classes.erase(it);
 }
 
+void UnRegisterClassesIf(const std::function<bool(TClass)>& belongs) {
+  ClassRegistry& registry = Registry();
+  std::lock_guard lock(registry.mutex);
+  std::erase_if(registry.classes, belongs);
+}
+
 TClass GetClass(const String& name) {
   ClassRegistry& registry = Registry();
   std::lock_guard lock(registry.mutex);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "vcl/DsgnIntf.h"
+#include "vcl/Packages.h"
 
 namespace vcl {
 
@@ -21,6 +22,24 @@ EditorRegistry& Editors() {
   return *registry;
 }
 
+// An editor registered from a package goes before the package is unmapped: for one of its
+// component classes, or with an editor whose code lies in it.
+void DropPackageEditors(HPACKAGE package) {
+  EditorRegistry& registry = Editors();
+  std::lock_guard lock(registry.mutex);
+  std::erase_if(registry.editors, [package](const auto& entry) {
+    return PackageContainsAddress(package, entry.first) ||
+           PackageContainsAddress(package, reinterpret_cast<const void*>(entry.second.Create));
+  });
+}
+
+// Installed on the first registration, before the registry's lock is taken: the loader's lock
+// always comes first.
+void WatchPackageUnloads() {
+  static std::once_flag once;
+  std::call_once(once, [] { AddPackageUnloadHandler(DropPackageEditors); });
+}
+
 }  // namespace
 
 void TComponentEditor::Edit() {
@@ -31,9 +50,18 @@ void RegisterComponentEditor(TComponentClass componentClass, TComponentEditorCla
   if (componentClass == nullptr || editorClass.Create == nullptr) {
     throw EComponentError("A component editor needs a component class and an editor class");
   }
+  WatchPackageUnloads();
   EditorRegistry& registry = Editors();
   std::lock_guard lock(registry.mutex);
   registry.editors[componentClass] = editorClass;
+}
+
+std::vector<TComponentClass> ComponentEditorClasses() {
+  EditorRegistry& registry = Editors();
+  std::lock_guard lock(registry.mutex);
+  std::vector<TComponentClass> classes;
+  for (const auto& entry : registry.editors) classes.push_back(entry.first);
+  return classes;
 }
 
 std::unique_ptr<TComponentEditor> GetComponentEditor(TComponent* component, TDesigner* designer) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "vcl/Classes.h"
+#include "vcl/Packages.h"
 
 namespace vcl {
 
@@ -24,6 +25,25 @@ Palette& ThePalette() {
   return *palette;
 }
 
+// A package's classes leave the palette before the package is unmapped; a page emptied that way
+// goes with them.
+void DropPackageClasses(HPACKAGE package) {
+  Palette& palette = ThePalette();
+  std::lock_guard lock(palette.mutex);
+  std::erase_if(palette.pages, [package](Page& page) {
+    const auto dropped = std::erase_if(
+        page.classes, [package](TComponentClass cls) { return PackageContainsAddress(package, cls); });
+    return dropped > 0 && page.classes.empty();
+  });
+}
+
+// Installed on the first registration, before the palette's lock is taken: the loader's lock
+// always comes first.
+void WatchPackageUnloads() {
+  static std::once_flag once;
+  std::call_once(once, [] { AddPackageUnloadHandler(DropPackageClasses); });
+}
+
 }  // namespace
 
 void RegisterComponents(const String& page, std::initializer_list<TComponentClass> classes) {
@@ -31,6 +51,7 @@ void RegisterComponents(const String& page, std::initializer_list<TComponentClas
   for (TComponentClass cls : classes) {
     if (cls == nullptr) throw EComponentError("Cannot register a component without a class");
   }
+  WatchPackageUnloads();
   RegisterClasses(classes);  // raises for a name taken by another class, before the palette changes
   Palette& palette = ThePalette();
   std::lock_guard lock(palette.mutex);

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "packages/Symbols.h"
+#include "vcl/Classes.h"
 #include "vcl/Packages.h"
 
 namespace vcl {
@@ -183,6 +184,12 @@ struct Planner {
   }
 };
 
+// The class registry sits below the loader, so it is told directly rather than through a handler.
+// Runs after Finalize (a unit's finalization may still look its classes up) and before dlclose.
+void ForgetClassesOf(void* handle) {
+  UnRegisterClassesIf([handle](TClass cls) { return packages::InLibrary(handle, cls); });
+}
+
 // Takes one use of `p` away; at the last, finalizes and unmaps it and releases its requirements.
 // Failures of a finalization are collected so that every package is still unmapped.
 void Release(Registry& r, TLoadedPackage* p, std::exception_ptr& failure) {
@@ -203,7 +210,10 @@ void Release(Registry& r, TLoadedPackage* p, std::exception_ptr& failure) {
   const auto handlers = r.unloadHandlers;  // a copy: a handler may remove itself
   for (const auto& entry : handlers) attempt("an unload handler", [&] { entry.second(p); });
   if (p->Finalize) attempt("finalization", p->Finalize);
-  if (p->Handle) dlclose(p->Handle);
+  if (p->Handle) {
+    ForgetClassesOf(p->Handle);
+    dlclose(p->Handle);
+  }
   std::vector<TLoadedPackage*> required = p->Requires;
   r.packages.erase(std::find_if(r.packages.begin(), r.packages.end(), [p](auto& q) { return q.get() == p; }));
   for (TLoadedPackage* q : required) {
@@ -247,6 +257,7 @@ TLoadedPackage* Map(Registry& r, Planned planned) {
     }
   } catch (...) {
     for (TLoadedPackage* q : p->Requires) --q->DependentUses;
+    ForgetClassesOf(p->Handle);  // a unit may have registered a class before one failed
     dlclose(p->Handle);
     throw;
   }
