@@ -266,6 +266,26 @@ TEST(DeckFiles, WriterTextIsExactlyTheExpectedFile) {
   EXPECT_EQ(ToText(ToBinary(expected)), expected);
 }
 
+// The opt-in KeyboardNavigation is written only when on, after every other property of the
+// deck, so files of decks without it are what they always were (the expected file above).
+TEST(DeckFiles, KeyboardNavigationIsWrittenLastAndOnlyWhenOn) {
+  std::unique_ptr<TDeckForm> form = SourceForm();
+  form->Deck1->AddGroup();
+  EXPECT_EQ(WriteText(form.get()).find("KeyboardNavigation"), std::string::npos);
+  form->Deck1->SetKeyboardNavigation(true);
+  const std::string text = WriteText(form.get());
+  EXPECT_NE(
+      text.find("    OnChangeActiveGroup = DeckChange\n    KeyboardNavigation = True\n    object TDeckPage"),
+      std::string::npos)
+      << text;
+  for (const std::string& data : {text, ToBinary(text)}) {
+    TDeckForm read(nullptr);
+    ReadFormData(data, &read);
+    ASSERT_NE(read.Deck1, nullptr);
+    EXPECT_TRUE(read.Deck1->GetKeyboardNavigation());
+  }
+}
+
 TEST(DeckFiles, AFailedLoadFreesTheDeckAndItsPages) {
   std::unique_ptr<TDeckForm> source = SourceForm();
   source->Deck1->AddGroup();

@@ -8,8 +8,7 @@ namespace vcl {
 namespace {
 
 const bool registered = [] {
-  RegisterClasses(
-      {TForm::StaticClass(), TPanel::StaticClass(), TLabel::StaticClass(), TButton::StaticClass(),
+  RegisterClasses({TForm::StaticClass(), TPanel::StaticClass(), TLabel::StaticClass(), TButton::StaticClass(),
                    TEdit::StaticClass()});
   return true;
 }();
