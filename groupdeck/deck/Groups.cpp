@@ -122,7 +122,7 @@ void TCustomGroupDeck::RebuildGroups() {
     if (i == FActiveGroupIndex) {
       page->BringToFront();
       page->SetVisible(true);
-    } else {
+    } else if (page->GetVisible()) {  // hiding a hidden page does nothing: skip the call
       page->SetVisible(false);
     }
   }

@@ -1,6 +1,7 @@
 // Alignment: children with an Align other than alNone are placed inside a rectangle, in the
 // classic order top, bottom, left, right, client, each taking its strip off the rectangle.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -51,17 +52,35 @@ void TakeSpace(TAlign align, TRect& rect, TControl* c) {
 }  // namespace
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
-  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+  constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
+  // The pass a control takes part in, or -1.
+  auto passOf = [this, &kOrder](const TControl* c) -> int {
+    const auto* it = std::find(std::begin(kOrder), std::end(kOrder), c->align_);
+    if (it == std::end(kOrder) || c->parent_ != this) return -1;
+    if (!c->visible_ && (!c->IsDesigning() || c->controlStyle_.Contains(csNoDesignVisible))) return -1;
+    return static_cast<int>(it - std::begin(kOrder));
+  };
+  // Each pass's controls, gathered in one walk of the children. Placing a control may run
+  // handlers that change the others, so after a pass that moved something the lists are
+  // gathered again; a pass that moved nothing changed nothing.
+  std::vector<TControl*> lists[std::size(kOrder)];
+  auto gather = [&] {
+    for (std::vector<TControl*>& list : lists) list.clear();
     // The control that asked for the alignment wins a tie for its place.
-    std::vector<TControl*> list;
-    auto takesPart = [this, align](const TControl* c) {
-      return c->parent_ == this && c->align_ == align &&
-             (c->visible_ || (c->IsDesigning() && !c->controlStyle_.Contains(csNoDesignVisible)));
-    };
-    if (control != nullptr && takesPart(control)) list.push_back(control);
-    for (TControl* c : controls_) {
-      if (c != control && takesPart(c)) list.push_back(c);
+    if (control != nullptr) {
+      if (const int pass = passOf(control); pass >= 0) lists[pass].push_back(control);
     }
+    for (TControl* c : controls_) {
+      if (c == control) continue;
+      if (const int pass = passOf(c); pass >= 0) lists[pass].push_back(c);
+    }
+  };
+  bool stale = true;
+  for (std::size_t k = 0; k < std::size(kOrder); ++k) {
+    if (stale) gather();
+    stale = false;
+    const TAlign align = kOrder[k];
+    std::vector<TControl*> list = std::move(lists[k]);
     std::stable_sort(list.begin(), list.end(),
                      [align](const TControl* a, const TControl* b) { return PlacedBefore(align, a, b); });
     // A child's OnResize may free the child, a sibling, or this control: each is checked
@@ -74,6 +93,7 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
       TControl* c = list[i];
       const detail::AliveCheck& placed = alive[i];
       if (!placed.Alive()) continue;
+      stale = true;
       const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
       const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
       switch (align) {
