@@ -14,16 +14,19 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
     case CM_ENABLEDCHANGED:
       CMEnabledChanged(message);
       break;
+    // OnEnter and OnExit run inside the focus handlers and may free the deck.
     case WM_SETFOCUS: {
+      const TAliveCheck alive(this);
       TWMSetFocus focus(message);
       WMSetFocus(focus);
-      HeaderFocusChanged(true);
+      if (alive.Alive()) HeaderFocusChanged(true);
       break;
     }
     case WM_KILLFOCUS: {
+      const TAliveCheck alive(this);
       TWMKillFocus focus(message);
       WMKillFocus(focus);
-      HeaderFocusChanged(false);
+      if (alive.Alive()) HeaderFocusChanged(false);
       break;
     }
     case CM_MOUSEENTER:
@@ -48,10 +51,13 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
       inherited::Dispatch(message);
       message.Result |= KeyboardDialogCode(message.WParam);
       break;
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
+      // Taking the focus runs OnEnter, which may free the deck.
+      const TAliveCheck alive(this);
       FocusPressedHeader(message);
-      inherited::Dispatch(message);
+      if (alive.Alive()) inherited::Dispatch(message);
       break;
+    }
     default:
       inherited::Dispatch(message);
   }

@@ -53,9 +53,13 @@ void TCustomGroupDeck::FocusPressedHeader(const TMessage& message) {
   const auto lparam = static_cast<std::uintptr_t>(message.LParam);
   const Integer hit = GetGroupAtPos(Point(LOWORD(lparam), HIWORD(lparam)));
   if (hit == -1) return;
-  if (!Focused() && CanFocus()) SetFocus();
+  if (!Focused() && CanFocus()) {
+    const TAliveCheck alive(this);
+    SetFocus();  // OnEnter may free the deck or change its groups
+    if (!alive.Alive()) return;
+  }
   // A disabled header cannot be activated, so the focus stays where the keys could reach.
-  if (GetGroup(hit)->GetEnabled()) MoveHeaderFocus(hit);
+  if (TDeckPage* page = GetGroup(hit); page != nullptr && page->GetEnabled()) MoveHeaderFocus(hit);
 }
 
 void TCustomGroupDeck::MoveHeaderFocus(Integer index) {

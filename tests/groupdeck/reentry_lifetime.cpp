@@ -224,6 +224,14 @@ const Scenario kScenarios[] = {
        w.deck->SetFocus();
      },
      Outcome::kFormFreed},
+    {"OnEnter frees the form as a click on a keyboard deck's header takes the focus", tgVertical,
+     [](World& w) {
+       w.deck->SetKeyboardNavigation(true);
+       w.deck->SetOnEnter(TNotifyEvent([&w](TObject*) { delete w.form; }));
+       const TPoint h1 = w.HeaderCentre(1);
+       vcl::testing::PostMouseDown(w.form, mbLeft, h1.X, h1.Y);
+     },
+     Outcome::kFormFreed},
     {"OnExit frees the deck as a flat deck loses the focus", tgHorizontal,
      [](World& w) {
        w.deck->SetFlat(true);
