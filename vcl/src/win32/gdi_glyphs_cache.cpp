@@ -11,8 +11,10 @@ namespace {
 
 // Copies kept in all, pixels and records; past this FreeType's own cache serves the rest.
 constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
-// Latin, Greek and Cyrillic are looked up by code point in an array, the rest in a map.
+// Latin, Greek and Cyrillic are looked up by code point in an array, the rest in a map; so
+// are the glyphs a face numbers first (its Latin ones, mostly).
 constexpr char32_t kDirectChars = 0x500;
+constexpr FT_UInt kDirectGlyphs = 0x800;
 
 struct OwnedGlyph {
   GlyphView view;
@@ -25,7 +27,8 @@ struct OwnedGlyph {
 // characters. Nothing is removed, so views and records stay valid.
 struct SizedFace {
   std::unordered_map<FT_UInt, OwnedGlyph> glyphs;
-  std::vector<CharGlyph> direct;  // by code point below kDirectChars; glyph.found: known
+  std::vector<const OwnedGlyph*> directGlyphs;  // by index below kDirectGlyphs; nullptr: not kept
+  std::vector<CharGlyph> direct;                // by code point below kDirectChars; glyph.found: known
   std::unordered_map<char32_t, CharGlyph> other;
 };
 
@@ -74,7 +77,11 @@ GlyphView ViewOf(FT_Glyph glyph) {
 GlyphView FindGlyph(FreeTypeCaches& caches, Font& font, FaceFile* face, FT_UInt index, FTC_Node* node) {
   *node = nullptr;
   SizedFace& sized = face == nullptr ? OwnSized(font) : SizedOf(face, font.ppem);
-  if (auto it = sized.glyphs.find(index); it != sized.glyphs.end()) return it->second.view;
+  if (index < sized.directGlyphs.size()) {
+    if (const OwnedGlyph* kept = sized.directGlyphs[index]) return kept->view;
+  } else if (auto it = sized.glyphs.find(index); it != sized.glyphs.end()) {
+    return it->second.view;
+  }
   FTC_ScalerRec scaler = ScalerOf(font);
   if (face != nullptr) scaler.face_id = face;
   FT_Glyph image = nullptr;
@@ -92,6 +99,11 @@ GlyphView FindGlyph(FreeTypeCaches& caches, Font& font, FaceFile* face, FT_UInt 
     owned.pixels.assign(view.buffer, view.buffer + bytes);
     owned.view = view;
     owned.view.buffer = owned.pixels.data();
+    if (index < kDirectGlyphs) {
+      if (sized.directGlyphs.empty() && Reserve(kDirectGlyphs * sizeof(const OwnedGlyph*)))
+        sized.directGlyphs.resize(kDirectGlyphs);
+      if (index < sized.directGlyphs.size()) sized.directGlyphs[index] = &owned;
+    }
     FTC_Node_Unref(held, caches.manager);
     return owned.view;
   }
