@@ -39,7 +39,7 @@ std::size_t& BytesUsed() {
   return used;
 }
 
-bool Reserve(std::size_t bytes) {
+bool TakeFromBudget(std::size_t bytes) {
   if (BytesUsed() + bytes > kBudgetBytes) return false;
   BytesUsed() += bytes;
   return true;
@@ -94,13 +94,13 @@ GlyphView FindGlyph(FreeTypeCaches& caches, Font& font, FaceFile* face, FT_UInt 
   GlyphView view = ViewOf(image);
   const std::size_t bytes = view.bitmap && view.pitch > 0 ? std::size_t(view.pitch) * view.rows : 0;
   // A bitmap stored bottom row first is left to FreeType.
-  if (view.pitch >= 0 && Reserve(bytes + sizeof(OwnedGlyph) + 32)) {
+  if (view.pitch >= 0 && TakeFromBudget(bytes + sizeof(OwnedGlyph) + 32)) {
     OwnedGlyph& owned = sized.glyphs[index];
     owned.pixels.assign(view.buffer, view.buffer + bytes);
     owned.view = view;
     owned.view.buffer = owned.pixels.data();
     if (index < kDirectGlyphs) {
-      if (sized.directGlyphs.empty() && Reserve(kDirectGlyphs * sizeof(const OwnedGlyph*)))
+      if (sized.directGlyphs.empty() && TakeFromBudget(kDirectGlyphs * sizeof(const OwnedGlyph*)))
         sized.directGlyphs.resize(kDirectGlyphs);
       if (index < sized.directGlyphs.size()) sized.directGlyphs[index] = &owned;
     }
@@ -117,7 +117,7 @@ CharGlyph FindCharGlyph(FreeTypeCaches& caches, Font& font, char32_t ch, FTC_Nod
   CharGlyph* slot = nullptr;
   if (ch < kDirectChars) {
     if (sized.direct.empty()) {
-      if (Reserve(kDirectChars * sizeof(CharGlyph))) sized.direct.resize(kDirectChars);
+      if (TakeFromBudget(kDirectChars * sizeof(CharGlyph))) sized.direct.resize(kDirectChars);
     }
     if (!sized.direct.empty()) slot = &sized.direct[ch];
   } else if (auto it = sized.other.find(ch); it != sized.other.end()) {
@@ -137,7 +137,7 @@ CharGlyph FindCharGlyph(FreeTypeCaches& caches, Font& font, char32_t ch, FTC_Nod
   if (*node == nullptr && out.glyph.found) {
     if (slot != nullptr) {
       *slot = out;
-    } else if (ch >= kDirectChars && Reserve(sizeof(CharGlyph) + 32)) {
+    } else if (ch >= kDirectChars && TakeFromBudget(sizeof(CharGlyph) + 32)) {
       sized.other.emplace(ch, out);
     }
   }
