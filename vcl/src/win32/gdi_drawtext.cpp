@@ -25,6 +25,8 @@ struct MarkedText {
 // "&x" underlines x, "&&" is a plain '&', a final lone '&' is dropped.
 MarkedText StripPrefixes(const std::u32string& text, bool prefixes) {
   MarkedText out;
+  out.chars.reserve(text.size());
+  out.underlined.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     bool mark = false;
     if (prefixes && text[i] == U'&') {
@@ -106,9 +108,30 @@ class LineBuilder {
     }
   }
 
+  // A whole paragraph of simple text without tabs to expand is its shaped text as it stands.
+  bool TakesWhole(const MarkedText& p, const ShapedText& s, std::size_t begin, std::size_t end) const {
+    return s.simple && begin == 0 && end == p.chars.size() && end == s.glyphs.size() &&
+           (!expandTabs_ || p.chars.find(U'\t') == std::u32string::npos);
+  }
+
+  // The line of characters [begin, end), taking the paragraph's shaped text when it is the
+  // whole of it.
+  LaidLine BuildFrom(const MarkedText& p, ShapedText&& s, std::size_t begin, std::size_t end) const {
+    if (!TakesWhole(p, s, begin, end)) return Build(p, s, begin, end);
+    LaidLine line;
+    line.shaped = std::move(s);
+    std::int64_t x = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + line.shaped.advances[i]});
+      x += line.shaped.advances[i];
+    }
+    return line;
+  }
+
   LaidLine Build(const MarkedText& p, const ShapedText& s, std::size_t begin, std::size_t end) const {
     LaidLine line;
     if (!s.simple) return BuildShaped(p, begin, end);
+    line.shaped.Reserve(end - begin);
     std::int64_t x = 0;
     for (std::size_t i = begin; i < end; ++i) {
       Integer advance = AdvanceAt(p, s, i, x);
@@ -239,14 +262,25 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
                       SaturateInteger(std::int64_t{tabChars} * m.aveCharWidth));
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);
-  std::vector<MarkedText> paragraphs = single ? std::vector<MarkedText>{marked} : SplitParagraphs(marked);
+  std::vector<MarkedText> paragraphs;
+  if (single) {
+    paragraphs.push_back(std::move(marked));
+  } else {
+    paragraphs = SplitParagraphs(marked);
+  }
   std::vector<LaidLine> lines;
+  lines.reserve(paragraphs.size());
   for (const MarkedText& p : paragraphs) {
     ShapedText shaped = Shape(font, p.chars);
     if (!single && (format & DT_WORDBREAK)) {
-      for (auto [b, e] : builder.Wrap(p, shaped, width)) lines.push_back(builder.Build(p, shaped, b, e));
+      const auto ranges = builder.Wrap(p, shaped, width);
+      if (ranges.size() == 1) {
+        lines.push_back(builder.BuildFrom(p, std::move(shaped), ranges[0].first, ranges[0].second));
+      } else {
+        for (auto [b, e] : ranges) lines.push_back(builder.Build(p, shaped, b, e));
+      }
     } else {
-      lines.push_back(builder.Build(p, shaped, 0, p.chars.size()));
+      lines.push_back(builder.BuildFrom(p, std::move(shaped), 0, p.chars.size()));
     }
   }
   // Measuring (DT_CALCRECT) reports the whole text; only drawing shortens it.

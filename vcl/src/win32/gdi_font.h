@@ -18,6 +18,8 @@ struct FaceFile {
   int index = 0;
 };
 
+struct SizedFace;  // its glyphs at one size (gdi_glyphs_cache.cpp)
+
 struct FontMetrics {
   Integer ascent = 0, descent = 0, height = 0;
   Integer aveCharWidth = 0, maxCharWidth = 0;
@@ -38,6 +40,7 @@ struct Font final : GdiObject {
   FaceFile* face = nullptr;  // nullptr when no font file was found: text then draws nothing
   unsigned ppem = 0;         // FreeType pixel size (the em)
   FontMetrics metrics;
+  SizedFace* glyphCache = nullptr;  // the face's glyphs at ppem, found on first use
 };
 
 // The alias rules file fontconfig loads at start-up; empty when there is none.
@@ -65,6 +68,7 @@ struct ShapedText {
 
   std::int64_t Width() const;
   Integer AdvanceOfChar(std::size_t i) const { return simple ? advances[i] : charAdvances[i]; }
+  void Reserve(std::size_t glyphCount);
   void Push(std::uint32_t glyph, Integer advance, FaceFile* face = nullptr, TPoint offset = {});
   void PushFrom(const ShapedText& from, std::size_t i, Integer advance);  // glyph i of `from`
   void Truncate(std::size_t glyphCount);

@@ -4,31 +4,11 @@
 
 #include "win32/gdi_font.h"
 #include "win32/gdi_freetype.h"
+#include "win32/gdi_glyphs_cache.h"
 #include "win32/gdi_text_shape.h"
 
 namespace vcl::win32 {
 namespace {
-
-FT_UInt GlyphIndex(FreeTypeCaches& caches, FaceFile* face, char32_t ch) {
-  return FTC_CMapCache_Lookup(caches.cmaps, face, -1, static_cast<FT_UInt32>(ch));
-}
-
-// The cached rendered glyph of `face` (nullptr: the font's own) at the font's size; `node`
-// keeps it alive until FTC_Node_Unref.
-FT_Glyph LookupGlyph(FreeTypeCaches& caches, Font& font, FaceFile* face, FT_UInt glyph, FTC_Node* node) {
-  FTC_ScalerRec scaler = ScalerOf(font);
-  if (face != nullptr) scaler.face_id = face;
-  FT_Glyph image = nullptr;
-  if (FTC_ImageCache_LookupScaler(caches.images, &scaler, kGlyphLoadFlags, glyph, &image, node) != 0) {
-    *node = nullptr;
-    return nullptr;
-  }
-  return image;
-}
-
-Integer AdvanceOf(FT_Glyph glyph) {
-  return glyph != nullptr ? static_cast<Integer>((glyph->advance.x + 0x8000) >> 16) : 0;
-}
 
 // Guessed widths for a font without a face: digits and letters alike.
 Integer FallbackAdvance(Font& font) { return font.metrics.aveCharWidth; }
@@ -44,6 +24,13 @@ void ShapedText::Push(std::uint32_t glyph, Integer advance, FaceFile* face, TPoi
   advances.push_back(advance);
   faces.push_back(face);
   offsets.push_back(offset);
+}
+
+void ShapedText::Reserve(std::size_t glyphCount) {
+  glyphs.reserve(glyphCount);
+  advances.reserve(glyphCount);
+  faces.reserve(glyphCount);
+  offsets.reserve(glyphCount);
 }
 
 void ShapedText::PushFrom(const ShapedText& from, std::size_t i, Integer advance) {
@@ -71,17 +58,9 @@ void AppendClassic(Font& font, std::u32string_view text, ShapedText& out) {
       out.Push(kNoGlyph, FallbackAdvance(font));
       continue;
     }
-    FaceFile* face = nullptr;
-    FT_UInt index = GlyphIndex(*caches, font.face, ch);
-    if (index == 0) {
-      if (FaceFile* fallback = FallbackFace(font, ch)) {
-        face = fallback;
-        index = GlyphIndex(*caches, fallback, ch);
-      }
-    }
     FTC_Node node = nullptr;
-    FT_Glyph glyph = LookupGlyph(*caches, font, face, index, &node);
-    out.Push(index, AdvanceOf(glyph), face);
+    const CharGlyph found = FindCharGlyph(*caches, font, ch, &node);
+    out.Push(found.index, found.glyph.advance, found.face);
     if (node != nullptr) FTC_Node_Unref(node, caches->manager);
   }
 }
@@ -90,8 +69,7 @@ ShapedText Shape(Font& font, std::u32string_view text) {
   Resolve(font);
   if (font.face != nullptr && Caches() != nullptr && NeedsShaping(text)) return ShapeComplex(font, text);
   ShapedText out;
-  out.glyphs.reserve(text.size());
-  out.advances.reserve(text.size());
+  out.Reserve(text.size());
   AppendClassic(font, text, out);
   return out;
 }
@@ -103,11 +81,12 @@ CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vecto
   CoverageMask mask;
 
   struct Placed {
-    FT_BitmapGlyph glyph;
+    GlyphView glyph;
     FTC_Node node;
     std::int64_t x, y;  // text-space position of the bitmap's top-left pixel
   };
   std::vector<Placed> placed;
+  placed.reserve(text.glyphs.size());
   std::int64_t width = text.Width();
   // Everything the run may cover: the cell, and each glyph's bitmap where it pokes out.
   std::int64_t x1 = 0, y1 = 0, x2 = width, y2 = m.height;
@@ -124,18 +103,17 @@ CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vecto
       continue;
     }
     FTC_Node node = nullptr;
-    FT_Glyph glyph =
-        LookupGlyph(*caches, font, text.faces.empty() ? nullptr : text.faces[i], text.glyphs[i], &node);
-    if (glyph == nullptr || glyph->format != FT_GLYPH_FORMAT_BITMAP) {
+    const GlyphView glyph =
+        FindGlyph(*caches, font, text.faces.empty() ? nullptr : text.faces[i], text.glyphs[i], &node);
+    if (!glyph.found || !glyph.bitmap) {
       if (node != nullptr) FTC_Node_Unref(node, caches->manager);
       continue;
     }
-    auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    Placed p{bitmap, node, at + bitmap->left, std::int64_t{m.ascent} - bitmap->top + offset.Y};
+    Placed p{glyph, node, at + glyph.left, std::int64_t{m.ascent} - glyph.top + offset.Y};
     x1 = std::min(x1, p.x);
     y1 = std::min(y1, p.y);
-    x2 = std::max<std::int64_t>(x2, p.x + bitmap->bitmap.width);
-    y2 = std::max<std::int64_t>(y2, p.y + bitmap->bitmap.rows);
+    x2 = std::max<std::int64_t>(x2, p.x + glyph.width);
+    y2 = std::max<std::int64_t>(y2, p.y + glyph.rows);
     placed.push_back(p);
   }
   x1 = std::max<std::int64_t>(x1, window.Left);
@@ -152,19 +130,26 @@ CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vecto
   }
 
   for (const Placed& p : placed) {
-    const FT_Bitmap& bm = p.glyph->bitmap;
-    bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
-    if (mask.width > 0 && (mono || bm.pixel_mode == FT_PIXEL_MODE_GRAY)) {
-      for (unsigned row = 0; row < bm.rows; ++row) {
-        std::int64_t y = p.y + row - mask.top;
-        if (y < 0 || y >= mask.height) continue;
-        const unsigned char* src = bm.buffer + std::int64_t{bm.pitch} * row;
-        std::uint8_t* dst = mask.Row(static_cast<Integer>(y));
-        for (unsigned col = 0; col < bm.width; ++col) {
-          std::int64_t x = p.x + col - mask.left;
-          if (x < 0 || x >= mask.width) continue;
-          std::uint8_t value = mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0) : src[col];
-          dst[x] = std::max(dst[x], value);
+    const GlyphView& g = p.glyph;
+    const bool mono = g.pixelMode == FT_PIXEL_MODE_MONO;
+    if (mask.width > 0 && (mono || g.pixelMode == FT_PIXEL_MODE_GRAY)) {
+      // The bitmap's rows and columns that land inside the mask.
+      const std::int64_t row0 = std::max<std::int64_t>(0, std::int64_t{mask.top} - p.y);
+      const std::int64_t row1 = std::min<std::int64_t>(g.rows, std::int64_t{mask.top} + mask.height - p.y);
+      const std::int64_t col0 = std::max<std::int64_t>(0, std::int64_t{mask.left} - p.x);
+      const std::int64_t col1 = std::min<std::int64_t>(g.width, std::int64_t{mask.left} + mask.width - p.x);
+      for (std::int64_t row = row0; row < row1; ++row) {
+        const unsigned char* src = g.buffer + std::int64_t{g.pitch} * row;
+        // Mask pixel of the row's first column that lands inside.
+        std::uint8_t* dst = mask.Row(static_cast<Integer>(p.y + row - mask.top)) + (p.x + col0 - mask.left);
+        if (mono) {
+          for (std::int64_t col = col0; col < col1; ++col) {
+            const std::uint8_t value = (src[col >> 3] >> (7 - (col & 7))) & 1 ? 255 : 0;
+            dst[col - col0] = std::max(dst[col - col0], value);
+          }
+        } else {
+          const unsigned char* from = src + col0;
+          for (std::int64_t i = 0; i < col1 - col0; ++i) dst[i] = std::max<std::uint8_t>(dst[i], from[i]);
         }
       }
     }

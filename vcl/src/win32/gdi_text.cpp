@@ -60,6 +60,22 @@ CoverageMask TurnMask(CoverageMask& m) {
   return t;
 }
 
+// The ink of one text colour. Text is mostly drawn in one colour after another of the same,
+// so the last one is kept (solid images never change).
+pixman_image_t* InkOf(COLORREF color) {
+  static pixman_image_t* ink = nullptr;
+  static COLORREF inkColor = 0;
+  if (ink == nullptr || inkColor != color) {
+    pixman_color_t pixmanColor = PixmanColor(color);
+    pixman_image_t* made = pixman_image_create_solid_fill(&pixmanColor);
+    if (made == nullptr) return nullptr;
+    if (ink != nullptr) pixman_image_unref(ink);
+    ink = made;
+    inkColor = color;
+  }
+  return ink;
+}
+
 }  // namespace
 
 void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text, TPoint at,
@@ -69,8 +85,8 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
   const FontMetrics& m = Resolve(font);
   TextPlacement place{at, font.Turned()};
   if (dc.bkMode == OPAQUE) {
-    painter.Fill(std::vector<pixman_box32_t>{place.ToDevice(0, 0, text.Width(), m.height)}, dc.bkColor,
-                 extraClip);
+    const pixman_box32_t cell = place.ToDevice(0, 0, text.Width(), m.height);
+    painter.Fill(&cell, 1, dc.bkColor, extraClip);
   }
   pixman_box32_t drawable = DrawableBox(dc, extraClip);
   if (BoxEmpty(drawable)) return;
@@ -82,12 +98,10 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
   CoverageMask& shown = place.turned ? (turned = TurnMask(mask)) : mask;
   pixman_image_t* coverage =
       pixman_image_create_bits(PIXMAN_a8, shown.width, shown.height, shown.storage.data(), shown.stride);
-  pixman_color_t color = PixmanColor(dc.textColor);
-  pixman_image_t* ink = pixman_image_create_solid_fill(&color);
+  pixman_image_t* ink = InkOf(dc.textColor);
   if (coverage != nullptr && ink != nullptr) {
     painter.Composite(PIXMAN_OP_OVER, ink, TPoint{}, coverage, TPoint{}, box, extraClip);
   }
-  if (ink != nullptr) pixman_image_unref(ink);
   if (coverage != nullptr) pixman_image_unref(coverage);
 }
 
