@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/form_formats.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
@@ -27,19 +28,8 @@ std::string ReadFile(const std::filesystem::path& path) {
   return out.str();
 }
 
-std::string ToBinary(const std::string& text) {
-  TStringStream in(text);
-  TMemoryStream out;
-  ObjectTextToBinary(in, out);
-  return out.Data();
-}
-
-std::string ToText(const std::string& binary) {
-  TStringStream in(binary);
-  TMemoryStream out;
-  ObjectBinaryToText(in, out);
-  return out.Data();
-}
+using form_formats::ToBinary;
+using form_formats::ToText;
 
 TEST(Corpus, EveryFileRoundTripsStably) {
   const auto files = CorpusFiles();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/form_formats.h"
 #include "deck_fixture.h"
 #include "vcl/StdCtrls.h"
 
@@ -26,19 +27,8 @@ const bool kPublished =
     RegisterPublished(TDeckForm::StaticClass(), {PublishedField("Deck1", &TDeckForm::Deck1)},
                       {PublishedMethod("DeckChange", &TDeckForm::DeckChange)});
 
-std::string ToText(const std::string& binary) {
-  TStringStream in(binary);
-  TMemoryStream out;
-  ObjectBinaryToText(in, out);
-  return out.Data();
-}
-
-std::string ToBinary(const std::string& text) {
-  TStringStream in(text);
-  TMemoryStream out;
-  ObjectTextToBinary(in, out);
-  return out.Data();
-}
+using form_formats::ToBinary;
+using form_formats::ToText;
 
 // A form that is never shown, so nothing paints and the thickness stays automatic.
 std::unique_ptr<TDeckForm> SourceForm() {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "classes_fixture.h"
+#include "common/form_formats.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -62,19 +63,8 @@ VCL_DEFINE_CLASS(TLoggingPanel, TPanel, ComponentFactory<TLoggingPanel>, nullptr
 
 const bool kLoggingRegistered = (RegisterClasses({TLoggingPanel::StaticClass()}), true);
 
-std::string ToText(const std::string& binary) {
-  TStringStream in(binary);
-  TMemoryStream out;
-  ObjectBinaryToText(in, out);
-  return out.Data();
-}
-
-std::string ToBinary(const std::string& text) {
-  TStringStream in(text);
-  TMemoryStream out;
-  ObjectTextToBinary(in, out);
-  return out.Data();
-}
+using form_formats::ToBinary;
+using form_formats::ToText;
 
 TOrderForm* MakeOrderForm() {
   auto* form = new TOrderForm(nullptr);

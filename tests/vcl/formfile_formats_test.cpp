@@ -2,24 +2,14 @@
 // and the round trips between them.
 #include <gtest/gtest.h>
 
+#include "common/form_formats.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {
 
-std::string ToBinary(const std::string& text) {
-  TStringStream in(text);
-  TMemoryStream out;
-  ObjectTextToBinary(in, out);
-  return out.Data();
-}
-
-std::string ToText(const std::string& binary) {
-  TStringStream in(binary);
-  TMemoryStream out;
-  ObjectBinaryToText(in, out);
-  return out.Data();
-}
+using form_formats::ToBinary;
+using form_formats::ToText;
 
 std::string Hex(const std::string& bytes) {
   static const char* digits = "0123456789ABCDEF";
