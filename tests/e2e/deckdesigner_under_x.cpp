@@ -273,7 +273,9 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   EXPECT_NE(saved.find("OnChangeActiveGroup = DeckChange"), std::string::npos) << saved;
   // The designer showed the form; the file still does not ask for it to be shown.
   EXPECT_EQ(saved.find("Visible"), std::string::npos) << saved;
-  EXPECT_FALSE(fs::exists(formPath.string() + ".tmp~"));
+  for (const auto& entry : fs::directory_iterator(formPath.parent_path()))  // no temporary left
+    EXPECT_EQ(entry.path().filename().string().find(formPath.filename().string() + ".tmp"),
+              std::string::npos);
   // What was saved opens again, with the new deck in it.
   const RunResult reopened = e2e::Run({"env", "VCL_BACKEND=headless", Designer(), formPath.string()});
   EXPECT_EQ(reopened.status, 0) << reopened.err;

@@ -2,11 +2,14 @@
 // read back in both formats, references by name, the call order of loading, and failures that
 // leave nothing behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "classes_fixture.h"
 #include "common/form_formats.h"
@@ -260,7 +263,7 @@ class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("vcl_forms_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+          ("vcl_forms_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
@@ -270,6 +273,14 @@ class FileTest : public ::testing::Test {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+  }
+  // The names in `folder`, sorted.
+  static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   std::filesystem::path dir;
 };
@@ -286,7 +297,7 @@ TEST_F(FileTest, FilesInEitherFormatReadBack) {
     ASSERT_NE(copy.OkButton, nullptr);
     EXPECT_EQ(copy.OkButton->GetCaption(), "OK");
   }
-  EXPECT_FALSE(std::filesystem::exists(dir / "order.dfm.tmp~"));
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"order.bin", "order.dfm"}));  // no temporary left
 }
 
 TEST_F(FileTest, FailedSaveLeavesTheOldFile) {
@@ -307,7 +318,7 @@ TEST_F(FileTest, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(MessageOf<EWriteError>([&] { WriteComponentFile(blocked.string(), &form, false); }),
             "Cannot write file \"" + blocked.string() + "\"");
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "blocked.tmp~"));
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"blocked", "kept.dfm"}));  // no temporary left
 }
 
 TEST_F(FileTest, MissingFileIsAClearError) {

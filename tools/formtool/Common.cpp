@@ -15,19 +15,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp~";
-  bool written = false;
-  try {
-    vcl::TFileStream file(temporary, vcl::fmCreate);
-    written = file.Write(bytes.data(), static_cast<vcl::Int64>(bytes.size())) ==
-                  static_cast<vcl::Int64>(bytes.size()) &&
-              file.Flush();
-  } catch (const vcl::EFOpenError&) {
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (vcl::ReplaceFileContents(path, bytes.data(), bytes.size()) != 0)
     throw vcl::EWriteError("Cannot write file \"" + path + "\"");
-  }
 }
 
 int UsageError(const std::string& message) {

@@ -1,6 +1,7 @@
 // Exceptions and string helpers.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 
 #include "vcl/System.h"
@@ -41,5 +42,10 @@ String UpperCase(const String& text);  // ASCII only
 String LowerCase(const String& text);
 bool SameText(const String& a, const String& b);  // ASCII case-insensitive
 String Format(const char* fmt, ...);              // printf-style
+
+// Writes `size` bytes to a new file beside `path` (never an existing one), flushes it to disk and
+// renames it into place, so `path` holds either its old content or the new one, never a part.
+// Returns 0, or the errno of the step that failed after removing the temporary file.
+int ReplaceFileContents(const String& path, const void* data, std::size_t size);
 
 }  // namespace vcl

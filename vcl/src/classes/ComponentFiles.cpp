@@ -120,19 +120,8 @@ void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
   } else {
     forms::WriteBinary(form, bytes);
   }
-  // Beside the target, so the rename stays on one file system and replaces it in one step.
-  const String temporary = path + ".tmp~";
-  bool written = false;
-  {
-    TFileStream file(temporary, fmCreate);
-    written =
-        file.Write(bytes.data(), static_cast<Int64>(bytes.size())) == static_cast<Int64>(bytes.size()) &&
-        file.Flush();
-  }
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (ReplaceFileContents(path, bytes.data(), bytes.size()) != 0)
     throw EWriteError("Cannot write file \"" + path + "\"");
-  }
 }
 
 }  // namespace vcl
