@@ -85,13 +85,13 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
                      [align](const TControl* a, const TControl* b) { return PlacedBefore(align, a, b); });
     // A child's OnResize may free the child, a sibling, or this control: each is checked
     // against what it was before the first one was placed.
-    const detail::AliveCheck self(this);
-    std::vector<detail::AliveCheck> alive;
+    const TAliveCheck self(this);
+    std::vector<TAliveCheck> alive;
     alive.reserve(list.size());
     for (TControl* c : list) alive.emplace_back(c);
     for (size_t i = 0; i < list.size(); ++i) {
       TControl* c = list[i];
-      const detail::AliveCheck& placed = alive[i];
+      const TAliveCheck& placed = alive[i];
       if (!placed.Alive()) continue;
       stale = true;
       const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
@@ -127,7 +127,7 @@ void TWinControl::AlignControl(TControl* control) {
   }
   // Requests made while the children are being placed are covered by this pass.
   ++alignLevel_;
-  const detail::AliveCheck alive(this);
+  const TAliveCheck alive(this);
   try {
     TRect rect = GetClientRect();
     AlignControls(control, rect);

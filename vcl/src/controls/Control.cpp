@@ -95,7 +95,7 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
   width_ = width;
   height_ = height;
   if (visible_) InvalidateControl();
-  const detail::AliveCheck alive(this);
+  const TAliveCheck alive(this);
   if (sized && !IsLoading()) Resize();  // OnResize may free the control
   if (alive.Alive()) RequestAlign();
 }

@@ -208,7 +208,7 @@ void TControl::WMLButtonDown(TWMMouse& message) {
 
 void TControl::WMLButtonDblClk(TWMMouse& message) {
   DefaultHandler(message.Base);
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (controlStyle_.Contains(csClickEvents)) DblClick();
   if (!alive.Alive()) return;  // the handler freed the control
   if (StdEvents(controlStyle_)) {
@@ -218,7 +218,7 @@ void TControl::WMLButtonDblClk(TWMMouse& message) {
 
 void TControl::WMLButtonUp(TWMMouse& message) {
   DefaultHandler(message.Base);
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (controlState_.Contains(csClicked)) {
     controlState_ -= csClicked;
     TRect client = GetClientRect();

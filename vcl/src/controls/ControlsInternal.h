@@ -17,8 +17,6 @@ using ExceptionReporter = void (*)(const std::exception& e);
 void SetExceptionReporter(ExceptionReporter reporter);
 void ReportException(const std::exception& e);
 
-using AliveCheck = TAliveCheck;  // the public check, under the name these files use
-
 // The capture bookkeeping forgets a control that goes away.
 void ForgetCaptureControl(const TControl* control);
 

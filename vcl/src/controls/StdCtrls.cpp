@@ -162,7 +162,7 @@ void TButton::SetDefault(bool value) {
 }
 
 void TButton::Click() {
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (modalResult_ != mrNone) {
     TWinControl* root = this;
     while (root->GetParent() != nullptr) root = root->GetParent();

@@ -148,7 +148,7 @@ void TWinControl::SetBounds(Integer left, Integer top, Integer width, Integer he
   top_ = top;
   width_ = width;
   height_ = height;
-  const detail::AliveCheck alive(this);  // OnResize runs on the way
+  const TAliveCheck alive(this);  // OnResize runs on the way
   if (handle_ != nullptr) {
     SetWindowPos(handle_, nullptr, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (sized) {

@@ -45,7 +45,7 @@ bool TWinControl::IsFormKey(WPARAM key) {
 
 void TWinControl::WMKeyDown(TWMKey& message) {
   if (IsFormKey(message.CharCode)) {
-    detail::AliveCheck alive(this);
+    TAliveCheck alive(this);
     const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, message.CharCode, message.KeyData);
     if (done != 0 || !alive.Alive()) return;
   }

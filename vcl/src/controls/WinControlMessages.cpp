@@ -125,7 +125,7 @@ void TWinControl::Dispatch(TMessage& message) {
 void TWinControl::WMSize(TWMSize& message) {
   UpdateBounds();
   DefaultHandler(message.Base);
-  const detail::AliveCheck alive(this);
+  const TAliveCheck alive(this);
   Realign();  // a child's OnResize may free this control
   if (alive.Alive() && !IsLoading()) Resize();
 }
@@ -159,7 +159,7 @@ void TWinControl::WMSetFocus(TWMSetFocus& message) {
   // The top-level control keeps track of the focused control (a form's ActiveControl).
   TWinControl* root = this;
   while (root->parent_ != nullptr) root = root->parent_;
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (root != this) root->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
   if (alive.Alive()) Perform(CM_ENTER, 0, 0);
 }

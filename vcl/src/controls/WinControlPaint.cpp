@@ -66,7 +66,7 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
 
 void TWinControl::PaintHandler(TWMPaint& message) {
   // Paint may run outside code that frees this control; then only the DC is given back.
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (message.DC != nullptr) {
     PaintWindow(message.DC);
     if (alive.Alive()) PaintControls(message.DC, nullptr);
@@ -110,7 +110,7 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     BitBlt(mem.Get(), 0, 0, control->width_, control->height_, dc, control->left_, control->top_, SRCCOPY);
     const Integer left = control->left_, top = control->top_, width = control->width_,
                   height = control->height_;
-    detail::AliveCheck alive(control);
+    TAliveCheck alive(control);
     detail::PaintOnCanvas(control->canvas_, mem.Get(), [control] { control->Paint(); });
     BitBlt(dc, left, top, width, height, mem.Get(), 0, 0, SRCCOPY);
     if (!alive.Alive()) break;  // Paint freed the control; the list may be gone with it
@@ -121,7 +121,7 @@ void TWinControl::PaintTo(HDC dc, Integer x, Integer y) {
   if (dc == nullptr || width_ <= 0 || height_ <= 0) return;
   MemoryDC mem(dc, width_, height_);
   if (!mem.Ok()) return;
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.Get()), reinterpret_cast<LPARAM>(mem.Get()));
   Perform(WM_PAINT, reinterpret_cast<WPARAM>(mem.Get()), 0);
   if (!alive.Alive()) return;  // its Paint freed it

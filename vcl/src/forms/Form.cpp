@@ -59,7 +59,7 @@ void TCustomForm::Show() {
 
 void TCustomForm::Close() {
   TCloseAction action = caHide;
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   if (auto handler = onClose_) handler(this, action);
   if (!alive.Alive() || action == caNone) return;
   if (modal_) {

@@ -20,7 +20,7 @@ bool TCustomForm::DialogKey(Word key) {
   // Every control may claim the key (a default or cancel button); the first one that does wins.
   std::vector<TWinControl*> controls;
   GetTabOrderList(controls);
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   for (TWinControl* control : controls) {
     if (control->Perform(CM_DIALOGKEY, key, 0) != 0) return true;
     if (!alive.Alive()) return true;

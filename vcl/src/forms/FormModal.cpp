@@ -53,7 +53,7 @@ void SetModalShownHook(std::function<void(TCustomForm*)> hook) { ModalShownHook(
 TModalResult TCustomForm::ShowModal() {
   if (modal_ || GetVisible()) throw EInvalidOperation("Cannot make a visible window modal");
   if (Application == nullptr) throw EInvalidOperation("No application to run a modal form");
-  detail::AliveCheck alive(this);
+  TAliveCheck alive(this);
   // Where the user was: the focus and the active form come back there afterwards.
   HWND focusBefore = GetFocus();
   TCustomForm* activeBefore = Screen != nullptr ? Screen->GetActiveForm() : nullptr;
