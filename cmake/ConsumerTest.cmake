@@ -60,7 +60,7 @@ if(NOT rc EQUAL 0)
 endif()
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 separate_arguments(san_flags UNIX_COMMAND "${SANITIZE_FLAGS}")
-run(COMMAND "${CXX}" -std=c++20 ${san_flags} "${SOURCE_DIR}/examples/main.cpp" -o "${WORK_DIR}/pkgconfig-example"
+run(COMMAND "${CXX}" -std=c++20 ${san_flags} "${SOURCE_DIR}/examples/Main.cpp" -o "${WORK_DIR}/pkgconfig-example"
   ${pc_flags})
 run(COMMAND "${WORK_DIR}/pkgconfig-example" --png "${WORK_DIR}/pkgconfig.png")
 

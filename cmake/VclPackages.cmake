@@ -79,6 +79,6 @@ if(VCL_PACKAGES_TEST_SOURCES)
   foreach(ver IN LISTS VCL_VERSIONS)
     add_dependencies(packages_test${ver} deckpack${ver} ${VCL_TEST_PACKAGE_TARGETS})
     # formtool's package commands are checked against their expected output here.
-    target_sources(packages_test${ver} PRIVATE "${PROJECT_SOURCE_DIR}/tools/formtool/package_commands.cpp")
+    target_sources(packages_test${ver} PRIVATE "${PROJECT_SOURCE_DIR}/tools/formtool/PackageCommands.cpp")
   endforeach()
 endif()

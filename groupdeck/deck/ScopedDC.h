@@ -9,20 +9,20 @@ namespace groupdeck {
 class ScopedDC {
  public:
   // `dc` came from GetDC or GetWindowDC for `wnd` (nullptr for the screen).
-  ScopedDC(vcl::HWND wnd, vcl::HDC dc) : wnd_(wnd), dc_(dc) {}
+  ScopedDC(vcl::HWND wnd, vcl::HDC dc) : FWnd(wnd), FDc(dc) {}
   ScopedDC(const ScopedDC&) = delete;
   ScopedDC& operator=(const ScopedDC&) = delete;
   ~ScopedDC() {
     try {
-      vcl::ReleaseDC(wnd_, dc_);
+      vcl::ReleaseDC(FWnd, FDc);
     } catch (...) {  // a destructor cannot pass a failure on
     }
   }
-  vcl::HDC Get() const { return dc_; }
+  vcl::HDC Get() const { return FDc; }
 
  private:
-  vcl::HWND wnd_;
-  vcl::HDC dc_;
+  vcl::HWND FWnd;
+  vcl::HDC FDc;
 };
 
 }  // namespace groupdeck

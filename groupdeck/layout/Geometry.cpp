@@ -19,10 +19,10 @@ Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low;
 
 class SelectedObject {
  public:
-  SelectedObject(HDC dc, HGDIOBJ obj) : dc_(dc), previous_(SelectObject(dc, obj)) {}
+  SelectedObject(HDC dc, HGDIOBJ obj) : FDc(dc), FPrevious(SelectObject(dc, obj)) {}
   ~SelectedObject() {
     try {
-      SelectObject(dc_, previous_);
+      SelectObject(FDc, FPrevious);
     } catch (...) {  // a destructor must not throw; releasing the DC deselects it anyway
     }
   }
@@ -30,8 +30,8 @@ class SelectedObject {
   SelectedObject& operator=(const SelectedObject&) = delete;
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_;
+  HDC FDc;
+  HGDIOBJ FPrevious;
 };
 
 }  // namespace

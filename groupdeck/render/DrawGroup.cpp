@@ -13,7 +13,7 @@ namespace {
 // given back when the drawing ends, also when it ends with an exception.
 class CaptionDC {
  public:
-  explicit CaptionDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
+  explicit CaptionDC(HWND wnd) : FWnd(wnd), FDc(GetWindowDC(wnd)) {}
   CaptionDC(const CaptionDC&) = delete;
   CaptionDC& operator=(const CaptionDC&) = delete;
   ~CaptionDC() {
@@ -21,40 +21,40 @@ class CaptionDC {
     // DC goes before the turned font: a font still selected (its deselection failed) cannot be
     // deleted, but once the DC is released nothing holds it.
     try {
-      if (fontReplaced_) SelectObject(dc_, oldFont_);
+      if (FFontReplaced) SelectObject(FDc, FOldFont);
     } catch (...) {
     }
     try {
-      ReleaseDC(wnd_, dc_);
+      ReleaseDC(FWnd, FDc);
     } catch (...) {
     }
     try {
-      if (turnedFont_ != nullptr) DeleteObject(turnedFont_);
+      if (FTurnedFont != nullptr) DeleteObject(FTurnedFont);
     } catch (...) {
     }
   }
 
-  HDC Get() const { return dc_; }
+  HDC Get() const { return FDc; }
 
   void SelectFont(HFONT font) {
-    HGDIOBJ old = SelectObject(dc_, font);
-    if (!fontReplaced_) {
-      oldFont_ = old;
-      fontReplaced_ = true;
+    HGDIOBJ old = SelectObject(FDc, font);
+    if (!FFontReplaced) {
+      FOldFont = old;
+      FFontReplaced = true;
     }
   }
 
   void SelectTurnedFont(const LOGFONTA& lf) {
-    turnedFont_ = CreateFontIndirectA(&lf);
-    SelectFont(turnedFont_);
+    FTurnedFont = CreateFontIndirectA(&lf);
+    SelectFont(FTurnedFont);
   }
 
  private:
-  HWND wnd_;
-  HDC dc_;
-  HGDIOBJ oldFont_ = nullptr;
-  bool fontReplaced_ = false;
-  HFONT turnedFont_ = nullptr;
+  HWND FWnd;
+  HDC FDc;
+  HGDIOBJ FOldFont = nullptr;
+  bool FFontReplaced = false;
+  HFONT FTurnedFont = nullptr;
 };
 
 // The greyed look of a disabled header, in this order: a clear brush, the caption colour, then

@@ -9,19 +9,19 @@ namespace {
 // A region that lives for one clip selection.
 class TempRegion {
  public:
-  explicit TempRegion(const TRect& rect) : rgn_(CreateRectRgnIndirect(&rect)) {}
+  explicit TempRegion(const TRect& rect) : FRgn(CreateRectRgnIndirect(&rect)) {}
   TempRegion(const TempRegion&) = delete;
   TempRegion& operator=(const TempRegion&) = delete;
   ~TempRegion() {
     try {
-      if (rgn_ != nullptr) DeleteObject(rgn_);
+      if (FRgn != nullptr) DeleteObject(FRgn);
     } catch (...) {  // a destructor cannot pass a failure on
     }
   }
-  HRGN Get() const { return rgn_; }
+  HRGN Get() const { return FRgn; }
 
  private:
-  HRGN rgn_;
+  HRGN FRgn;
 };
 
 // A window far off at INT_MIN has no negation in 32 bits.

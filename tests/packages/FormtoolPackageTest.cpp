@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "PackageFiles.h"
-#include "tools/formtool/package_commands.h"
+#include "tools/formtool/PackageCommands.h"
 
 namespace {
 

@@ -28,23 +28,23 @@ void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n"
 }  // namespace
 
 TDesignHost::TDesignHost(TDesignFormFile& file, TPaletteBar& palette)
-    : file_(file),
-      palette_(palette),
-      session_(std::make_unique<TDesignSession>(file.Form.get())),
-      frame_(file.Form.get()),
-      menu_(std::make_unique<TVerbMenu>(nullptr)) {
+    : FFile(file),
+      FPalette(palette),
+      FSession(std::make_unique<TDesignSession>(file.Form.get())),
+      FFrame(file.Form.get()),
+      FMenu(std::make_unique<TVerbMenu>(nullptr)) {
   // The session answers the form's input through this host, which adds what it lacks.
-  file_.Form->SetDesigner(this);
+  FFile.Form->SetDesigner(this);
 }
 
 TDesignHost::~TDesignHost() {
   // Back to the session, which takes itself off the form when it ends.
-  file_.Form->SetDesigner(session_.get());
+  FFile.Form->SetDesigner(FSession.get());
 }
 
 void TDesignHost::Select(TComponent* component) {
-  session_->Select(component);
-  frame_.Show(component);
+  FSession->Select(component);
+  FFrame.Show(component);
   Report("selected " + NameOf(component));
 }
 
@@ -64,19 +64,19 @@ bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
           return true;
         }
         if (message.WParam == VK_ESCAPE) {
-          menu_->Dismiss();
-          palette_.Disarm();
+          FMenu->Dismiss();
+          FPalette.Disarm();
           return true;
         }
         break;
       default:
         break;
     }
-    return session_->IsDesignMsg(sender, message);
+    return FSession->IsDesignMsg(sender, message);
   } catch (const std::exception& e) {
     // A verb or an editor failed: the form stays open and unsaved.
     ReportError(e.what());
-    frame_.Show(session_->GetSelection());
+    FFrame.Show(FSession->GetSelection());
     Changed();
     return true;
   }
@@ -84,59 +84,59 @@ bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
 
 bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   const TPoint at = MousePoint(message);
-  const bool menuWasOpen = menu_->IsOpen();
-  menu_->Dismiss();
+  const bool menuWasOpen = FMenu->IsOpen();
+  FMenu->Dismiss();
   if (message.Msg == WM_RBUTTONDOWN) {
-    session_->IsDesignMsg(sender, message);
-    Select(session_->GetSelection());
+    FSession->IsDesignMsg(sender, message);
+    Select(FSession->GetSelection());
     ShowVerbs(sender, at);
     return true;
   }
   if (menuWasOpen) return true;  // the click only closed the menu
-  if (TClass cls = palette_.GetArmedClass()) {
+  if (TClass cls = FPalette.GetArmedClass()) {
     Place(cls, sender, at);
     return true;
   }
   // The window manager reports presses only; two close in time and place make a double-click.
   const auto now = std::chrono::steady_clock::now();
-  const bool twice = sender == lastPressed_ && now - lastPressTime_ <= kDoubleClickTime &&
-                     std::abs(at.X - lastPressAt_.X) <= kDoubleClickDistance &&
-                     std::abs(at.Y - lastPressAt_.Y) <= kDoubleClickDistance;
-  lastPressed_ = twice ? nullptr : sender;
-  lastPressAt_ = at;
-  lastPressTime_ = now;
+  const bool twice = sender == FLastPressed && now - FLastPressTime <= kDoubleClickTime &&
+                     std::abs(at.X - FLastPressAt.X) <= kDoubleClickDistance &&
+                     std::abs(at.Y - FLastPressAt.Y) <= kDoubleClickDistance;
+  FLastPressed = twice ? nullptr : sender;
+  FLastPressAt = at;
+  FLastPressTime = now;
   if (twice) {
     message.Msg = WM_LBUTTONDBLCLK;
     Report("edit " + NameOf(sender));
   }
-  session_->IsDesignMsg(sender, message);
-  Select(session_->GetSelection());
+  FSession->IsDesignMsg(sender, message);
+  Select(FSession->GetSelection());
   if (twice) Changed();
   return true;
 }
 
 void TDesignHost::ShowVerbs(TControl* sender, TPoint at) {
-  TComponent* component = session_->GetSelection();
-  std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, session_.get());
+  TComponent* component = FSession->GetSelection();
+  std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FSession.get());
   std::vector<String> verbs;
   for (Integer i = 0; i < editor->GetVerbCount(); ++i) verbs.push_back(editor->GetVerb(i));
   if (verbs.empty()) return;
   // Just off the pointer, so the release of the button lands on the form, not on an item.
   const TPoint screen = sender->ClientToScreen(TPoint{at.X + 2, at.Y + 2});
-  menu_->Popup(screen, verbs, [this, component](Integer index) { RunVerb(component, index); });
+  FMenu->Popup(screen, verbs, [this, component](Integer index) { RunVerb(component, index); });
   Report("menu " + NameOf(component));
 }
 
 void TDesignHost::RunVerb(TComponent* component, Integer index) {
   try {
-    std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, session_.get());
+    std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FSession.get());
     const String verb = editor->GetVerb(index);
     editor->ExecuteVerb(index);
     Report("ran \"" + verb + "\" on " + NameOf(component));
   } catch (const std::exception& e) {
     ReportError(e.what());
   }
-  frame_.Show(session_->GetSelection());
+  FFrame.Show(FSession->GetSelection());
   Changed();
 }
 
@@ -145,22 +145,22 @@ String TDesignHost::UniqueName(TClass cls) const {
   if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
   for (Integer n = 1;; ++n) {
     const String name = base + IntToStr(n);
-    if (file_.Form->FindComponent(name) == nullptr && !SameText(name, file_.Form->GetName())) return name;
+    if (FFile.Form->FindComponent(name) == nullptr && !SameText(name, FFile.Form->GetName())) return name;
   }
 }
 
 void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
-  palette_.Disarm();
+  FPalette.Disarm();
   if (cls->Create == nullptr) throw EComponentError(String("Class ") + cls->Name + " cannot be created");
   // The nearest control under the click that takes children, the form at the latest.
   TWinControl* parent = As<TWinControl>(sender);
   if (parent == nullptr) parent = sender->GetParent();
   while (parent != nullptr && !parent->GetControlStyle().Contains(csAcceptsControls))
     parent = parent->GetParent();
-  if (parent == nullptr) parent = file_.Form.get();
+  if (parent == nullptr) parent = FFile.Form.get();
   const TPoint where = parent->ScreenToClient(sender->ClientToScreen(at));
 
-  TComponent* component = cls->Create(file_.Form.get());
+  TComponent* component = cls->Create(FFile.Form.get());
   try {
     component->SetName(UniqueName(cls));
     if (auto* control = As<TControl>(component)) {
@@ -172,7 +172,7 @@ void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
     delete component;
     throw;
   }
-  session_->Modified();
+  FSession->Modified();
   Report("placed " + component->GetName() + " on " + NameOf(parent));
   Select(component);
   Changed();
@@ -180,13 +180,13 @@ void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
 
 bool TDesignHost::Save() {
   try {
-    SaveDesignFormFile(file_);
+    SaveDesignFormFile(FFile);
   } catch (const std::exception& e) {
     ReportError("not saved: " + String(e.what()));
     return false;
   }
-  savedAt_ = session_->GetModifiedCount();
-  Report("saved " + file_.Path);
+  FSavedAt = FSession->GetModifiedCount();
+  Report("saved " + FFile.Path);
   Changed();
   return true;
 }

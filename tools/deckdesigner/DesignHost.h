@@ -24,14 +24,14 @@ class TDesignHost final : public vcl::TFormDesignHook {
 
   bool IsDesignMsg(vcl::TControl* sender, vcl::TMessage& message) override;
 
-  vcl::TComponent* GetSelection() const { return session_->GetSelection(); }
+  vcl::TComponent* GetSelection() const { return FSession->GetSelection(); }
   void Select(vcl::TComponent* component);
   // Runs verb `index` of the component's editor; a failure is reported, not raised.
   void RunVerb(vcl::TComponent* component, Integer index);
   // Writes the form to its file; reports the outcome. False when the save failed.
   bool Save();
-  bool IsModified() const { return session_->GetModifiedCount() != savedAt_; }
-  TVerbMenu& Menu() { return *menu_; }
+  bool IsModified() const { return FSession->GetModifiedCount() != FSavedAt; }
+  TVerbMenu& Menu() { return *FMenu; }
   // Called after anything that may change the modified state.
   std::function<void()> OnChange;
 
@@ -42,16 +42,16 @@ class TDesignHost final : public vcl::TFormDesignHook {
   String UniqueName(TClass cls) const;
   void Changed();
 
-  vcl::TDesignFormFile& file_;
-  TPaletteBar& palette_;
-  std::unique_ptr<vcl::TDesignSession> session_;
-  TSelectionFrame frame_;
-  std::unique_ptr<TVerbMenu> menu_;
-  Integer savedAt_ = 0;
+  vcl::TDesignFormFile& FFile;
+  TPaletteBar& FPalette;
+  std::unique_ptr<vcl::TDesignSession> FSession;
+  TSelectionFrame FFrame;
+  std::unique_ptr<TVerbMenu> FMenu;
+  Integer FSavedAt = 0;
   // The last left press, to tell a double-click.
-  vcl::TControl* lastPressed_ = nullptr;
-  TPoint lastPressAt_{};
-  std::chrono::steady_clock::time_point lastPressTime_{};
+  vcl::TControl* FLastPressed = nullptr;
+  TPoint FLastPressAt{};
+  std::chrono::steady_clock::time_point FLastPressTime{};
 };
 
 }  // namespace deckdesigner

@@ -23,9 +23,9 @@ TDesignPackages::TDesignPackages(const String& folder, const std::vector<String>
           throw vcl::EPackageError(path + ": palette bitmap " + resource->Name + ": " + e.what());
         }
       }
-      loaded_.push_back(vcl::LoadPackage(path));
-      vcl::RegisterPackageUnits(loaded_.back());
-      bitmaps_.merge(bitmaps);
+      FLoaded.push_back(vcl::LoadPackage(path));
+      vcl::RegisterPackageUnits(FLoaded.back());
+      FBitmaps.merge(bitmaps);
     }
   } catch (...) {
     Unload();
@@ -36,19 +36,19 @@ TDesignPackages::TDesignPackages(const String& folder, const std::vector<String>
 TDesignPackages::~TDesignPackages() { Unload(); }
 
 void TDesignPackages::Unload() noexcept {
-  for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
+  for (auto it = FLoaded.rbegin(); it != FLoaded.rend(); ++it) {
     try {
       vcl::UnloadPackage(*it);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "deckdesigner: %s\n", e.what());
     }
   }
-  loaded_.clear();
+  FLoaded.clear();
 }
 
 const vcl::TPaletteBitmap* TDesignPackages::BitmapOf(const String& className) const {
-  auto it = bitmaps_.find(vcl::UpperCase(className));
-  return it == bitmaps_.end() ? nullptr : &it->second;
+  auto it = FBitmaps.find(vcl::UpperCase(className));
+  return it == FBitmaps.end() ? nullptr : &it->second;
 }
 
 String ExecutableFolder() {

@@ -25,8 +25,8 @@ class TDesignPackages {
 
  private:
   void Unload() noexcept;
-  std::vector<vcl::HPACKAGE> loaded_;
-  std::map<String, vcl::TPaletteBitmap> bitmaps_;
+  std::vector<vcl::HPACKAGE> FLoaded;
+  std::map<String, vcl::TPaletteBitmap> FBitmaps;
 };
 
 // The folder the running executable lies in.

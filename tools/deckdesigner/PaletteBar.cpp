@@ -28,20 +28,20 @@ bool Inside(TRect r, TPoint p) { return PtInRect(&r, p) != 0; }
 }  // namespace
 
 TPaletteBar::TPaletteBar(TComponent* owner, const TDesignPackages& packages)
-    : TCustomControl(owner), packages_(packages) {
+    : TCustomControl(owner), FPackages(packages) {
   Refresh();
 }
 
 void TPaletteBar::Refresh() {
-  pages_ = GetPalettePages();
-  if (page_ >= static_cast<Integer>(pages_.size())) page_ = 0;
-  classes_ = pages_.empty() ? std::vector<TClass>{} : GetPaletteClasses(pages_[static_cast<size_t>(page_)]);
-  armed_ = nullptr;
+  FPages = GetPalettePages();
+  if (FPage >= static_cast<Integer>(FPages.size())) FPage = 0;
+  FClasses = FPages.empty() ? std::vector<TClass>{} : GetPaletteClasses(FPages[static_cast<size_t>(FPage)]);
+  FArmed = nullptr;
   Invalidate();
 }
 
 void TPaletteBar::Disarm() {
-  armed_ = nullptr;
+  FArmed = nullptr;
   Invalidate();
 }
 
@@ -49,8 +49,8 @@ TRect TPaletteBar::TabRect(Integer page) {
   TCanvas* canvas = GetCanvas();
   canvas->SetFont(GetFont());
   Integer left = 2;
-  for (Integer i = 0; i < static_cast<Integer>(pages_.size()); ++i) {
-    const Integer width = canvas->TextWidth(pages_[static_cast<size_t>(i)]) + 2 * kTabPadding;
+  for (Integer i = 0; i < static_cast<Integer>(FPages.size()); ++i) {
+    const Integer width = canvas->TextWidth(FPages[static_cast<size_t>(i)]) + 2 * kTabPadding;
     if (i == page) return Rect(left, 2, left + width, kTabHeight);
     left += width;
   }
@@ -67,7 +67,7 @@ void TPaletteBar::Paint() {
   canvas->GetBrush()->SetColor(clBtnFace);
   canvas->FillRect(GetClientRect());
   DrawTabs();
-  for (Integer i = 0; i < static_cast<Integer>(classes_.size()); ++i) DrawButton(i);
+  for (Integer i = 0; i < static_cast<Integer>(FClasses.size()); ++i) DrawButton(i);
 }
 
 void TPaletteBar::DrawTabs() {
@@ -77,9 +77,9 @@ void TPaletteBar::DrawTabs() {
   canvas->GetPen()->SetColor(clBtnHighlight);
   canvas->MoveTo(0, kTabHeight);
   canvas->LineTo(right, kTabHeight);
-  for (Integer i = 0; i < static_cast<Integer>(pages_.size()); ++i) {
+  for (Integer i = 0; i < static_cast<Integer>(FPages.size()); ++i) {
     TRect r = TabRect(i);
-    const bool chosen = i == page_;
+    const bool chosen = i == FPage;
     if (!chosen) r.Top += 2;
     canvas->GetBrush()->SetColor(clBtnFace);
     canvas->FillRect(Rect(r.Left, r.Top, r.Right, chosen ? kTabHeight + 1 : kTabHeight));
@@ -92,19 +92,19 @@ void TPaletteBar::DrawTabs() {
     canvas->LineTo(r.Right - 1, chosen ? kTabHeight + 1 : kTabHeight);
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->GetFont()->SetColor(clBtnText);
-    canvas->TextOut(r.Left + kTabPadding, r.Top + 2, pages_[static_cast<size_t>(i)]);
+    canvas->TextOut(r.Left + kTabPadding, r.Top + 2, FPages[static_cast<size_t>(i)]);
     canvas->GetBrush()->SetStyle(bsSolid);
   }
 }
 
 void TPaletteBar::DrawButton(Integer index) {
   TCanvas* canvas = GetCanvas();
-  const TClass cls = classes_[static_cast<size_t>(index)];
-  const bool down = cls == armed_;
+  const TClass cls = FClasses[static_cast<size_t>(index)];
+  const bool down = cls == FArmed;
   const TRect inner = DrawButtonFace(canvas, ButtonRect(index), 1, bsNew, false, down, false);
   const Integer left = inner.Left + (inner.Width() - kBitmapSize) / 2 + (down ? 1 : 0);
   const Integer top = inner.Top + (inner.Height() - kBitmapSize) / 2 + (down ? 1 : 0);
-  if (const TPaletteBitmap* bitmap = packages_.BitmapOf(cls->Name)) {
+  if (const TPaletteBitmap* bitmap = FPackages.BitmapOf(cls->Name)) {
     DrawTransparent(canvas, *bitmap, left, top);
   } else {
     // A class without a bitmap shows the start of its name.
@@ -118,17 +118,17 @@ void TPaletteBar::MouseDown(TMouseButton button, TShiftState shift, Integer x, I
   TCustomControl::MouseDown(button, shift, x, y);
   if (button != mbLeft) return;
   const TPoint p{x, y};
-  for (Integer i = 0; i < static_cast<Integer>(pages_.size()); ++i) {
+  for (Integer i = 0; i < static_cast<Integer>(FPages.size()); ++i) {
     if (Inside(TabRect(i), p)) {
-      page_ = i;
+      FPage = i;
       Refresh();
       return;
     }
   }
-  for (Integer i = 0; i < static_cast<Integer>(classes_.size()); ++i) {
+  for (Integer i = 0; i < static_cast<Integer>(FClasses.size()); ++i) {
     if (Inside(ButtonRect(i), p)) {
-      const TClass cls = classes_[static_cast<size_t>(i)];
-      armed_ = armed_ == cls ? nullptr : cls;
+      const TClass cls = FClasses[static_cast<size_t>(i)];
+      FArmed = FArmed == cls ? nullptr : cls;
       Invalidate();
       return;
     }

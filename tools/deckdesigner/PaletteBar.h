@@ -23,13 +23,13 @@ class TPaletteBar : public vcl::TCustomControl {
 
   // Reads the palette's pages and classes again (after packages registered theirs).
   void Refresh();
-  TClass GetArmedClass() const { return armed_; }
+  TClass GetArmedClass() const { return FArmed; }
   void Disarm();
 
   // Where things are drawn, in client coordinates, for tests and the window's size.
   TRect TabRect(Integer page);
   TRect ButtonRect(Integer index) const;
-  Integer GetPageIndex() const { return page_; }
+  Integer GetPageIndex() const { return FPage; }
 
  protected:
   void Paint() override;
@@ -38,11 +38,11 @@ class TPaletteBar : public vcl::TCustomControl {
  private:
   void DrawTabs();
   void DrawButton(Integer index);
-  const TDesignPackages& packages_;
-  std::vector<vcl::String> pages_;
-  std::vector<TClass> classes_;  // of the page shown
-  Integer page_ = 0;
-  TClass armed_ = nullptr;
+  const TDesignPackages& FPackages;
+  std::vector<vcl::String> FPages;
+  std::vector<TClass> FClasses;  // of the page shown
+  Integer FPage = 0;
+  TClass FArmed = nullptr;
 };
 
 }  // namespace deckdesigner

@@ -22,12 +22,12 @@ class TSelectionFrame {
   // itself); hides them otherwise.
   void Show(vcl::TComponent* component);
   // The selected control's rectangle in the form's client coordinates; empty when none.
-  vcl::TRect Bounds() const { return bounds_; }
+  vcl::TRect Bounds() const { return FBounds; }
 
  private:
-  vcl::TWinControl* form_;
-  std::array<vcl::TCustomControl*, 8> handles_{};
-  vcl::TRect bounds_{};
+  vcl::TWinControl* FForm;
+  std::array<vcl::TCustomControl*, 8> FHandles{};
+  vcl::TRect FBounds{};
 };
 
 }  // namespace deckdesigner

@@ -29,19 +29,19 @@ TRect TVerbMenu::ItemRect(Integer index) {
 Integer TVerbMenu::ItemAt(Integer y) const {
   if (y < 2) return -1;
   const Integer index = (y - 2) / kItemHeight;
-  return index < static_cast<Integer>(items_.size()) ? index : -1;
+  return index < static_cast<Integer>(FItems.size()) ? index : -1;
 }
 
 void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::function<void(Integer)> chosen) {
-  items_ = items;
-  chosen_ = std::move(chosen);
-  hot_ = -1;
-  pressed_ = false;
+  FItems = items;
+  FChosen = std::move(chosen);
+  FHot = -1;
+  FPressed = false;
   TCanvas* canvas = GetCanvas();
   canvas->SetFont(GetFont());
   Integer width = 120;
-  for (const String& item : items_) width = std::max(width, canvas->TextWidth(item) + 2 * kTextIndent + 4);
-  const Integer height = static_cast<Integer>(items_.size()) * kItemHeight + 4;
+  for (const String& item : FItems) width = std::max(width, canvas->TextWidth(item) + 2 * kTextIndent + 4);
+  const Integer height = static_cast<Integer>(FItems.size()) * kItemHeight + 4;
   SetBounds(screen.X, screen.Y, width, height);
   Show();
   BringToFront();
@@ -50,7 +50,7 @@ void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::func
 }
 
 void TVerbMenu::Dismiss() {
-  chosen_ = nullptr;
+  FChosen = nullptr;
   Hide();
 }
 
@@ -60,14 +60,14 @@ void TVerbMenu::Paint() {
   canvas->GetBrush()->SetColor(clBtnFace);
   canvas->FillRect(r);
   DrawEdge(canvas->GetHandle(), &r, EDGE_RAISED, BF_RECT);
-  for (Integer i = 0; i < static_cast<Integer>(items_.size()); ++i) {
+  for (Integer i = 0; i < static_cast<Integer>(FItems.size()); ++i) {
     const TRect item = ItemRect(i);
-    const bool hot = i == hot_;
+    const bool hot = i == FHot;
     canvas->GetBrush()->SetColor(hot ? clHighlight : clBtnFace);
     canvas->FillRect(item);
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->GetFont()->SetColor(hot ? clHighlightText : clMenuText);
-    canvas->TextOut(item.Left + kTextIndent, item.Top + 3, items_[static_cast<size_t>(i)]);
+    canvas->TextOut(item.Left + kTextIndent, item.Top + 3, FItems[static_cast<size_t>(i)]);
     canvas->GetBrush()->SetStyle(bsSolid);
   }
 }
@@ -75,24 +75,24 @@ void TVerbMenu::Paint() {
 void TVerbMenu::MouseMove(TShiftState shift, Integer x, Integer y) {
   TForm::MouseMove(shift, x, y);
   const Integer hot = ItemAt(y);
-  if (hot != hot_) {
-    hot_ = hot;
+  if (hot != FHot) {
+    FHot = hot;
     Invalidate();
   }
 }
 
 void TVerbMenu::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   TForm::MouseDown(button, shift, x, y);
-  pressed_ = true;
+  FPressed = true;
 }
 
 void TVerbMenu::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   TForm::MouseUp(button, shift, x, y);
   // The release of the press that opened the menu is not a choice.
-  if (!pressed_) return;
-  pressed_ = false;
+  if (!FPressed) return;
+  FPressed = false;
   const Integer index = ItemAt(y);
-  std::function<void(Integer)> chosen = std::move(chosen_);
+  std::function<void(Integer)> chosen = std::move(FChosen);
   Dismiss();
   // After the menu is gone: the verb may open a dialog of its own.
   if (index >= 0 && chosen) chosen(index);

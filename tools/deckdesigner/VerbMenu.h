@@ -37,10 +37,10 @@ class TVerbMenu : public vcl::TForm {
 
  private:
   Integer ItemAt(Integer y) const;
-  std::vector<String> items_;
-  std::function<void(Integer)> chosen_;
-  Integer hot_ = -1;
-  bool pressed_ = false;
+  std::vector<String> FItems;
+  std::function<void(Integer)> FChosen;
+  Integer FHot = -1;
+  bool FPressed = false;
 };
 
 }  // namespace deckdesigner

@@ -13,11 +13,11 @@ namespace {
 class Compiler {
  public:
   Compiler(std::vector<Line> lines, std::filesystem::path base)
-      : lines_(std::move(lines)), base_(std::move(base)) {}
+      : FLines(std::move(lines)), FBase(std::move(base)) {}
 
   std::vector<Resource> Run() {
-    while (at_ < lines_.size()) {
-      const Line& line = lines_[at_++];
+    while (FAt < FLines.size()) {
+      const Line& line = FLines[FAt++];
       const std::string& what = line.words[0];
       if (what == "packageinfo") {
         Add(vcl::rtRCData, "PACKAGEINFO", vcl::kLangNeutral, PackageInfo());
@@ -31,7 +31,7 @@ class Compiler {
         Fail(line, "unknown statement " + what);
       }
     }
-    return std::move(out_);
+    return std::move(FOut);
   }
 
  private:
@@ -44,18 +44,18 @@ class Compiler {
   }
 
   void Add(std::uint32_t type, std::string name, std::uint16_t language, Bytes data) {
-    for (const auto& r : out_)
+    for (const auto& r : FOut)
       if (r.type == type && r.name == name && r.language == language)
         throw Failure("resource " + name + " twice");
-    out_.push_back({type, std::move(name), language, std::move(data)});
+    FOut.push_back({type, std::move(name), language, std::move(data)});
   }
 
   // The lines of a block up to its "end".
   std::vector<const Line*> Block() {
     std::vector<const Line*> body;
-    const int start = lines_[at_ - 1].number;
-    while (at_ < lines_.size()) {
-      const Line& line = lines_[at_++];
+    const int start = FLines[FAt - 1].number;
+    while (FAt < FLines.size()) {
+      const Line& line = FLines[FAt++];
       if (line.words[0] == "end") return body;
       body.push_back(&line);
     }
@@ -186,7 +186,7 @@ class Compiler {
     const auto& w = line.words;
     if (w.size() != 6 || w[2] != "language" || w[4] != "file")
       Fail(line, "bitmap NAME language LANG file PATH");
-    const auto path = base_ / w[5];
+    const auto path = FBase / w[5];
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail(line, "cannot read " + path.string());
     Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -201,10 +201,10 @@ class Compiler {
     Add(vcl::rtBitmap, w[1], static_cast<std::uint16_t>(Number(w[3], 0xFFFF, line)), std::move(dib));
   }
 
-  std::vector<Line> lines_;
-  std::filesystem::path base_;
-  std::size_t at_ = 0;
-  std::vector<Resource> out_;
+  std::vector<Line> FLines;
+  std::filesystem::path FBase;
+  std::size_t FAt = 0;
+  std::vector<Resource> FOut;
 };
 
 }  // namespace

@@ -50,13 +50,13 @@ class TList : public TObject {
   void* First() const;  // raises for an empty list
   void* Last() const;
   void Clear();
-  Integer Count() const { return static_cast<Integer>(items_.size()); }
+  Integer Count() const { return static_cast<Integer>(FItems.size()); }
   Integer GetCount() const { return Count(); }
   void* operator[](Integer index) const { return Get(index); }
 
  private:
   [[noreturn]] static void Error(Integer index);
-  std::vector<void*> items_;
+  std::vector<void*> FItems;
 };
 
 class TReader;
@@ -98,23 +98,23 @@ class TComponent : public TPersistent {
   // Marks the component destroying, frees what it owns, and leaves its owner.
   ~TComponent() override;
 
-  TComponent* GetOwner() const { return owner_; }
-  const String& GetName() const { return name_; }
+  TComponent* GetOwner() const { return FOwner; }
+  const String& GetName() const { return FName; }
   // Raises EComponentError "Component name \"x\" is not a valid identifier" or
   // "A component named x already exists".
   virtual void SetName(const String& name);
-  Integer GetTag() const { return tag_; }
-  void SetTag(Integer tag) { tag_ = tag; }
+  Integer GetTag() const { return FTag; }
+  void SetTag(Integer tag) { FTag = tag; }
 
-  Integer GetComponentCount() const { return static_cast<Integer>(components_.size()); }
+  Integer GetComponentCount() const { return static_cast<Integer>(FComponents.size()); }
   TComponent* GetComponent(Integer index) const;        // raises EListError for a bad index
   Integer GetComponentIndex() const;                    // position in the owner's list, -1 without owner
   TComponent* FindComponent(const String& name) const;  // case-insensitive, nullptr when absent
 
-  TComponentState GetComponentState() const { return state_; }
-  bool IsDesigning() const { return state_.Contains(csDesigning); }
-  bool IsLoading() const { return state_.Contains(csLoading); }
-  bool IsDestroying() const { return state_.Contains(csDestroying); }
+  TComponentState GetComponentState() const { return FState; }
+  bool IsDesigning() const { return FState.Contains(csDesigning); }
+  bool IsLoading() const { return FState.Contains(csLoading); }
+  bool IsDestroying() const { return FState.Contains(csDestroying); }
 
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
@@ -142,13 +142,13 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
 
  private:
-  TComponent* owner_ = nullptr;
-  String name_;
-  Integer tag_ = 0;
-  TComponentState state_;
-  std::vector<TComponent*> components_;
-  std::unordered_map<String, TComponent*> names_;  // the named ones in components_, by upper-case name
-  std::vector<TComponent*> freeNotifies_;
+  TComponent* FOwner = nullptr;
+  String FName;
+  Integer FTag = 0;
+  TComponentState FState;
+  std::vector<TComponent*> FComponents;
+  std::unordered_map<String, TComponent*> FNames;  // the named ones in FComponents, by upper-case name
+  std::vector<TComponent*> FFreeNotifies;
 };
 
 using TComponentClass = TClass;
@@ -168,16 +168,16 @@ class TReader : public TObject {
   TReader();
   explicit TReader(TStream& stream);  // reads the binary form at the stream's position
   ~TReader() override;
-  TComponent* GetParent() const { return parent_; }
-  void SetParent(TComponent* parent) { parent_ = parent; }
-  TComponent* GetOwner() const { return owner_; }
-  void SetOwner(TComponent* owner) { owner_ = owner; }
-  TComponent* GetRoot() const { return root_; }
-  void SetRoot(TComponent* root) { root_ = root; }
+  TComponent* GetParent() const { return FParent; }
+  void SetParent(TComponent* parent) { FParent = parent; }
+  TComponent* GetOwner() const { return FOwner; }
+  void SetOwner(TComponent* owner) { FOwner = owner; }
+  TComponent* GetRoot() const { return FRoot; }
+  void SetRoot(TComponent* root) { FRoot = root; }
   // Events naming a method the root does not publish keep the name, bound to nothing, instead
   // of failing (tools that open a form without its code), so writing it back loses no handler.
-  void SetIgnoreMissingMethods(bool value) { ignoreMissingMethods_ = value; }
-  bool GetIgnoreMissingMethods() const { return ignoreMissingMethods_; }
+  void SetIgnoreMissingMethods(bool value) { FIgnoreMissingMethods = value; }
+  bool GetIgnoreMissingMethods() const { return FIgnoreMissingMethods; }
 
   // Reads the properties and then the children of `instance`. Without a form it reads nothing.
   virtual void ReadData(TComponent* instance);
@@ -189,12 +189,12 @@ class TReader : public TObject {
   TComponent* ReadRootComponent(const forms::FormObject& form, TComponent* root);
 
  private:
-  TComponent* parent_ = nullptr;
-  TComponent* owner_ = nullptr;
-  TComponent* root_ = nullptr;
-  bool ignoreMissingMethods_ = false;
-  TStream* stream_ = nullptr;
-  std::unique_ptr<forms::ReaderState> state_;
+  TComponent* FParent = nullptr;
+  TComponent* FOwner = nullptr;
+  TComponent* FRoot = nullptr;
+  bool FIgnoreMissingMethods = false;
+  TStream* FStream = nullptr;
+  std::unique_ptr<forms::ReaderState> FState;
 };
 
 // Writer of form files: the published properties of a component under their storage rules,
@@ -205,8 +205,8 @@ class TWriter : public TObject {
   TWriter();
   explicit TWriter(TStream& stream);  // writes the binary form at the stream's position
   ~TWriter() override;
-  TComponent* GetRoot() const { return root_; }
-  void SetRoot(TComponent* root) { root_ = root; }
+  TComponent* GetRoot() const { return FRoot; }
+  void SetRoot(TComponent* root) { FRoot = root; }
   // Writes the properties and then the children of `instance`.
   virtual void WriteData(TComponent* instance);
   void WriteRootComponent(TComponent* root);
@@ -214,9 +214,9 @@ class TWriter : public TObject {
   void WriteRootComponent(TComponent* root, forms::FormObject& out);
 
  private:
-  TComponent* root_ = nullptr;
-  TStream* stream_ = nullptr;
-  std::unique_ptr<forms::WriterState> state_;
+  TComponent* FRoot = nullptr;
+  TStream* FStream = nullptr;
+  std::unique_ptr<forms::WriterState> FState;
 };
 
 // ---- Published fields and methods of form classes --------------------------------------------

@@ -131,20 +131,20 @@ class TControl : public TComponent {
   virtual void DefaultHandler(TMessage& message);
   LRESULT Perform(UINT msg, WPARAM wParam, LPARAM lParam);
 
-  TWinControl* GetParent() const { return parent_; }
+  TWinControl* GetParent() const { return FParent; }
   virtual void SetParent(TWinControl* parent);
-  bool HasParent() const { return parent_ != nullptr; }
+  bool HasParent() const { return FParent != nullptr; }
 
-  Integer GetLeft() const { return left_; }
-  Integer GetTop() const { return top_; }
-  Integer GetWidth() const { return width_; }
-  Integer GetHeight() const { return height_; }
-  void SetLeft(Integer v) { SetBounds(v, top_, width_, height_); }
-  void SetTop(Integer v) { SetBounds(left_, v, width_, height_); }
-  void SetWidth(Integer v) { SetBounds(left_, top_, v, height_); }
-  void SetHeight(Integer v) { SetBounds(left_, top_, width_, v); }
+  Integer GetLeft() const { return FLeft; }
+  Integer GetTop() const { return FTop; }
+  Integer GetWidth() const { return FWidth; }
+  Integer GetHeight() const { return FHeight; }
+  void SetLeft(Integer v) { SetBounds(v, FTop, FWidth, FHeight); }
+  void SetTop(Integer v) { SetBounds(FLeft, v, FWidth, FHeight); }
+  void SetWidth(Integer v) { SetBounds(FLeft, FTop, v, FHeight); }
+  void SetHeight(Integer v) { SetBounds(FLeft, FTop, FWidth, v); }
   virtual void SetBounds(Integer left, Integer top, Integer width, Integer height);
-  TRect GetBoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
+  TRect GetBoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   virtual TRect GetClientRect();  // (0, 0, ClientWidth, ClientHeight)
   Integer GetClientWidth() { return GetClientRect().Right; }
@@ -155,45 +155,45 @@ class TControl : public TComponent {
   TPoint ScreenToClient(TPoint pt);
   TPoint GetClientOrigin();  // screen position of the client area's corner
 
-  bool GetVisible() const { return visible_; }
+  bool GetVisible() const { return FVisible; }
   virtual void SetVisible(bool value);
   void Show();  // Visible := True, and asks the parents to show this control (ShowControl)
   void Hide() { SetVisible(false); }
-  virtual bool GetEnabled() const { return enabled_; }
+  virtual bool GetEnabled() const { return FEnabled; }
   virtual void SetEnabled(bool value);  // sends CM_ENABLEDCHANGED when it changes
-  TAlign GetAlign() const { return align_; }
+  TAlign GetAlign() const { return FAlign; }
   virtual void SetAlign(TAlign value);
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return FColor; }
   virtual void SetColor(TColor value);  // sends CM_COLORCHANGED; ParentColor := False
-  TFont* GetFont() const { return font_; }
+  TFont* GetFont() const { return FFont; }
   virtual void SetFont(TFont* value);
-  String GetText() const { return text_; }
+  String GetText() const { return FText; }
   void SetText(const String& value);  // sends CM_TEXTCHANGED when it changes
   String GetCaption() const { return GetText(); }
   void SetCaption(const String& value) { SetText(value); }
-  const String& GetHint() const { return hint_; }
-  void SetHint(const String& v) { hint_ = v; }
-  TCursor GetCursor() const { return cursor_; }
-  void SetCursor(TCursor v) { cursor_ = v; }
-  THelpContext GetHelpContext() const { return helpContext_; }
-  void SetHelpContext(THelpContext v) { helpContext_ = v; }
-  TCursor GetDragCursor() const { return dragCursor_; }
-  void SetDragCursor(TCursor v) { dragCursor_ = v; }
-  TDragMode GetDragMode() const { return dragMode_; }
-  void SetDragMode(TDragMode v) { dragMode_ = v; }
-  bool GetParentColor() const { return parentColor_; }
+  const String& GetHint() const { return FHint; }
+  void SetHint(const String& v) { FHint = v; }
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor v) { FCursor = v; }
+  THelpContext GetHelpContext() const { return FHelpContext; }
+  void SetHelpContext(THelpContext v) { FHelpContext = v; }
+  TCursor GetDragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor v) { FDragCursor = v; }
+  TDragMode GetDragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode v) { FDragMode = v; }
+  bool GetParentColor() const { return FParentColor; }
   void SetParentColor(bool v);
-  bool GetParentFont() const { return parentFont_; }
+  bool GetParentFont() const { return FParentFont; }
   void SetParentFont(bool v);
-  bool GetShowHint() const { return showHint_; }
+  bool GetShowHint() const { return FShowHint; }
   void SetShowHint(bool v);
-  bool GetParentShowHint() const { return parentShowHint_; }
+  bool GetParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool v);
 
-  TControlStyle GetControlStyle() const { return controlStyle_; }
-  void SetControlStyle(TControlStyle v) { controlStyle_ = v; }
-  TControlState GetControlState() const { return controlState_; }
-  void SetControlState(TControlState v) { controlState_ = v; }
+  TControlStyle GetControlStyle() const { return FControlStyle; }
+  void SetControlStyle(TControlStyle v) { FControlStyle = v; }
+  TControlState GetControlState() const { return FControlState; }
+  void SetControlState(TControlState v) { FControlState = v; }
 
   virtual void Invalidate();
   virtual void Update();
@@ -203,34 +203,34 @@ class TControl : public TComponent {
   void SendToBack();
 
   // Storage tests of the inherited published properties.
-  bool IsColorStored() const { return !parentColor_; }
-  bool IsFontStored() const { return !parentFont_; }
-  bool IsShowHintStored() const { return !parentShowHint_; }
+  bool IsColorStored() const { return !FParentColor; }
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsShowHintStored() const { return !FParentShowHint; }
   bool IsVisibleStored() const { return true; }
   bool IsEnabledStored() const { return true; }
-  bool IsOnClickStored() const { return onClick_.Assigned() || !onClick_.MethodName().empty(); }
+  bool IsOnClickStored() const { return FOnClick.Assigned() || !FOnClick.MethodName().empty(); }
 
   // Events.
-  const TNotifyEvent& GetOnClick() const { return onClick_; }
-  void SetOnClick(const TNotifyEvent& e) { onClick_ = e; }
-  const TNotifyEvent& GetOnDblClick() const { return onDblClick_; }
-  void SetOnDblClick(const TNotifyEvent& e) { onDblClick_ = e; }
-  const TMouseEvent& GetOnMouseDown() const { return onMouseDown_; }
-  void SetOnMouseDown(const TMouseEvent& e) { onMouseDown_ = e; }
-  const TMouseMoveEvent& GetOnMouseMove() const { return onMouseMove_; }
-  void SetOnMouseMove(const TMouseMoveEvent& e) { onMouseMove_ = e; }
-  const TMouseEvent& GetOnMouseUp() const { return onMouseUp_; }
-  void SetOnMouseUp(const TMouseEvent& e) { onMouseUp_ = e; }
-  const TNotifyEvent& GetOnResize() const { return onResize_; }
-  void SetOnResize(const TNotifyEvent& e) { onResize_ = e; }
-  const TDragDropEvent& GetOnDragDrop() const { return onDragDrop_; }
-  void SetOnDragDrop(const TDragDropEvent& e) { onDragDrop_ = e; }
-  const TDragOverEvent& GetOnDragOver() const { return onDragOver_; }
-  void SetOnDragOver(const TDragOverEvent& e) { onDragOver_ = e; }
-  const TEndDragEvent& GetOnEndDrag() const { return onEndDrag_; }
-  void SetOnEndDrag(const TEndDragEvent& e) { onEndDrag_ = e; }
-  const TStartDragEvent& GetOnStartDrag() const { return onStartDrag_; }
-  void SetOnStartDrag(const TStartDragEvent& e) { onStartDrag_ = e; }
+  const TNotifyEvent& GetOnClick() const { return FOnClick; }
+  void SetOnClick(const TNotifyEvent& e) { FOnClick = e; }
+  const TNotifyEvent& GetOnDblClick() const { return FOnDblClick; }
+  void SetOnDblClick(const TNotifyEvent& e) { FOnDblClick = e; }
+  const TMouseEvent& GetOnMouseDown() const { return FOnMouseDown; }
+  void SetOnMouseDown(const TMouseEvent& e) { FOnMouseDown = e; }
+  const TMouseMoveEvent& GetOnMouseMove() const { return FOnMouseMove; }
+  void SetOnMouseMove(const TMouseMoveEvent& e) { FOnMouseMove = e; }
+  const TMouseEvent& GetOnMouseUp() const { return FOnMouseUp; }
+  void SetOnMouseUp(const TMouseEvent& e) { FOnMouseUp = e; }
+  const TNotifyEvent& GetOnResize() const { return FOnResize; }
+  void SetOnResize(const TNotifyEvent& e) { FOnResize = e; }
+  const TDragDropEvent& GetOnDragDrop() const { return FOnDragDrop; }
+  void SetOnDragDrop(const TDragDropEvent& e) { FOnDragDrop = e; }
+  const TDragOverEvent& GetOnDragOver() const { return FOnDragOver; }
+  void SetOnDragOver(const TDragOverEvent& e) { FOnDragOver = e; }
+  const TEndDragEvent& GetOnEndDrag() const { return FOnEndDrag; }
+  void SetOnEndDrag(const TEndDragEvent& e) { FOnEndDrag = e; }
+  const TStartDragEvent& GetOnStartDrag() const { return FOnStartDrag; }
+  void SetOnStartDrag(const TStartDragEvent& e) { FOnStartDrag = e; }
 
   TComponent* GetParentComponent();
 
@@ -275,29 +275,29 @@ class TControl : public TComponent {
   void RequestAlign();                // asks the parent to realign when this control is aligned
 
   friend class TWinControl;
-  TWinControl* parent_ = nullptr;
-  Integer left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  bool visible_ = true;
-  bool enabled_ = true;
-  TAlign align_ = alNone;
-  TColor color_ = clWindow;
-  TFont* font_;
-  String text_;
-  String hint_;
-  TCursor cursor_ = crDefault;
-  TCursor dragCursor_ = crDrag;
-  TDragMode dragMode_ = dmManual;
-  THelpContext helpContext_ = 0;
-  bool parentColor_ = true, parentFont_ = true, showHint_ = false, parentShowHint_ = true;
-  TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
-  TControlState controlState_;
-  TNotifyEvent onClick_, onDblClick_, onResize_;
-  TMouseEvent onMouseDown_, onMouseUp_;
-  TMouseMoveEvent onMouseMove_;
-  TDragDropEvent onDragDrop_;
-  TDragOverEvent onDragOver_;
-  TEndDragEvent onEndDrag_;
-  TStartDragEvent onStartDrag_;
+  TWinControl* FParent = nullptr;
+  Integer FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TAlign FAlign = alNone;
+  TColor FColor = clWindow;
+  TFont* FFont;
+  String FText;
+  String FHint;
+  TCursor FCursor = crDefault;
+  TCursor FDragCursor = crDrag;
+  TDragMode FDragMode = dmManual;
+  THelpContext FHelpContext = 0;
+  bool FParentColor = true, FParentFont = true, FShowHint = false, FParentShowHint = true;
+  TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  TControlState FControlState;
+  TNotifyEvent FOnClick, FOnDblClick, FOnResize;
+  TMouseEvent FOnMouseDown, FOnMouseUp;
+  TMouseMoveEvent FOnMouseMove;
+  TDragDropEvent FOnDragDrop;
+  TDragOverEvent FOnDragOver;
+  TEndDragEvent FOnEndDrag;
+  TStartDragEvent FOnStartDrag;
 
  private:
   void FontChanged(TObject* sender);
@@ -311,11 +311,11 @@ class TWinControl : public TControl {
   ~TWinControl() override;
 
   HWND GetHandle();  // creates the window (and those of its parents) when needed
-  bool HandleAllocated() const { return handle_ != nullptr; }
+  bool HandleAllocated() const { return FHandle != nullptr; }
   void HandleNeeded();
   void RecreateWnd();  // destroys and creates the window again (e.g. after a style change)
 
-  Integer GetControlCount() const { return static_cast<Integer>(controls_.size()); }
+  Integer GetControlCount() const { return static_cast<Integer>(FControls.size()); }
   TControl* GetControl(Integer index) const;  // z-order from back (0) to front
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
@@ -333,27 +333,27 @@ class TWinControl : public TControl {
   bool Focused() const;  // this window has the keyboard focus
   virtual bool CanFocus() const;
   virtual void SetFocus();
-  bool Showing() const { return showing_; }  // it and all its parents are visible with windows
+  bool Showing() const { return FShowing; }  // it and all its parents are visible with windows
   TTabOrder GetTabOrder() const;
   void SetTabOrder(TTabOrder value);
-  bool GetTabStop() const { return tabStop_; }
-  void SetTabStop(bool value) { tabStop_ = value; }
-  bool GetCtl3D() const { return ctl3D_; }
+  bool GetTabStop() const { return FTabStop; }
+  void SetTabStop(bool value) { FTabStop = value; }
+  bool GetCtl3D() const { return FCtl3D; }
   void SetCtl3D(bool value);
-  bool GetParentCtl3D() const { return parentCtl3D_; }
+  bool GetParentCtl3D() const { return FParentCtl3D; }
   void SetParentCtl3D(bool value);
-  bool IsCtl3DStored() const { return !parentCtl3D_; }
+  bool IsCtl3DStored() const { return !FParentCtl3D; }
 
-  const TNotifyEvent& GetOnEnter() const { return onEnter_; }
-  void SetOnEnter(const TNotifyEvent& e) { onEnter_ = e; }
-  const TNotifyEvent& GetOnExit() const { return onExit_; }
-  void SetOnExit(const TNotifyEvent& e) { onExit_ = e; }
-  const TKeyEvent& GetOnKeyDown() const { return onKeyDown_; }
-  void SetOnKeyDown(const TKeyEvent& e) { onKeyDown_ = e; }
-  const TKeyEvent& GetOnKeyUp() const { return onKeyUp_; }
-  void SetOnKeyUp(const TKeyEvent& e) { onKeyUp_ = e; }
-  const TKeyPressEvent& GetOnKeyPress() const { return onKeyPress_; }
-  void SetOnKeyPress(const TKeyPressEvent& e) { onKeyPress_ = e; }
+  const TNotifyEvent& GetOnEnter() const { return FOnEnter; }
+  void SetOnEnter(const TNotifyEvent& e) { FOnEnter = e; }
+  const TNotifyEvent& GetOnExit() const { return FOnExit; }
+  void SetOnExit(const TNotifyEvent& e) { FOnExit = e; }
+  const TKeyEvent& GetOnKeyDown() const { return FOnKeyDown; }
+  void SetOnKeyDown(const TKeyEvent& e) { FOnKeyDown = e; }
+  const TKeyEvent& GetOnKeyUp() const { return FOnKeyUp; }
+  void SetOnKeyUp(const TKeyEvent& e) { FOnKeyUp = e; }
+  const TKeyPressEvent& GetOnKeyPress() const { return FOnKeyPress; }
+  void SetOnKeyPress(const TKeyPressEvent& e) { FOnKeyPress = e; }
 
   // Keyboard focus traversal among the windowed controls inside this one, in TabOrder, depth
   // first. FindNextControl wraps around and returns nullptr when no control qualifies;
@@ -376,7 +376,7 @@ class TWinControl : public TControl {
   void PaintTo(HDC dc, Integer x, Integer y);
 
   // Number of WM_PAINT messages this control has handled (a probe for tests and tools).
-  Integer GetPaintCount() const { return paintCount_; }
+  Integer GetPaintCount() const { return FPaintCount; }
 
   void GetChildren(TGetChildProc proc, TComponent* root) override;  // owned child controls
 
@@ -431,18 +431,18 @@ class TWinControl : public TControl {
   // designer took it. Only a top-level control (a form with a designer) takes any.
   virtual bool DesignerMessage(TControl* sender, TMessage& message) { return false; }
 
-  HWND handle_ = nullptr;
-  bool topLevel_ = false;              // a window without a parent window (forms)
-  std::vector<TControl*> controls_;    // back to front
-  std::vector<TWinControl*> tabList_;  // windowed children in tab order
-  bool showing_ = false;
-  bool tabStop_ = false;
-  bool ctl3D_ = true, parentCtl3D_ = true;
-  Integer alignLevel_ = 0;
-  Integer paintCount_ = 0;
-  TNotifyEvent onEnter_, onExit_;
-  TKeyEvent onKeyDown_, onKeyUp_;
-  TKeyPressEvent onKeyPress_;
+  HWND FHandle = nullptr;
+  bool FTopLevel = false;              // a window without a parent window (forms)
+  std::vector<TControl*> FControls;    // back to front
+  std::vector<TWinControl*> FTabList;  // windowed children in tab order
+  bool FShowing = false;
+  bool FTabStop = false;
+  bool FCtl3D = true, FParentCtl3D = true;
+  Integer FAlignLevel = 0;
+  Integer FPaintCount = 0;
+  TNotifyEvent FOnEnter, FOnExit;
+  TKeyEvent FOnKeyDown, FOnKeyUp;
+  TKeyPressEvent FOnKeyPress;
 
  private:
   static LRESULT StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -454,7 +454,7 @@ class TWinControl : public TControl {
   bool IsControlMouseMsg(TMessage& message);  // forwards a mouse message to a child without window
   void MoveFocusAway();
   friend class TControl;
-  TRect clientRect_;  // cached client rectangle once the window exists
+  TRect FClientRect;  // cached client rectangle once the window exists
 };
 
 // A windowed control that paints itself on its Canvas in Paint.
@@ -463,14 +463,14 @@ class TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* owner);
   ~TCustomControl() override;
-  TCanvas* GetCanvas() const { return canvas_; }
+  TCanvas* GetCanvas() const { return FCanvas; }
 
  protected:
   virtual void Paint();
   void PaintWindow(HDC dc) override;  // binds Canvas to the paint DC, runs Paint, unbinds
 
  private:
-  TCanvas* canvas_;
+  TCanvas* FCanvas;
 };
 
 // A control without a window, drawn on its parent's DC.
@@ -479,14 +479,14 @@ class TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* owner);
   ~TGraphicControl() override;
-  TCanvas* GetCanvas() const { return canvas_; }
+  TCanvas* GetCanvas() const { return FCanvas; }
 
  protected:
   virtual void Paint();
   friend class TWinControl;
 
  private:
-  TCanvas* canvas_;
+  TCanvas* FCanvas;
 };
 
 // A canvas bound to a control: its DC is the control's client DC, fetched when needed and
@@ -496,7 +496,7 @@ class TControlCanvas : public TCanvas {
  public:
   TControlCanvas() = default;
   ~TControlCanvas() override;
-  TControl* GetControl() const { return control_; }
+  TControl* GetControl() const { return FControl; }
   void SetControl(TControl* control);
   void FreeHandle();
 
@@ -504,9 +504,9 @@ class TControlCanvas : public TCanvas {
   void CreateHandle() override;
 
  private:
-  TControl* control_ = nullptr;
-  HDC ownDC_ = nullptr;
-  HWND ownWnd_ = nullptr;
+  TControl* FControl = nullptr;
+  HDC FOwnDC = nullptr;
+  HWND FOwnWnd = nullptr;
 };
 
 // Finds the control that owns a window handle (nullptr for none or a stale handle).
@@ -521,8 +521,8 @@ class TAliveCheck {
   bool Alive() const;
 
  private:
-  const TControl* control_;
-  std::uint64_t serial_;
+  const TControl* FControl;
+  std::uint64_t FSerial;
 };
 
 // Releases the DCs that control canvases fetched outside a paint. The window procedure of

@@ -34,12 +34,12 @@ class TInputQueryAnswer {
   struct Question {
     String Caption, Prompt, Value;  // Value: the starting text
   };
-  const std::vector<Question>& Asked() const { return asked_; }
+  const std::vector<Question>& Asked() const { return FAsked; }
 
  private:
-  std::optional<String> answer_;
-  std::vector<Question> asked_;
-  TInputQueryHandler previous_;
+  std::optional<String> FAnswer;
+  std::vector<Question> FAsked;
+  TInputQueryHandler FPrevious;
 };
 
 }  // namespace vcl

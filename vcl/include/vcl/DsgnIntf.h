@@ -47,18 +47,18 @@ using TDesigner = TFormDesigner;
 class TComponentEditor : public TObject {
   VCL_DECLARE_CLASS(TComponentEditor, TObject)
  public:
-  TComponentEditor(TComponent* component, TDesigner* designer) : component_(component), designer_(designer) {}
+  TComponentEditor(TComponent* component, TDesigner* designer) : FComponent(component), FDesigner(designer) {}
   virtual void Edit();  // runs verb 0 when there are verbs
   virtual void ExecuteVerb(Integer index) {}
   virtual String GetVerb(Integer index) { return {}; }
   virtual Integer GetVerbCount() { return 0; }
   virtual void Copy() {}
-  TComponent* GetComponent() const { return component_; }
-  TDesigner* GetDesigner() const { return designer_; }
+  TComponent* GetComponent() const { return FComponent; }
+  TDesigner* GetDesigner() const { return FDesigner; }
 
  private:
-  TComponent* component_;
-  TDesigner* designer_;
+  TComponent* FComponent;
+  TDesigner* FDesigner;
 };
 
 // A component editor class: its name and how to make one.
@@ -96,11 +96,11 @@ class TDesignSession final : public TDesigner, public TFormDesignHook {
   TDesignSession(const TDesignSession&) = delete;
   TDesignSession& operator=(const TDesignSession&) = delete;
 
-  void Modified() override { ++modified_; }
-  TCustomForm* GetForm() override { return form_; }
-  Integer GetModifiedCount() const { return modified_; }
-  TComponent* GetSelection() const { return selection_; }
-  void Select(TComponent* component) { selection_ = component; }
+  void Modified() override { ++FModified; }
+  TCustomForm* GetForm() override { return FForm; }
+  Integer GetModifiedCount() const { return FModified; }
+  TComponent* GetSelection() const { return FSelection; }
+  void Select(TComponent* component) { FSelection = component; }
   bool IsDesignMsg(TControl* sender, TMessage& message) override;
 
   // The component of the form named `name` (the form itself, or one it owns at any depth);
@@ -108,9 +108,9 @@ class TDesignSession final : public TDesigner, public TFormDesignHook {
   TComponent* FindDesignComponent(const String& name);
 
  private:
-  TCustomForm* form_;
-  TComponent* selection_ = nullptr;
-  Integer modified_ = 0;
+  TCustomForm* FForm;
+  TComponent* FSelection = nullptr;
+  Integer FModified = 0;
 };
 
 // What a verb run ended with.
@@ -138,10 +138,10 @@ TVerbRun RunDesignVerb(TCustomForm* form, const String& name, Integer index, std
 class TDesignedForm : public TForm {
  public:
   explicit TDesignedForm(const String& className);
-  TClass ClassType() const override { return class_; }
+  TClass ClassType() const override { return FClass; }
 
  private:
-  TClass class_;
+  TClass FClass;
 };
 
 struct TDesignFormFile {

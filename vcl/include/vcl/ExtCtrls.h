@@ -20,22 +20,22 @@ class TCustomPanel : public TCustomControl {
  public:
   explicit TCustomPanel(TComponent* owner);
 
-  TBevelCut GetBevelInner() const { return bevelInner_; }
+  TBevelCut GetBevelInner() const { return FBevelInner; }
   void SetBevelInner(TBevelCut value);
-  TBevelCut GetBevelOuter() const { return bevelOuter_; }
+  TBevelCut GetBevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TBevelCut value);
-  TBevelWidth GetBevelWidth() const { return bevelWidth_; }
+  TBevelWidth GetBevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(TBevelWidth value);
-  TBorderWidth GetBorderWidth() const { return borderWidth_; }
+  TBorderWidth GetBorderWidth() const { return FBorderWidth; }
   void SetBorderWidth(TBorderWidth value);
-  TBorderStyle GetBorderStyle() const { return borderStyle_; }
+  TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);  // re-creates the window when it changes
-  TAlignment GetAlignment() const { return alignment_; }
+  TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
-  bool GetLocked() const { return locked_; }
-  void SetLocked(bool value) { locked_ = value; }
-  bool GetFullRepaint() const { return fullRepaint_; }
-  void SetFullRepaint(bool value) { fullRepaint_ = value; }
+  bool GetLocked() const { return FLocked; }
+  void SetLocked(bool value) { FLocked = value; }
+  bool GetFullRepaint() const { return FFullRepaint; }
+  void SetFullRepaint(bool value) { FFullRepaint = value; }
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -43,14 +43,14 @@ class TCustomPanel : public TCustomControl {
   void Paint() override;
 
  private:
-  TBevelCut bevelInner_ = bvNone;
-  TBevelCut bevelOuter_ = bvRaised;
-  TBevelWidth bevelWidth_ = 1;
-  TBorderWidth borderWidth_ = 0;
-  TBorderStyle borderStyle_ = bsNone;
-  TAlignment alignment_ = taCenter;
-  bool locked_ = false;
-  bool fullRepaint_ = true;
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  TBevelWidth FBevelWidth = 1;
+  TBorderWidth FBorderWidth = 0;
+  TBorderStyle FBorderStyle = bsNone;
+  TAlignment FAlignment = taCenter;
+  bool FLocked = false;
+  bool FFullRepaint = true;
 };
 
 class TPanel : public TCustomPanel {

@@ -35,26 +35,26 @@ class TCustomForm : public TWinControl {
   // ModalResult is set (a button with a ModalResult, Close, or the application quitting).
   // Returns the ModalResult and hides the form.
   TModalResult ShowModal();
-  TModalResult GetModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult value) { modalResult_ = value; }
-  TFormDesignHook* GetDesigner() const { return designer_; }
-  void SetDesigner(TFormDesignHook* designer) { designer_ = designer; }
-  TWinControl* GetActiveControl() const { return activeControl_; }
+  TModalResult GetModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value) { FModalResult = value; }
+  TFormDesignHook* GetDesigner() const { return FDesigner; }
+  void SetDesigner(TFormDesignHook* designer) { FDesigner = designer; }
+  TWinControl* GetActiveControl() const { return FActiveControl; }
   void SetActiveControl(TWinControl* control);
   bool SetFocusedControl(TWinControl* control);
-  TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TFormBorderStyle v) { borderStyle_ = v; }
-  TCanvas* GetCanvas() const { return canvas_; }
-  const TCloseEvent& GetOnClose() const { return onClose_; }
-  void SetOnClose(const TCloseEvent& e) { onClose_ = e; }
-  TNotifyEvent& OnCreate() { return onCreate_; }
+  TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle v) { FBorderStyle = v; }
+  TCanvas* GetCanvas() const { return FCanvas; }
+  const TCloseEvent& GetOnClose() const { return FOnClose; }
+  void SetOnClose(const TCloseEvent& e) { FOnClose = e; }
+  TNotifyEvent& OnCreate() { return FOnCreate; }
   // Kept for the form files of other tools; the platform's scaling does not use them.
-  Integer GetPixelsPerInch() const { return pixelsPerInch_; }
-  void SetPixelsPerInch(Integer v) { pixelsPerInch_ = v; }
-  Integer GetTextHeight() const { return textHeight_; }
-  void SetTextHeight(Integer v) { textHeight_ = v; }
-  bool GetOldCreateOrder() const { return oldCreateOrder_; }
-  void SetOldCreateOrder(bool v) { oldCreateOrder_ = v; }
+  Integer GetPixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(Integer v) { FPixelsPerInch = v; }
+  Integer GetTextHeight() const { return FTextHeight; }
+  void SetTextHeight(Integer v) { FTextHeight = v; }
+  bool GetOldCreateOrder() const { return FOldCreateOrder; }
+  void SetOldCreateOrder(bool v) { FOldCreateOrder = v; }
 
   // The control under the mouse, as last seen by the mouse tracking of the application.
   TControl* GetMouseControl() const;
@@ -70,17 +70,17 @@ class TCustomForm : public TWinControl {
   bool DialogKey(Word key);
 
  private:
-  TWinControl* activeControl_ = nullptr;
-  TFormDesignHook* designer_ = nullptr;
-  TModalResult modalResult_ = mrNone;
-  bool modal_ = false;
-  TFormBorderStyle borderStyle_ = fbsSizeable;
-  TCanvas* canvas_;
-  TCloseEvent onClose_;
-  TNotifyEvent onCreate_;
-  Integer pixelsPerInch_ = 96;
-  Integer textHeight_ = 13;
-  bool oldCreateOrder_ = false;
+  TWinControl* FActiveControl = nullptr;
+  TFormDesignHook* FDesigner = nullptr;
+  TModalResult FModalResult = mrNone;
+  bool FModal = false;
+  TFormBorderStyle FBorderStyle = fbsSizeable;
+  TCanvas* FCanvas;
+  TCloseEvent FOnClose;
+  TNotifyEvent FOnCreate;
+  Integer FPixelsPerInch = 96;
+  Integer FTextHeight = 13;
+  bool FOldCreateOrder = false;
 };
 
 // The form a control is on (its top-level parent), nullptr when none.
@@ -107,25 +107,25 @@ class TApplication : public TComponent {
   bool HandleMessage();  // one message, waiting for it through the backend; false on quit
   void Run();            // until Terminate or the main form closes
   void Terminate();
-  bool GetTerminated() const { return terminated_; }
+  bool GetTerminated() const { return FTerminated; }
   // Reports an exception the application loop caught: OnException when assigned, otherwise
   // the message is written to standard error. The last message is kept for tests and tools.
   virtual void HandleException(const std::exception& e);
-  const String& GetLastExceptionMessage() const { return lastException_; }
-  const TExceptionEvent& GetOnException() const { return onException_; }
-  void SetOnException(const TExceptionEvent& e) { onException_ = e; }
+  const String& GetLastExceptionMessage() const { return FLastException; }
+  const TExceptionEvent& GetOnException() const { return FOnException; }
+  void SetOnException(const TExceptionEvent& e) { FOnException = e; }
 
-  TCustomForm* GetMainForm() const { return mainForm_; }
-  void SetMainForm(TCustomForm* form) { mainForm_ = form; }
-  const String& GetTitle() const { return title_; }
-  void SetTitle(const String& t) { title_ = t; }
-  Integer GetProcessMessagesCalls() const { return processMessagesCalls_; }
+  TCustomForm* GetMainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* form) { FMainForm = form; }
+  const String& GetTitle() const { return FTitle; }
+  void SetTitle(const String& t) { FTitle = t; }
+  Integer GetProcessMessagesCalls() const { return FProcessMessagesCalls; }
   // Reduced motion: animations show their end at once. Off unless the environment held
   // VCL_REDUCED_MOTION=1 when the application object was made.
-  bool GetReducedMotion() const { return reducedMotion_; }
-  void SetReducedMotion(bool value) { reducedMotion_ = value; }
+  bool GetReducedMotion() const { return FReducedMotion; }
+  void SetReducedMotion(bool value) { FReducedMotion = value; }
   // The control under the mouse, as the tracking of mouse messages last saw it.
-  TControl* GetMouseControl() const { return mouseControl_; }
+  TControl* GetMouseControl() const { return FMouseControl; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -133,14 +133,14 @@ class TApplication : public TComponent {
  private:
   bool ProcessMessage(MSG& msg);
   void DoMouseTracking(const MSG& msg);  // CM_MOUSEENTER / CM_MOUSELEAVE
-  TCustomForm* mainForm_ = nullptr;
-  bool terminated_ = false;
-  String title_;
-  String lastException_;
-  TExceptionEvent onException_;
-  Integer processMessagesCalls_ = 0;
-  TControl* mouseControl_ = nullptr;
-  bool reducedMotion_ = false;
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  String FTitle;
+  String FLastException;
+  TExceptionEvent FOnException;
+  Integer FProcessMessagesCalls = 0;
+  TControl* FMouseControl = nullptr;
+  bool FReducedMotion = false;
   friend class TCustomForm;
 };
 
@@ -151,17 +151,17 @@ class TScreen : public TComponent {
   Integer GetPixelsPerInch() const { return 96; }
   Integer GetWidth() const;
   Integer GetHeight() const;
-  Integer GetFormCount() const { return static_cast<Integer>(forms_.size()); }
-  TCustomForm* GetForm(Integer index) const { return forms_.at(static_cast<size_t>(index)); }
-  TCustomForm* GetActiveForm() const { return activeForm_; }
-  TCursor GetCursor() const { return cursor_; }
-  void SetCursor(TCursor c) { cursor_ = c; }
+  Integer GetFormCount() const { return static_cast<Integer>(FForms.size()); }
+  TCustomForm* GetForm(Integer index) const { return FForms.at(static_cast<size_t>(index)); }
+  TCustomForm* GetActiveForm() const { return FActiveForm; }
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor c) { FCursor = c; }
 
  private:
   friend class TCustomForm;
-  std::vector<TCustomForm*> forms_;
-  TCustomForm* activeForm_ = nullptr;
-  TCursor cursor_ = crDefault;
+  std::vector<TCustomForm*> FForms;
+  TCustomForm* FActiveForm = nullptr;
+  TCursor FCursor = crDefault;
 };
 
 extern TApplication* Application;

@@ -84,14 +84,14 @@ enum TFontPitch { fpDefault, fpVariable, fpFixed };
 class TGraphicsObject : public TPersistent {
   VCL_DECLARE_CLASS(TGraphicsObject, TPersistent)
  public:
-  const TNotifyEvent& GetOnChange() const { return onChange_; }
-  void SetOnChange(const TNotifyEvent& ev) { onChange_ = ev; }
+  const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(const TNotifyEvent& ev) { FOnChange = ev; }
 
  protected:
   virtual void Changed();  // fires OnChange
 
  private:
-  TNotifyEvent onChange_;
+  TNotifyEvent FOnChange;
 };
 
 // A font description. Handle creates (and caches) an HFONT for the current attributes; a change
@@ -105,19 +105,19 @@ class TFont : public TGraphicsObject {
   ~TFont() override;
   void Assign(TPersistent* source) override;  // copies every attribute
 
-  const String& GetName() const { return name_; }
+  const String& GetName() const { return FName; }
   void SetName(const String& name);
-  Integer GetHeight() const { return height_; }
+  Integer GetHeight() const { return FHeight; }
   void SetHeight(Integer height);
   Integer GetSize() const;  // points at Screen's 96 pixels per inch: -Height * 72 / 96
   void SetSize(Integer size);
-  TFontStyles GetStyle() const { return style_; }
+  TFontStyles GetStyle() const { return FStyle; }
   void SetStyle(TFontStyles style);
-  TFontCharset GetCharset() const { return charset_; }
+  TFontCharset GetCharset() const { return FCharset; }
   void SetCharset(TFontCharset charset);
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return FColor; }
   void SetColor(TColor color);
-  TFontPitch GetPitch() const { return pitch_; }
+  TFontPitch GetPitch() const { return FPitch; }
   void SetPitch(TFontPitch pitch);
   Integer GetPixelsPerInch() const { return 96; }
   HFONT GetHandle();
@@ -127,13 +127,13 @@ class TFont : public TGraphicsObject {
   void Changed() override;
 
  private:
-  String name_ = "MS Sans Serif";
-  Integer height_ = -11;
-  TFontStyles style_;
-  TFontCharset charset_ = DEFAULT_CHARSET;
-  TColor color_ = clWindowText;
-  TFontPitch pitch_ = fpDefault;
-  HFONT handle_ = nullptr;
+  String FName = "MS Sans Serif";
+  Integer FHeight = -11;
+  TFontStyles FStyle;
+  TFontCharset FCharset = DEFAULT_CHARSET;
+  TColor FColor = clWindowText;
+  TFontPitch FPitch = fpDefault;
+  HFONT FHandle = nullptr;
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
@@ -145,13 +145,13 @@ class TPen : public TGraphicsObject {
   TPen() = default;
   ~TPen() override;
   void Assign(TPersistent* source) override;
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return FColor; }
   void SetColor(TColor color);
-  Integer GetWidth() const { return width_; }
+  Integer GetWidth() const { return FWidth; }
   void SetWidth(Integer width);
-  TPenStyle GetStyle() const { return style_; }
+  TPenStyle GetStyle() const { return FStyle; }
   void SetStyle(TPenStyle style);
-  TPenMode GetMode() const { return mode_; }
+  TPenMode GetMode() const { return FMode; }
   void SetMode(TPenMode mode);
   HPEN GetHandle();
 
@@ -159,11 +159,11 @@ class TPen : public TGraphicsObject {
   void Changed() override;
 
  private:
-  TColor color_ = clBlack;
-  Integer width_ = 1;
-  TPenStyle style_ = psSolid;
-  TPenMode mode_ = pmCopy;
-  HPEN handle_ = nullptr;
+  TColor FColor = clBlack;
+  Integer FWidth = 1;
+  TPenStyle FStyle = psSolid;
+  TPenMode FMode = pmCopy;
+  HPEN FHandle = nullptr;
 };
 
 enum TBrushStyle {
@@ -183,10 +183,10 @@ class TBrush : public TGraphicsObject {
   TBrush() = default;
   ~TBrush() override;
   void Assign(TPersistent* source) override;
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return FColor; }
   // Setting a colour while the style is bsClear makes the brush solid, as the classic brush does.
   void SetColor(TColor color);
-  TBrushStyle GetStyle() const { return style_; }
+  TBrushStyle GetStyle() const { return FStyle; }
   void SetStyle(TBrushStyle style);
   HBRUSH GetHandle();
 
@@ -194,9 +194,9 @@ class TBrush : public TGraphicsObject {
   void Changed() override;
 
  private:
-  TColor color_ = clWhite;
-  TBrushStyle style_ = bsSolid;
-  HBRUSH handle_ = nullptr;
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+  HBRUSH FHandle = nullptr;
 };
 
 class TBitmap;
@@ -213,14 +213,14 @@ class TCanvas : public TPersistent {
   // into the DC; raises EInvalidOperation "Canvas does not allow drawing" when there is no DC.
   HDC GetHandle();
   void SetHandle(HDC dc);
-  bool HandleAllocated() const { return dc_ != nullptr; }
+  bool HandleAllocated() const { return FDc != nullptr; }
 
-  TFont* GetFont() const { return font_; }
-  void SetFont(TFont* font) { font_->Assign(font); }
-  TPen* GetPen() const { return pen_; }
-  void SetPen(TPen* pen) { pen_->Assign(pen); }
-  TBrush* GetBrush() const { return brush_; }
-  void SetBrush(TBrush* brush) { brush_->Assign(brush); }
+  TFont* GetFont() const { return FFont; }
+  void SetFont(TFont* font) { FFont->Assign(font); }
+  TPen* GetPen() const { return FPen; }
+  void SetPen(TPen* pen) { FPen->Assign(pen); }
+  TBrush* GetBrush() const { return FBrush; }
+  void SetBrush(TBrush* brush) { FBrush->Assign(brush); }
 
   void FillRect(const TRect& rect);                                // with the brush; nothing for bsClear
   void FrameRect(const TRect& rect);                               // one-pixel outline in the brush colour
@@ -238,7 +238,7 @@ class TCanvas : public TPersistent {
   void Draw(Integer x, Integer y, TBitmap* bitmap);
   // No stretching: the part both rectangles have room for is copied pixel for pixel.
   void CopyRect(const TRect& dst, TCanvas* src, const TRect& srcRect);
-  TPoint GetPenPos() const { return penPos_; }
+  TPoint GetPenPos() const { return FPenPos; }
 
  protected:
   virtual void CreateHandle();  // canvases that own a DC make it here
@@ -246,13 +246,13 @@ class TCanvas : public TPersistent {
 
  private:
   void ObjectChanged(TObject* sender);
-  HDC dc_ = nullptr;
-  TFont* font_;
-  TPen* pen_;
-  TBrush* brush_;
-  HGDIOBJ oldFont_ = nullptr, oldPen_ = nullptr, oldBrush_ = nullptr;
-  bool fontSelected_ = false, penSelected_ = false, brushSelected_ = false;
-  TPoint penPos_;
+  HDC FDc = nullptr;
+  TFont* FFont;
+  TPen* FPen;
+  TBrush* FBrush;
+  HGDIOBJ FOldFont = nullptr, FOldPen = nullptr, FOldBrush = nullptr;
+  bool FFontSelected = false, FPenSelected = false, FBrushSelected = false;
+  TPoint FPenPos;
 };
 
 // A 32-bit device-dependent bitmap with its own memory-DC canvas.
@@ -263,14 +263,14 @@ class TBitmap : public TPersistent {
   ~TBitmap() override;
   void Assign(TPersistent* source) override;
 
-  Integer GetWidth() const { return width_; }
+  Integer GetWidth() const { return FWidth; }
   void SetWidth(Integer width);  // negative sizes are treated as 0
-  Integer GetHeight() const { return height_; }
+  Integer GetHeight() const { return FHeight; }
   void SetHeight(Integer height);
   void SetSize(Integer width, Integer height);
   TCanvas* GetCanvas();
   HBITMAP GetHandle();  // nullptr while the bitmap is empty
-  bool Empty() const { return width_ == 0 || height_ == 0; }
+  bool Empty() const { return FWidth == 0 || FHeight == 0; }
 
   // Pixels as 0x00BBGGRR, row by row; clNone outside the bitmap.
   TColor GetPixel(Integer x, Integer y);
@@ -290,9 +290,9 @@ class TBitmap : public TPersistent {
   HBITMAP CopyPixels(Integer width, Integer height);
   // Takes over `handle` (nullptr for an empty bitmap) and frees the previous one.
   void Adopt(HBITMAP handle, Integer width, Integer height);
-  Integer width_ = 0, height_ = 0;
-  HBITMAP handle_ = nullptr;
-  TCanvas* canvas_ = nullptr;
+  Integer FWidth = 0, FHeight = 0;
+  HBITMAP FHandle = nullptr;
+  TCanvas* FCanvas = nullptr;
 };
 
 class EInvalidGraphic : public Exception {

@@ -12,11 +12,11 @@ class TLabel : public TGraphicControl {
   VCL_DECLARE_CLASS(TLabel, TGraphicControl)
  public:
   explicit TLabel(TComponent* owner);
-  bool GetAutoSize() const { return autoSize_; }
+  bool GetAutoSize() const { return FAutoSize; }
   void SetAutoSize(bool value);
-  TAlignment GetAlignment() const { return alignment_; }
+  TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
-  bool GetTransparent() const { return transparent_; }
+  bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool value);
 
  protected:
@@ -26,23 +26,23 @@ class TLabel : public TGraphicControl {
 
  private:
   void AdjustBounds();
-  bool autoSize_ = true;
-  bool transparent_ = false;
-  TAlignment alignment_ = taLeftJustify;
+  bool FAutoSize = true;
+  bool FTransparent = false;
+  TAlignment FAlignment = taLeftJustify;
 };
 
 class TButton : public TCustomControl {
   VCL_DECLARE_CLASS(TButton, TCustomControl)
  public:
   explicit TButton(TComponent* owner);
-  bool GetDefault() const { return default_; }
+  bool GetDefault() const { return FDefault; }
   void SetDefault(bool value);
   // Escape on the form clicks the cancel button.
-  bool GetCancel() const { return cancel_; }
-  void SetCancel(bool value) { cancel_ = value; }
+  bool GetCancel() const { return FCancel; }
+  void SetCancel(bool value) { FCancel = value; }
   // A click sets the form's ModalResult to this when it is not mrNone.
-  TModalResult GetModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  TModalResult GetModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value) { FModalResult = value; }
   void Click() override;
 
  protected:
@@ -54,10 +54,10 @@ class TButton : public TCustomControl {
   void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
 
  private:
-  bool default_ = false;
-  bool cancel_ = false;
-  TModalResult modalResult_ = mrNone;
-  bool pressed_ = false;
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
+  bool FPressed = false;
 };
 
 namespace detail {
@@ -84,14 +84,14 @@ class TCustomEdit : public TCustomControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
-  Integer GetMaxLength() const { return maxLength_; }
-  void SetMaxLength(Integer value) { maxLength_ = value < 0 ? 0 : value; }  // 0: no limit
-  bool GetReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool value) { readOnly_ = value; }
+  Integer GetMaxLength() const { return FMaxLength; }
+  void SetMaxLength(Integer value) { FMaxLength = value < 0 ? 0 : value; }  // 0: no limit
+  bool GetReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool value) { FReadOnly = value; }
   // The caret's x in client coordinates (where it is drawn).
   Integer GetCaretX();
-  const TNotifyEvent& GetOnChange() const { return onChange_; }
-  void SetOnChange(const TNotifyEvent& e) { onChange_ = e; }
+  const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(const TNotifyEvent& e) { FOnChange = e; }
 
  protected:
   void Paint() override;
@@ -108,12 +108,12 @@ class TCustomEdit : public TCustomControl {
   Integer TextX(std::size_t position);  // client x of a position, scrolling included
   std::size_t PositionAt(Integer x);    // the position nearest to client x
   TRect TextArea();
-  std::unique_ptr<detail::TEditBuffer> buffer_;
-  Integer scroll_ = 0;  // pixels of text scrolled out at the left
-  Integer maxLength_ = 0;
-  bool readOnly_ = false;
-  bool editing_ = false;  // the text is being set from the buffer
-  TNotifyEvent onChange_;
+  std::unique_ptr<detail::TEditBuffer> FBuffer;
+  Integer FScroll = 0;  // pixels of text scrolled out at the left
+  Integer FMaxLength = 0;
+  bool FReadOnly = false;
+  bool FEditing = false;  // the text is being set from the buffer
+  TNotifyEvent FOnChange;
 };
 
 class TEdit : public TCustomEdit {

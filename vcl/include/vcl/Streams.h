@@ -78,22 +78,22 @@ class TMemoryStream : public TStream {
   Int64 Read(void* buffer, Int64 count) override;
   Int64 Write(const void* buffer, Int64 count) override;
   Int64 Seek(Int64 offset, TSeekOrigin origin) override;
-  Int64 GetSize() override { return static_cast<Int64>(data_.size()); }
+  Int64 GetSize() override { return static_cast<Int64>(FData.size()); }
   void SetSize(Int64 size);
   void Clear();
-  const std::string& Data() const { return data_; }
-  const void* Memory() const { return data_.data(); }
+  const std::string& Data() const { return FData; }
+  const void* Memory() const { return FData.data(); }
 
  protected:
-  std::string data_;
-  Int64 position_ = 0;
+  std::string FData;
+  Int64 FPosition = 0;
 };
 
 // A memory stream that starts with the given bytes and hands them back as a string.
 class TStringStream : public TMemoryStream {
  public:
   explicit TStringStream(std::string data = {});
-  const std::string& DataString() const { return data_; }
+  const std::string& DataString() const { return FData; }
 };
 
 enum TFileMode { fmOpenRead, fmOpenWrite, fmOpenReadWrite, fmCreate };
@@ -110,8 +110,8 @@ class TFileStream : public TStream {
   bool Flush();
 
  private:
-  std::FILE* file_ = nullptr;
-  bool failed_ = false;
+  std::FILE* FFile = nullptr;
+  bool FFailed = false;
 };
 
 // Binary form value tags.

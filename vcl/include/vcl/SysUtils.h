@@ -10,13 +10,13 @@ namespace vcl {
 
 class Exception : public std::exception {
  public:
-  explicit Exception(String message) : message_(std::move(message)) {}
-  const String& Message() const { return message_; }
-  void SetMessage(String message) { message_ = std::move(message); }
-  const char* what() const noexcept override { return message_.c_str(); }
+  explicit Exception(String message) : FMessage(std::move(message)) {}
+  const String& Message() const { return FMessage; }
+  void SetMessage(String message) { FMessage = std::move(message); }
+  const char* what() const noexcept override { return FMessage.c_str(); }
 
  private:
-  String message_;
+  String FMessage;
 };
 
 class EConvertError : public Exception {

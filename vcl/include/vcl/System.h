@@ -106,29 +106,29 @@ class Set {
  public:
   constexpr Set() = default;
   constexpr Set(std::initializer_list<E> items) {
-    for (E e : items) bits_ |= Bit(e);
+    for (E e : items) FBits |= Bit(e);
   }
   static constexpr Set FromBits(std::uint64_t bits) {
     Set s;
-    s.bits_ = bits;
+    s.FBits = bits;
     return s;
   }
-  constexpr std::uint64_t Bits() const { return bits_; }
-  constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
-  constexpr bool Empty() const { return bits_ == 0; }
+  constexpr std::uint64_t Bits() const { return FBits; }
+  constexpr bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
+  constexpr bool Empty() const { return FBits == 0; }
   constexpr Set& Include(E e) {
-    bits_ |= Bit(e);
+    FBits |= Bit(e);
     return *this;
   }
   constexpr Set& Exclude(E e) {
-    bits_ &= ~Bit(e);
+    FBits &= ~Bit(e);
     return *this;
   }
-  constexpr Set operator+(Set o) const { return FromBits(bits_ | o.bits_); }
-  constexpr Set operator-(Set o) const { return FromBits(bits_ & ~o.bits_); }
-  constexpr Set operator*(Set o) const { return FromBits(bits_ & o.bits_); }
-  constexpr Set operator+(E e) const { return FromBits(bits_ | Bit(e)); }
-  constexpr Set operator-(E e) const { return FromBits(bits_ & ~Bit(e)); }
+  constexpr Set operator+(Set o) const { return FromBits(FBits | o.FBits); }
+  constexpr Set operator-(Set o) const { return FromBits(FBits & ~o.FBits); }
+  constexpr Set operator*(Set o) const { return FromBits(FBits & o.FBits); }
+  constexpr Set operator+(E e) const { return FromBits(FBits | Bit(e)); }
+  constexpr Set operator-(E e) const { return FromBits(FBits & ~Bit(e)); }
   constexpr Set& operator+=(Set o) { return *this = *this + o; }
   constexpr Set& operator-=(Set o) { return *this = *this - o; }
   constexpr Set& operator+=(E e) { return Include(e); }
@@ -137,7 +137,7 @@ class Set {
 
  private:
   static constexpr std::uint64_t Bit(E e) { return std::uint64_t{1} << static_cast<unsigned>(e); }
-  std::uint64_t bits_ = 0;
+  std::uint64_t FBits = 0;
 };
 
 // A method reference: an object and a callable. Built from a lambda or from an object and one
@@ -149,26 +149,26 @@ class TClosure {
   TClosure(std::nullptr_t) {}
   template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
                                               !std::is_same_v<std::decay_t<F>, TClosure>>>
-  TClosure(F f) : fn_(std::move(f)) {}
+  TClosure(F f) : FFn(std::move(f)) {}
   template <class C>
   TClosure(C* obj, void (C::*method)(Args...), String methodName = {})
-      : data_(obj), name_(std::move(methodName)) {
-    fn_ = [obj, method](Args... a) { (obj->*method)(a...); };
+      : FData(obj), FName(std::move(methodName)) {
+    FFn = [obj, method](Args... a) { (obj->*method)(a...); };
   }
 
-  bool Assigned() const { return static_cast<bool>(fn_); }
+  bool Assigned() const { return static_cast<bool>(FFn); }
   explicit operator bool() const { return Assigned(); }
   void operator()(Args... a) const {
-    if (fn_) fn_(a...);
+    if (FFn) FFn(a...);
   }
-  void* Data() const { return data_; }
-  const String& MethodName() const { return name_; }
-  void SetMethodName(String name) { name_ = std::move(name); }
+  void* Data() const { return FData; }
+  const String& MethodName() const { return FName; }
+  void SetMethodName(String name) { FName = std::move(name); }
 
  private:
-  std::function<void(Args...)> fn_;
-  void* data_ = nullptr;
-  String name_;
+  std::function<void(Args...)> FFn;
+  void* FData = nullptr;
+  String FName;
 };
 
 using TNotifyEvent = TClosure<TObject*>;

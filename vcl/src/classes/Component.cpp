@@ -50,60 +50,60 @@ TComponent::~TComponent() {
   Destroying();
   // Partners learn of the destruction; each link is dropped on both sides first, so a partner
   // whose Notification does not reach the inherited one keeps no dangling pointer.
-  while (!freeNotifies_.empty()) {
-    TComponent* partner = freeNotifies_.back();
-    freeNotifies_.pop_back();
-    EraseOne(partner->freeNotifies_, this);
+  while (!FFreeNotifies.empty()) {
+    TComponent* partner = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    EraseOne(partner->FFreeNotifies, this);
     partner->Notification(this, opRemove);
   }
   DestroyComponents();
-  if (owner_ != nullptr) owner_->RemoveComponent(this);
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
 }
 
 void TComponent::SetName(const String& name) {
-  if (name_ == name) return;
+  if (FName == name) return;
   if (!name.empty() && !IsValidIdent(name)) {
     throw EComponentError("Component name \"" + name + "\" is not a valid identifier");
   }
-  if (owner_ != nullptr && !SameText(name_, name) && owner_->FindComponent(name) != nullptr) {
+  if (FOwner != nullptr && !SameText(FName, name) && FOwner->FindComponent(name) != nullptr) {
     throw EComponentError("A component named " + name + " already exists");
   }
-  if (owner_ != nullptr && !name_.empty()) owner_->names_.erase(UpperCase(name_));
-  name_ = name;
-  if (owner_ != nullptr && !name_.empty()) owner_->names_[UpperCase(name_)] = this;
+  if (FOwner != nullptr && !FName.empty()) FOwner->FNames.erase(UpperCase(FName));
+  FName = name;
+  if (FOwner != nullptr && !FName.empty()) FOwner->FNames[UpperCase(FName)] = this;
 }
 
 TComponent* TComponent::GetComponent(Integer index) const {
   if (index < 0 || index >= GetComponentCount()) classes_detail::ListIndexError(index);
-  return components_[static_cast<size_t>(index)];
+  return FComponents[static_cast<size_t>(index)];
 }
 
 Integer TComponent::GetComponentIndex() const {
-  if (owner_ == nullptr) return -1;
-  const auto& list = owner_->components_;
+  if (FOwner == nullptr) return -1;
+  const auto& list = FOwner->FComponents;
   const auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<Integer>(it - list.begin());
 }
 
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
-  const auto it = names_.find(UpperCase(name));
-  return it == names_.end() ? nullptr : it->second;
+  const auto it = FNames.find(UpperCase(name));
+  return it == FNames.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
-  if (component == nullptr || component->owner_ == this) return;
-  if (!component->name_.empty() && FindComponent(component->name_) != nullptr) {
-    throw EComponentError("A component named " + component->name_ + " already exists");
+  if (component == nullptr || component->FOwner == this) return;
+  if (!component->FName.empty() && FindComponent(component->FName) != nullptr) {
+    throw EComponentError("A component named " + component->FName + " already exists");
   }
-  if (component->owner_ != nullptr) component->owner_->RemoveComponent(component);
+  if (component->FOwner != nullptr) component->FOwner->RemoveComponent(component);
   Insert(component);
   if (IsDesigning()) component->SetDesigning(true);
   Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  if (component == nullptr || component->owner_ != this) return;
+  if (component == nullptr || component->FOwner != this) return;
   Notification(component, opRemove);
   Remove(component);
 }
@@ -111,8 +111,8 @@ void TComponent::RemoveComponent(TComponent* component) {
 // Last to first; each leaves the list (and so forgets its owner) before it is freed, as the
 // classic library does, so the owner being destroyed is not notified of each one.
 void TComponent::DestroyComponents() {
-  while (!components_.empty()) {
-    TComponent* component = components_.back();
+  while (!FComponents.empty()) {
+    TComponent* component = FComponents.back();
     Remove(component);
     delete component;
   }
@@ -120,15 +120,15 @@ void TComponent::DestroyComponents() {
 
 void TComponent::FreeNotification(TComponent* component) {
   if (component == nullptr || component == this) return;
-  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end()) return;
-  freeNotifies_.push_back(component);
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) != FFreeNotifies.end()) return;
+  FFreeNotifies.push_back(component);
   component->FreeNotification(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {
   if (component == nullptr) return;
-  EraseOne(freeNotifies_, component);
-  EraseOne(component->freeNotifies_, this);
+  EraseOne(FFreeNotifies, component);
+  EraseOne(component->FFreeNotifies, this);
 }
 
 void TComponent::ReadState(TReader* reader) {
@@ -145,48 +145,48 @@ TComponent* TComponent::GetChildOwner() { return nullptr; }
 
 TComponent* TComponent::GetChildParent() { return this; }
 
-void TComponent::Loaded() { state_.Exclude(csLoading); }
+void TComponent::Loaded() { FState.Exclude(csLoading); }
 
 void TComponent::SetDesigning(bool value, bool setChildren) {
   SetComponentStateFlag(csDesigning, value);
   if (!setChildren) return;
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->SetDesigning(value, true);
+  for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->SetDesigning(value, true);
 }
 
 void TComponent::SetLoading(bool value) { SetComponentStateFlag(csLoading, value); }
 
 void TComponent::SetComponentStateFlag(TComponentStateItem item, bool value) {
   if (value)
-    state_.Include(item);
+    FState.Include(item);
   else
-    state_.Exclude(item);
+    FState.Exclude(item);
 }
 
 // The owner hears first, then (through this default) every component it owns, in list order.
 // Indexes are re-read each step: a notified component may free another.
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component != nullptr) RemoveFreeNotification(component);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->Notification(component, operation);
+  for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Notification(component, operation);
 }
 
 void TComponent::Destroying() {
-  if (state_.Contains(csDestroying)) return;
-  state_.Include(csDestroying);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->Destroying();
+  if (FState.Contains(csDestroying)) return;
+  FState.Include(csDestroying);
+  for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Destroying();
 }
 
 void TComponent::Insert(TComponent* component) {
-  components_.push_back(component);
-  component->owner_ = this;
-  if (!component->name_.empty()) names_[UpperCase(component->name_)] = component;
+  FComponents.push_back(component);
+  component->FOwner = this;
+  if (!component->FName.empty()) FNames[UpperCase(component->FName)] = component;
 }
 
 void TComponent::Remove(TComponent* component) {
-  const auto it = std::find(components_.begin(), components_.end(), component);
-  if (it == components_.end()) return;
-  components_.erase(it);
-  component->owner_ = nullptr;
-  if (!component->name_.empty()) names_.erase(UpperCase(component->name_));
+  const auto it = std::find(FComponents.begin(), FComponents.end(), component);
+  if (it == FComponents.end()) return;
+  FComponents.erase(it);
+  component->FOwner = nullptr;
+  if (!component->FName.empty()) FNames.erase(UpperCase(component->FName));
 }
 
 }  // namespace vcl

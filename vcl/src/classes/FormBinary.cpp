@@ -11,12 +11,12 @@ namespace {
 
 class BinaryParser {
  public:
-  explicit BinaryParser(const std::string& data) : data_(data) {}
+  explicit BinaryParser(const std::string& data) : FData(data) {}
 
   FormObject Parse() {
-    if (data_.size() < 4 || data_.compare(0, 4, "TPF0") != 0)
+    if (FData.size() < 4 || FData.compare(0, 4, "TPF0") != 0)
       Fail("Illegal stream image: no TPF0 signature", 0);
-    pos_ = 4;
+    FPos = 4;
     return Object(1);
   }
 
@@ -27,28 +27,28 @@ class BinaryParser {
   static FilePos Here(size_t at) { return FilePos{static_cast<Int64>(at), 0}; }
 
   void Need(size_t count) const {
-    if (data_.size() - pos_ < count) Fail("Stream read error: the data ends early", data_.size());
+    if (FData.size() - FPos < count) Fail("Stream read error: the data ends early", FData.size());
   }
   Byte Peek() const {
     Need(1);
-    return static_cast<Byte>(data_[pos_]);
+    return static_cast<Byte>(FData[FPos]);
   }
   Byte Next() {
     Byte b = Peek();
-    ++pos_;
+    ++FPos;
     return b;
   }
   template <class T>
   T Fixed() {
     Need(sizeof(T));
     T value;
-    std::memcpy(&value, data_.data() + pos_, sizeof(T));  // little-endian host
-    pos_ += sizeof(T);
+    std::memcpy(&value, FData.data() + FPos, sizeof(T));  // little-endian host
+    FPos += sizeof(T);
     return value;
   }
   std::string Bytes(size_t count) {
-    std::string out = data_.substr(pos_, count);
-    pos_ += count;
+    std::string out = FData.substr(FPos, count);
+    FPos += count;
     return out;
   }
   std::string ShortString() {
@@ -58,9 +58,9 @@ class BinaryParser {
   }
   // A 4-byte length of `unit`-byte elements, refused when the data cannot hold them.
   size_t Length(const char* what, size_t unit) {
-    const size_t at = pos_;
+    const size_t at = FPos;
     const std::uint32_t count = Fixed<std::uint32_t>();
-    if (count > (data_.size() - pos_) / unit) {
+    if (count > (FData.size() - FPos) / unit) {
       Fail(String(what) + " length " + IntToStr(count) + " runs past the end of the data", at);
     }
     return count;
@@ -71,44 +71,44 @@ class BinaryParser {
 
   FormObject Object(int depth) {
     FormObject object;
-    object.Pos = Here(pos_);
-    Nest(depth, pos_);
+    object.Pos = Here(FPos);
+    Nest(depth, FPos);
     if ((Peek() & 0xF0) == 0xF0) {
       object.Flags = Next() & 0x0F;
       if (object.Flags & ffChildPos) {
-        const size_t at = pos_;
+        const size_t at = FPos;
         FormValue position = Value(depth);
         if (!IsIntegerType(position.Type)) Fail("Child position must be an integer", at);
         object.ChildPos = position.Int;
       }
     }
-    const size_t classAt = pos_;
+    const size_t classAt = FPos;
     object.ClassName = ShortString();
     if (object.ClassName.empty()) Fail("Empty class name", classAt);
     object.Name = ShortString();
     while (Peek() != vaNull) {
       FormProperty prop;
-      prop.Pos = Here(pos_);
+      prop.Pos = Here(FPos);
       prop.Name = ShortString();
       prop.Value = Value(depth);
       object.Properties.push_back(std::move(prop));
     }
-    ++pos_;
+    ++FPos;
     while (Peek() != vaNull) object.Children.push_back(Object(depth + 1));
-    ++pos_;
+    ++FPos;
     return object;
   }
 
   FormValue Value(int depth) {
     FormValue v;
-    v.Pos = Here(pos_);
+    v.Pos = Here(FPos);
     const Byte tag = Next();
     v.Type = static_cast<TValueType>(tag);
     switch (tag) {
       case vaList:
         Nest(depth + 1, v.Pos.Line);
         while (Peek() != vaNull) v.Items.push_back(Value(depth + 1));
-        ++pos_;
+        ++FPos;
         break;
       case vaInt8:
         v.Int = Fixed<std::int8_t>();
@@ -132,14 +132,14 @@ class BinaryParser {
         break;
       case vaSingle: {
         Need(4);
-        v.Bytes = data_.substr(pos_, 4);
+        v.Bytes = FData.substr(FPos, 4);
         v.Float = Fixed<float>();
         break;
       }
       case vaDouble:
       case vaDate: {
         Need(8);
-        v.Bytes = data_.substr(pos_, 8);
+        v.Bytes = FData.substr(FPos, 8);
         v.Float = Fixed<double>();
         break;
       }
@@ -157,8 +157,8 @@ class BinaryParser {
       case vaWString: {
         const size_t count = Length("Wide string", 2);
         v.Wide.resize(count);
-        std::memcpy(v.Wide.data(), data_.data() + pos_, count * 2);
-        pos_ += count * 2;
+        std::memcpy(v.Wide.data(), FData.data() + FPos, count * 2);
+        FPos += count * 2;
         break;
       }
       case vaSet:
@@ -167,7 +167,7 @@ class BinaryParser {
       case vaCollection:
         Nest(depth + 1, v.Pos.Line);
         while (Peek() != vaNull) v.Collection.push_back(Item(depth + 1));
-        ++pos_;
+        ++FPos;
         break;
       case vaFalse:
       case vaTrue:
@@ -185,16 +185,16 @@ class BinaryParser {
       item.HasIndex = true;
       item.Index = Value(depth);
     }
-    const size_t at = pos_;
+    const size_t at = FPos;
     if (Next() != vaList) Fail("Collection item expected", at);
     while (Peek() != vaNull) {
       FormProperty prop;
-      prop.Pos = Here(pos_);
+      prop.Pos = Here(FPos);
       prop.Name = ShortString();
       prop.Value = Value(depth);
       item.Properties.push_back(std::move(prop));
     }
-    ++pos_;
+    ++FPos;
     return item;
   }
 
@@ -221,8 +221,8 @@ class BinaryParser {
     return negative ? -value : value;
   }
 
-  const std::string& data_;
-  size_t pos_ = 0;
+  const std::string& FData;
+  size_t FPos = 0;
 };
 
 std::string EncodeExtended(long double value) {
@@ -257,7 +257,7 @@ std::string EncodeExtended(long double value) {
 
 class BinaryWriter {
  public:
-  explicit BinaryWriter(std::string& out) : out_(out) {}
+  explicit BinaryWriter(std::string& out) : FOut(out) {}
 
   void Object(const FormObject& object) {
     if (object.Flags != 0) {
@@ -272,22 +272,22 @@ class BinaryWriter {
   }
 
  private:
-  void Byte(vcl::Byte b) { out_.push_back(static_cast<char>(b)); }
+  void Byte(vcl::Byte b) { FOut.push_back(static_cast<char>(b)); }
   template <class T>
   void Fixed(T value) {
     char raw[sizeof(T)];
     std::memcpy(raw, &value, sizeof(T));
-    out_.append(raw, sizeof(T));
+    FOut.append(raw, sizeof(T));
   }
   void ShortString(const std::string& s) {
     if (s.size() > 255) throw EWriteError("Name longer than 255 bytes: " + s.substr(0, 32) + "...");
     Byte(static_cast<vcl::Byte>(s.size()));
-    out_ += s;
+    FOut += s;
   }
   void Long(const std::string& s) {
     if (s.size() > UINT32_MAX) throw EWriteError("Value longer than 4 GiB");
     Fixed(static_cast<std::uint32_t>(s.size()));
-    out_ += s;
+    FOut += s;
   }
   void Properties(const std::vector<FormProperty>& props) {
     for (const FormProperty& prop : props) {
@@ -318,18 +318,18 @@ class BinaryWriter {
         break;
       // A float read from a binary form keeps its exact bytes.
       case vaExtended:
-        out_ += v.Bytes.size() == 10 ? v.Bytes : EncodeExtended(v.Float);
+        FOut += v.Bytes.size() == 10 ? v.Bytes : EncodeExtended(v.Float);
         break;
       case vaSingle:
         if (v.Bytes.size() == 4)
-          out_ += v.Bytes;
+          FOut += v.Bytes;
         else
           Fixed(static_cast<float>(v.Float));
         break;
       case vaDouble:
       case vaDate:
         if (v.Bytes.size() == 8)
-          out_ += v.Bytes;
+          FOut += v.Bytes;
         else
           Fixed(static_cast<double>(v.Float));
         break;
@@ -366,7 +366,7 @@ class BinaryWriter {
     }
   }
 
-  std::string& out_;
+  std::string& FOut;
 };
 
 }  // namespace

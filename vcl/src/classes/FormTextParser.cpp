@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "classes/FormTree.h"
-#include "win32/gdi_encoding.h"
+#include "win32/GdiEncoding.h"
 
 namespace vcl::forms {
 
@@ -45,9 +45,9 @@ struct StringPiece {
 
 class TextParser {
  public:
-  explicit TextParser(const std::string& text) : text_(text) {
-    if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) Advance(3);
-    utf8_ = IsValidUtf8();
+  explicit TextParser(const std::string& text) : FText(text) {
+    if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) Advance(3);
+    FUtf8 = IsValidUtf8();
     NextToken();
   }
 
@@ -58,109 +58,109 @@ class TextParser {
     throw EParserError(message + " (at " + at.Describe() + ")");
   }
   [[noreturn]] void Expected(const String& what) const {
-    Fail(what + " expected but " + Describe() + " found", tokPos_);
+    Fail(what + " expected but " + Describe() + " found", FTokPos);
   }
   String Describe() const {
-    if (tok_ == Tok::Symbol) return String("'") + sym_ + "'";
-    if (tok_ == Tok::Ident) return "'" + word_ + "'";
-    return TokName(tok_);
+    if (FTok == Tok::Symbol) return String("'") + FSym + "'";
+    if (FTok == Tok::Ident) return "'" + FWord + "'";
+    return TokName(FTok);
   }
 
   bool IsValidUtf8() const {
-    if (std::all_of(text_.begin(), text_.end(), [](char c) { return (c & 0x80) == 0; })) return true;
+    if (std::all_of(FText.begin(), FText.end(), [](char c) { return (c & 0x80) == 0; })) return true;
     // DecodeText falls back to Windows-1251 for bytes that are not UTF-8; detect by re-encoding.
-    std::u32string decoded = win32::DecodeText(text_.data(), text_.size());
+    std::u32string decoded = win32::DecodeText(FText.data(), FText.size());
     size_t expected = 0;
     for (char32_t cp : decoded) expected += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    return expected == text_.size();
+    return expected == FText.size();
   }
 
   // ---- Tokens ------------------------------------------------------------------------------
 
-  char At(size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+  char At(size_t i) const { return i < FText.size() ? FText[i] : '\0'; }
   void Advance(size_t count) {
-    for (size_t k = 0; k < count && pos_ < text_.size(); ++k) {
-      if (text_[pos_] == '\n') {
-        ++line_;
-        column_ = 1;
+    for (size_t k = 0; k < count && FPos < FText.size(); ++k) {
+      if (FText[FPos] == '\n') {
+        ++FLine;
+        FColumn = 1;
       } else {
-        ++column_;
+        ++FColumn;
       }
-      ++pos_;
+      ++FPos;
     }
   }
-  FilePos Here() const { return FilePos{line_, column_}; }
+  FilePos Here() const { return FilePos{FLine, FColumn}; }
 
   void NextToken() {
-    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ') Advance(1);
-    tokPos_ = Here();
-    word_.clear();
-    pieces_.clear();
-    if (pos_ >= text_.size()) {
-      tok_ = Tok::End;
+    while (FPos < FText.size() && static_cast<unsigned char>(FText[FPos]) <= ' ') Advance(1);
+    FTokPos = Here();
+    FWord.clear();
+    FPieces.clear();
+    if (FPos >= FText.size()) {
+      FTok = Tok::End;
       return;
     }
-    const char c = text_[pos_];
+    const char c = FText[FPos];
     if (IsIdentStart(c)) {
-      size_t end = pos_;
+      size_t end = FPos;
       while (IsIdentStart(At(end)) || IsDigit(At(end))) ++end;
-      word_ = text_.substr(pos_, end - pos_);
-      Advance(end - pos_);
-      tok_ = Tok::Ident;
+      FWord = FText.substr(FPos, end - FPos);
+      Advance(end - FPos);
+      FTok = Tok::Ident;
     } else if (c == '\'' || c == '#') {
       StringToken();
     } else if (c == '$') {
       HexToken();
-    } else if (IsDigit(c) || (c == '-' && IsDigit(At(pos_ + 1)))) {
+    } else if (IsDigit(c) || (c == '-' && IsDigit(At(FPos + 1)))) {
       NumberToken();
     } else {
-      sym_ = c;
+      FSym = c;
       Advance(1);
-      tok_ = Tok::Symbol;
+      FTok = Tok::Symbol;
     }
   }
 
   void StringToken() {
-    tok_ = Tok::String;
+    FTok = Tok::String;
     for (;;) {
-      if (At(pos_) == '\'') {
+      if (At(FPos) == '\'') {
         const FilePos start = Here();
         Advance(1);
         std::string raw;
         for (;;) {
-          if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r') {
+          if (FPos >= FText.size() || FText[FPos] == '\n' || FText[FPos] == '\r') {
             Fail("Unterminated string", start);
           }
-          if (text_[pos_] == '\'') {
-            if (At(pos_ + 1) != '\'') break;
+          if (FText[FPos] == '\'') {
+            if (At(FPos + 1) != '\'') break;
             Advance(1);
           }
-          raw.push_back(text_[pos_]);
+          raw.push_back(FText[FPos]);
           Advance(1);
         }
         Advance(1);
-        pieces_.push_back({false, std::move(raw), 0});
-      } else if (At(pos_) == '#') {
+        FPieces.push_back({false, std::move(raw), 0});
+      } else if (At(FPos) == '#') {
         const FilePos start = Here();
         Advance(1);
         Int64 code = 0;
-        if (At(pos_) == '$') {
+        if (At(FPos) == '$') {
           Advance(1);
-          if (!IsHex(At(pos_))) Fail("Invalid character code", start);
-          while (IsHex(At(pos_))) {
-            code = code * 16 + HexValue(At(pos_));
+          if (!IsHex(At(FPos))) Fail("Invalid character code", start);
+          while (IsHex(At(FPos))) {
+            code = code * 16 + HexValue(At(FPos));
             if (code > 0x10FFFF) Fail("Invalid character code", start);
             Advance(1);
           }
         } else {
-          if (!IsDigit(At(pos_))) Fail("Invalid character code", start);
-          while (IsDigit(At(pos_))) {
-            code = code * 10 + (At(pos_) - '0');
+          if (!IsDigit(At(FPos))) Fail("Invalid character code", start);
+          while (IsDigit(At(FPos))) {
+            code = code * 10 + (At(FPos) - '0');
             if (code > 0x10FFFF) Fail("Invalid character code", start);
             Advance(1);
           }
         }
-        pieces_.push_back({true, {}, static_cast<char32_t>(code)});
+        FPieces.push_back({true, {}, static_cast<char32_t>(code)});
       } else {
         return;
       }
@@ -169,19 +169,19 @@ class TextParser {
 
   void HexToken() {
     Advance(1);
-    if (!IsHex(At(pos_))) Fail("Invalid integer number: $", tokPos_);
+    if (!IsHex(At(FPos))) Fail("Invalid integer number: $", FTokPos);
     std::uint64_t value = 0;
-    while (IsHex(At(pos_))) {
-      if (value > (UINT64_MAX >> 4)) Fail("Invalid integer number: hexadecimal value too large", tokPos_);
-      value = value * 16 + static_cast<std::uint64_t>(HexValue(At(pos_)));
+    while (IsHex(At(FPos))) {
+      if (value > (UINT64_MAX >> 4)) Fail("Invalid integer number: hexadecimal value too large", FTokPos);
+      value = value * 16 + static_cast<std::uint64_t>(HexValue(At(FPos)));
       Advance(1);
     }
-    tok_ = Tok::Integer;
-    int_ = static_cast<Int64>(value);  // 64-bit pattern, as the writers read it
+    FTok = Tok::Integer;
+    FInt = static_cast<Int64>(value);  // 64-bit pattern, as the writers read it
   }
 
   void NumberToken() {
-    size_t end = pos_;
+    size_t end = FPos;
     if (At(end) == '-') ++end;
     while (IsDigit(At(end))) ++end;
     bool isFloat = false;
@@ -196,37 +196,37 @@ class TextParser {
       end += 2;
       while (IsDigit(At(end))) ++end;
     }
-    const std::string number = text_.substr(pos_, end - pos_);
-    Advance(end - pos_);
+    const std::string number = FText.substr(FPos, end - FPos);
+    Advance(end - FPos);
     errno = 0;
     char* stop = nullptr;
     if (isFloat) {
-      tok_ = Tok::Float;
-      float_ = std::strtold(number.c_str(), &stop);
+      FTok = Tok::Float;
+      FFloat = std::strtold(number.c_str(), &stop);
     } else {
-      tok_ = Tok::Integer;
-      int_ = std::strtoll(number.c_str(), &stop, 10);
+      FTok = Tok::Integer;
+      FInt = std::strtoll(number.c_str(), &stop, 10);
     }
     if (errno == ERANGE || stop != number.c_str() + number.size()) {
-      Fail("Invalid " + String(isFloat ? "floating point" : "integer") + " number: " + number, tokPos_);
+      Fail("Invalid " + String(isFloat ? "floating point" : "integer") + " number: " + number, FTokPos);
     }
   }
 
-  bool IsSymbol(char c) const { return tok_ == Tok::Symbol && sym_ == c; }
-  bool IsWord(const char* w) const { return tok_ == Tok::Ident && SameText(word_, w); }
+  bool IsSymbol(char c) const { return FTok == Tok::Symbol && FSym == c; }
+  bool IsWord(const char* w) const { return FTok == Tok::Ident && SameText(FWord, w); }
   void ExpectSymbol(char c) {
     if (!IsSymbol(c)) Expected(String("'") + c + "'");
     NextToken();
   }
   std::string ExpectIdent() {
-    if (tok_ != Tok::Ident) Expected("Identifier");
-    std::string w = word_;
-    if (w.size() > 255) Fail("Identifier longer than 255 characters", tokPos_);
+    if (FTok != Tok::Ident) Expected("Identifier");
+    std::string w = FWord;
+    if (w.size() > 255) Fail("Identifier longer than 255 characters", FTokPos);
     NextToken();
     return w;
   }
   void Nest(int depth) const {
-    if (depth > kMaxNesting) Fail("Nesting deeper than " + IntToStr(kMaxNesting) + " levels", tokPos_);
+    if (depth > kMaxNesting) Fail("Nesting deeper than " + IntToStr(kMaxNesting) + " levels", FTokPos);
   }
 
   // ---- Grammar -----------------------------------------------------------------------------
@@ -234,7 +234,7 @@ class TextParser {
   FormObject Object(int depth) {
     Nest(depth);
     FormObject object;
-    object.Pos = tokPos_;
+    object.Pos = FTokPos;
     if (IsWord("inherited")) {
       object.Flags |= ffInherited;
     } else if (IsWord("inline")) {
@@ -250,9 +250,9 @@ class TextParser {
       object.ClassName = ExpectIdent();
       if (IsSymbol('[')) {
         NextToken();
-        if (tok_ != Tok::Integer) Expected("Integer");
+        if (FTok != Tok::Integer) Expected("Integer");
         object.Flags |= ffChildPos;
-        object.ChildPos = int_;
+        object.ChildPos = FInt;
         NextToken();
         ExpectSymbol(']');
       }
@@ -269,7 +269,7 @@ class TextParser {
 
   FormProperty Property(int depth) {
     FormProperty prop;
-    prop.Pos = tokPos_;
+    prop.Pos = FTokPos;
     prop.Name = ExpectIdent();
     while (IsSymbol('.')) {
       NextToken();
@@ -283,16 +283,16 @@ class TextParser {
 
   FormValue Value(int depth) {
     FormValue v;
-    v.Pos = tokPos_;
-    switch (tok_) {
+    v.Pos = FTokPos;
+    switch (FTok) {
       case Tok::Integer:
-        v = MakeInt(int_);
-        v.Pos = tokPos_;
+        v = MakeInt(FInt);
+        v.Pos = FTokPos;
         NextToken();
         return v;
       case Tok::Float:
         v.Type = vaExtended;
-        v.Float = float_;
+        v.Float = FFloat;
         NextToken();
         return v;
       case Tok::String:
@@ -348,7 +348,7 @@ class TextParser {
       v.Type = vaBinary;
       v.Bytes = BinaryData();
     } else {
-      Fail("Invalid property value", tokPos_);
+      Fail("Invalid property value", FTokPos);
     }
     return v;
   }
@@ -359,9 +359,9 @@ class TextParser {
     NextToken();
     if (IsSymbol('[')) {
       NextToken();
-      if (tok_ != Tok::Integer) Expected("Integer");
+      if (FTok != Tok::Integer) Expected("Integer");
       item.HasIndex = true;
-      item.Index = MakeInt(int_);
+      item.Index = MakeInt(FInt);
       NextToken();
       ExpectSymbol(']');
     }
@@ -374,11 +374,11 @@ class TextParser {
   std::string BinaryData() {
     std::string bytes;
     for (;;) {
-      while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= ' ') Advance(1);
-      if (At(pos_) == '}') break;
+      while (FPos < FText.size() && static_cast<unsigned char>(FText[FPos]) <= ' ') Advance(1);
+      if (At(FPos) == '}') break;
       const FilePos at = Here();
-      if (!IsHex(At(pos_)) || !IsHex(At(pos_ + 1))) Fail("Invalid binary data: hex digit pair expected", at);
-      bytes.push_back(static_cast<char>(HexValue(At(pos_)) * 16 + HexValue(At(pos_ + 1))));
+      if (!IsHex(At(FPos)) || !IsHex(At(FPos + 1))) Fail("Invalid binary data: hex digit pair expected", at);
+      bytes.push_back(static_cast<char>(HexValue(At(FPos)) * 16 + HexValue(At(FPos + 1))));
       Advance(2);
     }
     Advance(1);
@@ -388,13 +388,13 @@ class TextParser {
 
   FormValue StringValue() {
     FormValue v;
-    v.Pos = tokPos_;
-    std::vector<StringPiece> pieces = std::move(pieces_);
+    v.Pos = FTokPos;
+    std::vector<StringPiece> pieces = std::move(FPieces);
     NextToken();
     while (IsSymbol('+')) {
       NextToken();
-      if (tok_ != Tok::String) Expected("String");
-      for (StringPiece& p : pieces_) pieces.push_back(std::move(p));
+      if (FTok != Tok::String) Expected("String");
+      for (StringPiece& p : FPieces) pieces.push_back(std::move(p));
       NextToken();
     }
     bool wide = false;
@@ -413,7 +413,7 @@ class TextParser {
     for (const StringPiece& p : pieces) {
       if (!p.IsCode) {
         // Raw bytes: UTF-8 in a UTF-8 file, Windows-1251 in an old ANSI file.
-        v.Wide += utf8_ ? Utf8ToUtf16(p.Raw) : Cp1251ToUtf16(p.Raw);
+        v.Wide += FUtf8 ? Utf8ToUtf16(p.Raw) : Cp1251ToUtf16(p.Raw);
       } else if (p.Code >= 0x10000) {
         const char32_t cp = p.Code - 0x10000;
         v.Wide.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -435,19 +435,19 @@ class TextParser {
     return out;
   }
 
-  const std::string& text_;
-  size_t pos_ = 0;
-  Int64 line_ = 1;
-  Int64 column_ = 1;
-  bool utf8_ = true;
+  const std::string& FText;
+  size_t FPos = 0;
+  Int64 FLine = 1;
+  Int64 FColumn = 1;
+  bool FUtf8 = true;
 
-  Tok tok_ = Tok::End;
-  FilePos tokPos_;
-  char sym_ = 0;
-  std::string word_;
-  Int64 int_ = 0;
-  long double float_ = 0;
-  std::vector<StringPiece> pieces_;
+  Tok FTok = Tok::End;
+  FilePos FTokPos;
+  char FSym = 0;
+  std::string FWord;
+  Int64 FInt = 0;
+  long double FFloat = 0;
+  std::vector<StringPiece> FPieces;
 };
 
 }  // namespace

@@ -16,33 +16,33 @@ constexpr size_t kHexPerLine = 64;
 
 class TextWriter {
  public:
-  explicit TextWriter(std::string& out) : out_(out) {}
+  explicit TextWriter(std::string& out) : FOut(out) {}
 
   void Object(const FormObject& object, int indent) {
     Indent(indent);
-    out_ += (object.Flags & ffInherited) ? "inherited " : (object.Flags & ffInline) ? "inline " : "object ";
+    FOut += (object.Flags & ffInherited) ? "inherited " : (object.Flags & ffInline) ? "inline " : "object ";
     if (!object.Name.empty()) {
-      out_ += object.Name;
-      out_ += ": ";
+      FOut += object.Name;
+      FOut += ": ";
     }
-    out_ += object.ClassName;
-    if (object.Flags & ffChildPos) out_ += " [" + IntToStr(object.ChildPos) + "]";
-    out_ += '\n';
+    FOut += object.ClassName;
+    if (object.Flags & ffChildPos) FOut += " [" + IntToStr(object.ChildPos) + "]";
+    FOut += '\n';
     for (const FormProperty& prop : object.Properties) Property(prop, indent + 2);
     for (const FormObject& child : object.Children) Object(child, indent + 2);
     Indent(indent);
-    out_ += "end\n";
+    FOut += "end\n";
   }
 
  private:
-  void Indent(int n) { out_.append(static_cast<size_t>(n), ' '); }
+  void Indent(int n) { FOut.append(static_cast<size_t>(n), ' '); }
 
   void Property(const FormProperty& prop, int indent) {
     Indent(indent);
-    out_ += prop.Name;
-    out_ += " = ";
+    FOut += prop.Name;
+    FOut += " = ";
     Value(prop.Value, indent);
-    out_ += '\n';
+    FOut += '\n';
   }
 
   // Writes the value after "Name = " (or at the start of a list item line); `indent` is the
@@ -53,7 +53,7 @@ class TextWriter {
       case vaInt16:
       case vaInt32:
       case vaInt64:
-        out_ += IntToStr(v.Int);
+        FOut += IntToStr(v.Int);
         break;
       case vaCurrency:
         Float(static_cast<long double>(v.Int) / 10000);
@@ -65,16 +65,16 @@ class TextWriter {
         Float(v.Float);
         break;
       case vaIdent:
-        out_ += v.Bytes;
+        FOut += v.Bytes;
         break;
       case vaFalse:
-        out_ += "False";
+        FOut += "False";
         break;
       case vaTrue:
-        out_ += "True";
+        FOut += "True";
         break;
       case vaNil:
-        out_ += "nil";
+        FOut += "nil";
         break;
       case vaString:
       case vaLString:
@@ -85,35 +85,35 @@ class TextWriter {
         String16(v.Wide, indent);
         break;
       case vaSet:
-        out_ += '[';
+        FOut += '[';
         for (size_t i = 0; i < v.Names.size(); ++i) {
-          if (i > 0) out_ += ", ";
-          out_ += v.Names[i];
+          if (i > 0) FOut += ", ";
+          FOut += v.Names[i];
         }
-        out_ += ']';
+        FOut += ']';
         break;
       case vaList:
-        out_ += '(';
+        FOut += '(';
         for (const FormValue& item : v.Items) {
-          out_ += '\n';
+          FOut += '\n';
           Indent(indent + 2);
           Value(item, indent + 2);
         }
-        out_ += ')';
+        FOut += ')';
         break;
       case vaCollection:
-        out_ += '<';
+        FOut += '<';
         for (const FormCollectionItem& item : v.Collection) {
-          out_ += '\n';
+          FOut += '\n';
           Indent(indent + 2);
-          out_ += "item";
-          if (item.HasIndex) out_ += " [" + IntToStr(item.Index.Int) + "]";
-          out_ += '\n';
+          FOut += "item";
+          if (item.HasIndex) FOut += " [" + IntToStr(item.Index.Int) + "]";
+          FOut += '\n';
           for (const FormProperty& prop : item.Properties) Property(prop, indent + 4);
           Indent(indent + 2);
-          out_ += "end";
+          FOut += "end";
         }
-        out_ += '>';
+        FOut += '>';
         break;
       case vaBinary:
         Binary(v.Bytes, indent);
@@ -132,7 +132,7 @@ class TextWriter {
     if (std::fabs(value) >= 1e15L || std::strtold(buffer, nullptr) != value) {
       std::snprintf(buffer, sizeof buffer, "%.20LE", value);
     }
-    out_ += buffer;
+    FOut += buffer;
   }
 
   static bool Printable(char16_t unit) { return unit >= 32 && unit <= 126; }
@@ -142,23 +142,23 @@ class TextWriter {
     for (size_t i = begin; i < end; ++i) {
       const char16_t unit = s[i];
       if (Printable(unit)) {
-        if (!quoted) out_ += '\'';
+        if (!quoted) FOut += '\'';
         quoted = true;
-        if (unit == '\'') out_ += '\'';
-        out_ += static_cast<char>(unit);
+        if (unit == '\'') FOut += '\'';
+        FOut += static_cast<char>(unit);
       } else {
-        if (quoted) out_ += '\'';
+        if (quoted) FOut += '\'';
         quoted = false;
-        out_ += '#';
-        out_ += IntToStr(unit);
+        FOut += '#';
+        FOut += IntToStr(unit);
       }
     }
-    if (quoted) out_ += '\'';
+    if (quoted) FOut += '\'';
   }
 
   void String16(const std::u16string& s, int indent) {
     if (s.empty()) {
-      out_ += "''";
+      FOut += "''";
       return;
     }
     if (s.size() <= kPieceLength) {
@@ -166,8 +166,8 @@ class TextWriter {
       return;
     }
     for (size_t begin = 0; begin < s.size(); begin += kPieceLength) {
-      if (begin > 0) out_ += " +";
-      out_ += '\n';
+      if (begin > 0) FOut += " +";
+      FOut += '\n';
       Indent(indent + 2);
       Piece(s, begin, std::min(s.size(), begin + kPieceLength));
     }
@@ -175,20 +175,20 @@ class TextWriter {
 
   void Binary(const std::string& bytes, int indent) {
     static const char* digits = "0123456789ABCDEF";
-    out_ += '{';
+    FOut += '{';
     for (size_t i = 0; i < bytes.size(); ++i) {
       if (i % (kHexPerLine / 2) == 0) {
-        out_ += '\n';
+        FOut += '\n';
         Indent(indent + 2);
       }
       const auto b = static_cast<unsigned char>(bytes[i]);
-      out_ += digits[b >> 4];
-      out_ += digits[b & 15];
+      FOut += digits[b >> 4];
+      FOut += digits[b & 15];
     }
-    out_ += '}';
+    FOut += '}';
   }
 
-  std::string& out_;
+  std::string& FOut;
 };
 
 }  // namespace

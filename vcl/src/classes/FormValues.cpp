@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "classes/FormTree.h"
-#include "win32/gdi_encoding.h"
+#include "win32/GdiEncoding.h"
 
 namespace vcl::forms {
 

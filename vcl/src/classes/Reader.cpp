@@ -21,18 +21,18 @@ class CreatedComponents {
  public:
   void Add(TComponent* component) {
     TComponent* owner = component->GetOwner();
-    if (owner == nullptr || created_.count(owner) == 0) topLevel_.emplace_back(component, owner);
-    created_.insert(component);
+    if (owner == nullptr || FCreated.count(owner) == 0) FTopLevel.emplace_back(component, owner);
+    FCreated.insert(component);
   }
   void FreeAll() {
-    for (auto [component, owner] : topLevel_) {
+    for (auto [component, owner] : FTopLevel) {
       if (owner == nullptr || OwnerLists(owner, component)) delete component;
     }
     Forget();
   }
   void Forget() {
-    topLevel_.clear();
-    created_.clear();
+    FTopLevel.clear();
+    FCreated.clear();
   }
 
  private:
@@ -42,8 +42,8 @@ class CreatedComponents {
     }
     return false;
   }
-  std::vector<std::pair<TComponent*, TComponent*>> topLevel_;
-  std::set<TComponent*> created_;
+  std::vector<std::pair<TComponent*, TComponent*>> FTopLevel;
+  std::set<TComponent*> FCreated;
 };
 
 // A saved property value of the root, to put back when the read fails.
@@ -154,7 +154,7 @@ Int64 OrdinalFromValue(const FormProperty& prop, const TPropInfo& info) {
 
 class ReadEngine {
  public:
-  ReadEngine(TReader& reader, ReaderState& state) : reader_(reader), state_(state) {}
+  ReadEngine(TReader& reader, ReaderState& state) : FReader(reader), FState(state) {}
 
   void Properties(TComponent* instance, const FormObject& node) {
     for (const FormProperty& prop : node.Properties) Property(instance, prop);
@@ -188,7 +188,7 @@ class ReadEngine {
   }
 
   TComponent* Child(const FormObject& node, TComponent* owner) {
-    TComponent* root = reader_.GetRoot();
+    TComponent* root = FReader.GetRoot();
     TComponent* child = nullptr;
     if (node.Flags & (ffInherited | ffInline)) child = owner->FindComponent(node.Name);
     if (child == nullptr && (node.Flags & ffInherited)) {
@@ -206,7 +206,7 @@ class ReadEngine {
       } catch (const Exception& e) {
         Fail("Error creating " + node.ClassName + ": " + e.Message(), node.Pos);
       }
-      state_.created.Add(child);
+      FState.created.Add(child);
       try {
         child->SetName(node.Name);
       } catch (const Exception& e) {
@@ -220,44 +220,44 @@ class ReadEngine {
 
   // Marks `instance` loading, runs its ReadState with `node` as the data to read.
   void Read(TComponent* instance, const FormObject& node) {
-    state_.loaded.push_back(instance);
+    FState.loaded.push_back(instance);
     instance->SetLoading(true);
     instance->SetComponentStateFlag(csReading, true);
-    const FormObject* saved = state_.current;
-    state_.current = &node;
+    const FormObject* saved = FState.current;
+    FState.current = &node;
     try {
-      instance->ReadState(&reader_);
+      instance->ReadState(&FReader);
     } catch (...) {
-      state_.current = saved;
+      FState.current = saved;
       instance->SetComponentStateFlag(csReading, false);
       throw;
     }
-    state_.current = saved;
+    FState.current = saved;
     instance->SetComponentStateFlag(csReading, false);
   }
 
   void Children(TComponent* instance, const FormObject& node) {
     if (node.Children.empty()) return;
-    TComponent* savedParent = reader_.GetParent();
-    TComponent* savedOwner = reader_.GetOwner();
+    TComponent* savedParent = FReader.GetParent();
+    TComponent* savedOwner = FReader.GetOwner();
     TComponent* owner = instance->GetChildOwner();
-    if (owner == nullptr) owner = reader_.GetRoot();
-    reader_.SetParent(instance->GetChildParent());
-    reader_.SetOwner(owner);
+    if (owner == nullptr) owner = FReader.GetRoot();
+    FReader.SetParent(instance->GetChildParent());
+    FReader.SetOwner(owner);
     try {
       for (const FormObject& child : node.Children) Child(child, owner);
     } catch (...) {
-      reader_.SetParent(savedParent);
-      reader_.SetOwner(savedOwner);
+      FReader.SetParent(savedParent);
+      FReader.SetOwner(savedOwner);
       throw;
     }
-    reader_.SetParent(savedParent);
-    reader_.SetOwner(savedOwner);
+    FReader.SetParent(savedParent);
+    FReader.SetOwner(savedOwner);
   }
 
   void ResolveReferences() {
-    TComponent* root = reader_.GetRoot();
-    for (const PendingReference& ref : state_.references) {
+    TComponent* root = FReader.GetRoot();
+    for (const PendingReference& ref : FState.references) {
       TComponent* target = FindReference(root, ref.name);
       if (target == nullptr) Fail("Component " + ref.name + " not found for " + ref.prop->Name, ref.pos);
       if (ref.prop->Type->ClassRef != nullptr && !target->InheritsFrom(ref.prop->Type->ClassRef)) {
@@ -266,7 +266,7 @@ class ReadEngine {
       }
       ref.prop->SetObject(ref.object, target);
     }
-    state_.references.clear();
+    FState.references.clear();
   }
 
  private:
@@ -292,7 +292,7 @@ class ReadEngine {
            node.Pos);
     }
     field->Set(root, child);
-    state_.boundFields.emplace_back(field, child);
+    FState.boundFields.emplace_back(field, child);
   }
 
   void Apply(TObject* target, const TPropInfo& info, const FormProperty& prop) {
@@ -325,11 +325,11 @@ class ReadEngine {
         if (v.Type == vaNil) {
           info.SetMethod(target, std::any());
         } else if (v.Type == vaIdent) {
-          TComponent* root = reader_.GetRoot();
+          TComponent* root = FReader.GetRoot();
           const TPublishedMethod* method = FindPublishedMethod(root->ClassType(), v.Bytes);
           if (method != nullptr) {
             info.SetMethod(target, method->Bind(root));
-          } else if (!reader_.GetIgnoreMissingMethods()) {
+          } else if (!FReader.GetIgnoreMissingMethods()) {
             Fail("Method " + v.Bytes + " not found in " + root->ClassName(), v.Pos);
           } else if (info.SetMethodName) {
             info.SetMethodName(target, v.Bytes);
@@ -343,7 +343,7 @@ class ReadEngine {
         if (v.Type == vaNil) {
           info.SetObject(target, nullptr);
         } else if (v.Type == vaIdent) {
-          state_.references.push_back({target, &info, v.Bytes, v.Pos});
+          FState.references.push_back({target, &info, v.Bytes, v.Pos});
         } else {
           WrongType(prop, info, "component name");
         }
@@ -351,8 +351,8 @@ class ReadEngine {
     }
   }
 
-  TReader& reader_;
-  ReaderState& state_;
+  TReader& FReader;
+  ReaderState& FState;
 };
 
 namespace {
@@ -391,26 +391,26 @@ void RestoreProperties(const std::vector<SavedValue>& saved) {
 
 }  // namespace forms
 
-TReader::TReader() : state_(std::make_unique<forms::ReaderState>()) {}
-TReader::TReader(TStream& stream) : TReader() { stream_ = &stream; }
+TReader::TReader() : FState(std::make_unique<forms::ReaderState>()) {}
+TReader::TReader(TStream& stream) : TReader() { FStream = &stream; }
 TReader::~TReader() = default;
 
 void TReader::ReadData(TComponent* instance) {
-  const forms::FormObject* node = state_->current;
+  const forms::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
-  forms::ReadEngine engine(*this, *state_);
+  forms::ReadEngine engine(*this, *FState);
   engine.Properties(instance, *node);
   engine.Children(instance, *node);
 }
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
-  if (stream_ == nullptr) throw EReadError("The reader has no stream");
-  const forms::FormObject form = forms::ParseBinary(stream_->ReadRest());
+  if (FStream == nullptr) throw EReadError("The reader has no stream");
+  const forms::FormObject form = forms::ParseBinary(FStream->ReadRest());
   return ReadRootComponent(form, root);
 }
 
 TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent* root) {
-  forms::ReaderState& state = *state_;
+  forms::ReaderState& state = *FState;
   const bool createRoot = root == nullptr;
   if (createRoot) {
     TClass cls = GetClass(form.ClassName);
@@ -427,9 +427,9 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
   std::vector<forms::SavedValue> saved;
   if (!createRoot) forms::SaveProperties(root, saved, 0);
 
-  root_ = root;
-  owner_ = root;
-  parent_ = nullptr;
+  FRoot = root;
+  FOwner = root;
+  FParent = nullptr;
   forms::ReadEngine engine(*this, state);
   try {
     try {
@@ -455,7 +455,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
       }
       root->SetLoading(false);
     }
-    root_ = owner_ = parent_ = nullptr;
+    FRoot = FOwner = FParent = nullptr;
     throw;
   }
   state.created.Forget();

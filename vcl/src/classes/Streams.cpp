@@ -48,71 +48,71 @@ std::string TStream::ReadRest() {
 
 Int64 TMemoryStream::Read(void* buffer, Int64 count) {
   const Int64 size = GetSize();
-  const Int64 n = std::clamp<Int64>(std::min(count, size - position_), 0, size);
-  if (n > 0) std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
-  position_ += n;
+  const Int64 n = std::clamp<Int64>(std::min(count, size - FPosition), 0, size);
+  if (n > 0) std::memcpy(buffer, FData.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
   return n;
 }
 
 Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
   if (count <= 0) return 0;
-  const auto end = static_cast<size_t>(position_ + count);
-  if (end > data_.size()) data_.resize(end);
-  std::memcpy(data_.data() + position_, buffer, static_cast<size_t>(count));
-  position_ += count;
+  const auto end = static_cast<size_t>(FPosition + count);
+  if (end > FData.size()) FData.resize(end);
+  std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+  FPosition += count;
   return count;
 }
 
 Int64 TMemoryStream::Seek(Int64 offset, TSeekOrigin origin) {
-  const Int64 base = origin == soBeginning ? 0 : origin == soCurrent ? position_ : GetSize();
-  position_ = std::max<Int64>(0, base + offset);
-  return position_;
+  const Int64 base = origin == soBeginning ? 0 : origin == soCurrent ? FPosition : GetSize();
+  FPosition = std::max<Int64>(0, base + offset);
+  return FPosition;
 }
 
 void TMemoryStream::SetSize(Int64 size) {
-  data_.resize(static_cast<size_t>(std::max<Int64>(0, size)));
-  position_ = std::min<Int64>(position_, GetSize());
+  FData.resize(static_cast<size_t>(std::max<Int64>(0, size)));
+  FPosition = std::min<Int64>(FPosition, GetSize());
 }
 
 void TMemoryStream::Clear() {
-  data_.clear();
-  position_ = 0;
+  FData.clear();
+  FPosition = 0;
 }
 
-TStringStream::TStringStream(std::string data) { data_ = std::move(data); }
+TStringStream::TStringStream(std::string data) { FData = std::move(data); }
 
 // ---- Files ------------------------------------------------------------------------------------
 
 TFileStream::TFileStream(const String& path, TFileMode mode) {
   const char* modes[] = {"rb", "r+b", "r+b", "w+b"};
-  file_ = std::fopen(path.c_str(), modes[mode]);
-  if (file_ == nullptr) {
+  FFile = std::fopen(path.c_str(), modes[mode]);
+  if (FFile == nullptr) {
     throw EFOpenError(String(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path +
                       "\"");
   }
 }
 
-TFileStream::~TFileStream() { std::fclose(file_); }
+TFileStream::~TFileStream() { std::fclose(FFile); }
 
 Int64 TFileStream::Read(void* buffer, Int64 count) {
   if (count <= 0) return 0;
-  return static_cast<Int64>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+  return static_cast<Int64>(std::fread(buffer, 1, static_cast<size_t>(count), FFile));
 }
 
 Int64 TFileStream::Write(const void* buffer, Int64 count) {
   if (count <= 0) return 0;
-  const auto written = static_cast<Int64>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
-  failed_ = failed_ || written != count;
+  const auto written = static_cast<Int64>(std::fwrite(buffer, 1, static_cast<size_t>(count), FFile));
+  FFailed = FFailed || written != count;
   return written;
 }
 
 Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
   const int whence = origin == soBeginning ? SEEK_SET : origin == soCurrent ? SEEK_CUR : SEEK_END;
-  if (std::fseek(file_, static_cast<long>(offset), whence) != 0) return -1;
-  return static_cast<Int64>(std::ftell(file_));
+  if (std::fseek(FFile, static_cast<long>(offset), whence) != 0) return -1;
+  return static_cast<Int64>(std::ftell(FFile));
 }
 
-bool TFileStream::Flush() { return std::fflush(file_) == 0 && !failed_ && !std::ferror(file_); }
+bool TFileStream::Flush() { return std::fflush(FFile) == 0 && !FFailed && !std::ferror(FFile); }
 
 // ---- Format conversion ------------------------------------------------------------------------
 

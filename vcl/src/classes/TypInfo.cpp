@@ -41,13 +41,13 @@ class TypeRegistry {
   }
 
   const TTypeInfo* Add(TTypeInfo info) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(FMutex);
     auto key = std::make_pair(static_cast<int>(info.Kind), UpperCase(info.Name));
-    auto it = types_.find(key);
-    if (it != types_.end()) return it->second.get();
+    auto it = FTypes.find(key);
+    if (it != FTypes.end()) return it->second.get();
     auto stored = std::make_unique<TTypeInfo>(std::move(info));
     const TTypeInfo* result = stored.get();
-    types_.emplace(std::move(key), std::move(stored));
+    FTypes.emplace(std::move(key), std::move(stored));
     return result;
   }
 
@@ -57,8 +57,8 @@ class TypeRegistry {
   const TTypeInfo* NotifyEvent_ = nullptr;
 
  private:
-  std::mutex mutex_;
-  std::map<std::pair<int, String>, std::unique_ptr<TTypeInfo>> types_;
+  std::mutex FMutex;
+  std::map<std::pair<int, String>, std::unique_ptr<TTypeInfo>> FTypes;
 };
 
 // Never freed: tables in static storage point at these descriptions until the very end.

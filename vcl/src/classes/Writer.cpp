@@ -114,20 +114,20 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
 
 }  // namespace forms
 
-TWriter::TWriter() : state_(std::make_unique<forms::WriterState>()) {}
-TWriter::TWriter(TStream& stream) : TWriter() { stream_ = &stream; }
+TWriter::TWriter() : FState(std::make_unique<forms::WriterState>()) {}
+TWriter::TWriter(TStream& stream) : TWriter() { FStream = &stream; }
 TWriter::~TWriter() = default;
 
 void TWriter::WriteData(TComponent* instance) {
-  forms::FormObject* node = state_->current;
+  forms::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
-  forms::WriteProperties(instance, "", root_, node->Properties, 0);
+  forms::WriteProperties(instance, "", FRoot, node->Properties, 0);
   instance->GetChildren(
       [this, node](TComponent* child) {
         forms::FormObject& written = node->Children.emplace_back();
         written.ClassName = forms::CheckedName(child->ClassName());
         written.Name = forms::CheckedName(child->GetName());
-        state_->current = &written;
+        FState->current = &written;
         child->SetComponentStateFlag(csWriting, true);
         try {
           child->WriteState(this);
@@ -136,28 +136,28 @@ void TWriter::WriteData(TComponent* instance) {
           throw;
         }
         child->SetComponentStateFlag(csWriting, false);
-        state_->current = node;
+        FState->current = node;
       },
-      root_);
+      FRoot);
 }
 
 void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
   if (root == nullptr) throw EWriteError("No component to write");
-  root_ = root;
+  FRoot = root;
   out = forms::FormObject();
   out.ClassName = forms::CheckedName(root->ClassName());
   out.Name = forms::CheckedName(root->GetName());
-  state_->current = &out;
+  FState->current = &out;
   root->SetComponentStateFlag(csWriting, true);
   try {
     root->WriteState(this);
   } catch (...) {
     root->SetComponentStateFlag(csWriting, false);
-    state_->current = nullptr;
+    FState->current = nullptr;
     throw;
   }
   root->SetComponentStateFlag(csWriting, false);
-  state_->current = nullptr;
+  FState->current = nullptr;
 }
 
 void TWriter::WriteRootComponent(TComponent* root) {
@@ -165,8 +165,8 @@ void TWriter::WriteRootComponent(TComponent* root) {
   WriteRootComponent(root, form);
   std::string bytes;
   forms::WriteBinary(form, bytes);
-  if (stream_ == nullptr) throw EWriteError("The writer has no stream");
-  stream_->WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+  if (FStream == nullptr) throw EWriteError("The writer has no stream");
+  FStream->WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
 }
 
 }  // namespace vcl

@@ -55,9 +55,9 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
   constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
   // The pass a control takes part in, or -1.
   auto passOf = [this, &kOrder](const TControl* c) -> int {
-    const auto* it = std::find(std::begin(kOrder), std::end(kOrder), c->align_);
-    if (it == std::end(kOrder) || c->parent_ != this) return -1;
-    if (!c->visible_ && (!c->IsDesigning() || c->controlStyle_.Contains(csNoDesignVisible))) return -1;
+    const auto* it = std::find(std::begin(kOrder), std::end(kOrder), c->FAlign);
+    if (it == std::end(kOrder) || c->FParent != this) return -1;
+    if (!c->FVisible && (!c->IsDesigning() || c->FControlStyle.Contains(csNoDesignVisible))) return -1;
     return static_cast<int>(it - std::begin(kOrder));
   };
   // Each pass's controls, gathered in one walk of the children. Placing a control may run
@@ -70,7 +70,7 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
     if (control != nullptr) {
       if (const int pass = passOf(control); pass >= 0) lists[pass].push_back(control);
     }
-    for (TControl* c : controls_) {
+    for (TControl* c : FControls) {
       if (c == control) continue;
       if (const int pass = passOf(c); pass >= 0) lists[pass].push_back(c);
     }
@@ -98,16 +98,16 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
       const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
       switch (align) {
         case alTop:
-          c->SetBounds(rect.Left, rect.Top, width, c->height_);
+          c->SetBounds(rect.Left, rect.Top, width, c->FHeight);
           break;
         case alBottom:
-          c->SetBounds(rect.Left, SaturateInteger(Int64{rect.Bottom} - c->height_), width, c->height_);
+          c->SetBounds(rect.Left, SaturateInteger(Int64{rect.Bottom} - c->FHeight), width, c->FHeight);
           break;
         case alLeft:
-          c->SetBounds(rect.Left, rect.Top, c->width_, height);
+          c->SetBounds(rect.Left, rect.Top, c->FWidth, height);
           break;
         case alRight:
-          c->SetBounds(SaturateInteger(Int64{rect.Right} - c->width_), rect.Top, c->width_, height);
+          c->SetBounds(SaturateInteger(Int64{rect.Right} - c->FWidth), rect.Top, c->FWidth, height);
           break;
         default:
           c->SetBounds(rect.Left, rect.Top, width, height);
@@ -121,34 +121,34 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
 
 void TWinControl::AlignControl(TControl* control) {
   if (IsDestroying()) return;
-  if (alignLevel_ != 0) {
-    controlState_ += csAlignmentNeeded;
+  if (FAlignLevel != 0) {
+    FControlState += csAlignmentNeeded;
     return;
   }
   // Requests made while the children are being placed are covered by this pass.
-  ++alignLevel_;
+  ++FAlignLevel;
   const TAliveCheck alive(this);
   try {
     TRect rect = GetClientRect();
     AlignControls(control, rect);
   } catch (...) {
     if (!alive.Alive()) throw;
-    controlState_ -= csAlignmentNeeded;
-    --alignLevel_;
+    FControlState -= csAlignmentNeeded;
+    --FAlignLevel;
     throw;
   }
   if (!alive.Alive()) return;  // a child's OnResize freed this control
-  controlState_ -= csAlignmentNeeded;
-  --alignLevel_;
+  FControlState -= csAlignmentNeeded;
+  --FAlignLevel;
 }
 
 void TWinControl::Realign() { AlignControl(nullptr); }
 
-void TWinControl::DisableAlign() { ++alignLevel_; }
+void TWinControl::DisableAlign() { ++FAlignLevel; }
 
 void TWinControl::EnableAlign() {
-  if (alignLevel_ > 0) --alignLevel_;
-  if (alignLevel_ == 0 && controlState_.Contains(csAlignmentNeeded)) Realign();
+  if (FAlignLevel > 0) --FAlignLevel;
+  if (FAlignLevel == 0 && FControlState.Contains(csAlignmentNeeded)) Realign();
 }
 
 }  // namespace vcl

@@ -44,28 +44,28 @@ LiveControls& Live() {
 
 }  // namespace detail
 
-TAliveCheck::TAliveCheck(const TControl* control) : control_(control) {
+TAliveCheck::TAliveCheck(const TControl* control) : FControl(control) {
   auto it = detail::Live().serials.find(control);
-  serial_ = it == detail::Live().serials.end() ? 0 : it->second;
+  FSerial = it == detail::Live().serials.end() ? 0 : it->second;
 }
 
 bool TAliveCheck::Alive() const {
-  auto it = detail::Live().serials.find(control_);
-  return serial_ != 0 && it != detail::Live().serials.end() && it->second == serial_;
+  auto it = detail::Live().serials.find(FControl);
+  return FSerial != 0 && it != detail::Live().serials.end() && it->second == FSerial;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(new TFont()) {
+TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont()) {
   auto& live = detail::Live();
   live.serials[this] = live.next++;
-  font_->SetOnChange(TNotifyEvent(this, &TControl::FontChanged));
+  FFont->SetOnChange(TNotifyEvent(this, &TControl::FontChanged));
 }
 
 TControl::~TControl() {
   if (GetCaptureControl() == this) SetMouseCapture(false);
   detail::ForgetCaptureControl(this);
-  if (parent_ != nullptr) parent_->RemoveControl(this);
-  delete font_;
-  font_ = nullptr;
+  if (FParent != nullptr) FParent->RemoveControl(this);
+  delete FFont;
+  FFont = nullptr;
   detail::Live().serials.erase(this);
 }
 
@@ -76,37 +76,37 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TControl::SetParent(TWinControl* parent) {
-  if (parent_ == parent) return;
+  if (FParent == parent) return;
   if (parent == static_cast<TControl*>(this)) {
     throw EInvalidOperation("A control cannot have itself as its parent");
   }
-  if (parent_ != nullptr) parent_->RemoveControl(this);
+  if (FParent != nullptr) FParent->RemoveControl(this);
   if (parent != nullptr) parent->InsertControl(this);
 }
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height) {
   width = detail::ClampExtent(left, width);
   height = detail::ClampExtent(top, height);
-  if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  const bool sized = width != width_ || height != height_;
-  if (visible_) InvalidateControl();
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  if (visible_) InvalidateControl();
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const bool sized = width != FWidth || height != FHeight;
+  if (FVisible) InvalidateControl();
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FVisible) InvalidateControl();
   const TAliveCheck alive(this);
   if (sized && !IsLoading()) Resize();  // OnResize may free the control
   if (alive.Alive()) RequestAlign();
 }
 
-TRect TControl::GetClientRect() { return Rect(0, 0, width_, height_); }
+TRect TControl::GetClientRect() { return Rect(0, 0, FWidth, FHeight); }
 
 // Sizes and positions come from callers: the sums saturate as the rest of the geometry does.
-void TControl::SetClientWidth(Integer v) { SetWidth(SaturateInteger(Int64{width_} - GetClientWidth() + v)); }
+void TControl::SetClientWidth(Integer v) { SetWidth(SaturateInteger(Int64{FWidth} - GetClientWidth() + v)); }
 
 void TControl::SetClientHeight(Integer v) {
-  SetHeight(SaturateInteger(Int64{height_} - GetClientHeight() + v));
+  SetHeight(SaturateInteger(Int64{FHeight} - GetClientHeight() + v));
 }
 
 TPoint TControl::GetClientOrigin() {
@@ -115,9 +115,9 @@ TPoint TControl::GetClientOrigin() {
     ::vcl::ClientToScreen(win->GetHandle(), &origin);
     return origin;
   }
-  if (parent_ == nullptr) return Point(left_, top_);
-  TPoint origin = parent_->GetClientOrigin();
-  return detail::AddPoints(origin, Point(left_, top_));
+  if (FParent == nullptr) return Point(FLeft, FTop);
+  TPoint origin = FParent->GetClientOrigin();
+  return detail::AddPoints(origin, Point(FLeft, FTop));
 }
 
 TPoint TControl::ClientToScreen(TPoint pt) { return detail::AddPoints(pt, GetClientOrigin()); }
@@ -125,107 +125,107 @@ TPoint TControl::ClientToScreen(TPoint pt) { return detail::AddPoints(pt, GetCli
 TPoint TControl::ScreenToClient(TPoint pt) { return detail::SubPoints(pt, GetClientOrigin()); }
 
 void TControl::SetVisible(bool value) {
-  if (visible_ == value) return;
+  if (FVisible == value) return;
   VisibleChanging();
-  visible_ = value;
+  FVisible = value;
   Perform(CM_VISIBLECHANGED, value ? 1 : 0, 0);
   RequestAlign();
 }
 
 void TControl::Show() {
-  if (parent_ != nullptr) parent_->ShowControl(this);
+  if (FParent != nullptr) FParent->ShowControl(this);
   SetVisible(true);
 }
 
 void TControl::SetEnabled(bool value) {
-  if (enabled_ == value) return;
-  enabled_ = value;
+  if (FEnabled == value) return;
+  FEnabled = value;
   Perform(CM_ENABLEDCHANGED, 0, 0);
 }
 
 void TControl::SetAlign(TAlign value) {
-  if (align_ == value) return;
-  align_ = value;
+  if (FAlign == value) return;
+  FAlign = value;
   // Also when it becomes alNone: the others take the space it leaves.
-  if (parent_ != nullptr) parent_->AlignControl(this);
+  if (FParent != nullptr) FParent->AlignControl(this);
 }
 
 void TControl::SetColor(TColor value) {
-  if (color_ == value) return;
-  color_ = value;
-  parentColor_ = false;
+  if (FColor == value) return;
+  FColor = value;
+  FParentColor = false;
   Perform(CM_COLORCHANGED, 0, 0);
 }
 
 void TControl::SetFont(TFont* value) {
-  if (value != nullptr && value != font_) font_->Assign(value);
+  if (value != nullptr && value != FFont) FFont->Assign(value);
 }
 
 void TControl::FontChanged(TObject* sender) {
-  parentFont_ = false;
+  FParentFont = false;
   Perform(CM_FONTCHANGED, 0, 0);
 }
 
 void TControl::SetText(const String& value) {
-  if (text_ == value) return;
-  text_ = value;
+  if (FText == value) return;
+  FText = value;
   if (auto* win = As<TWinControl>(this); win != nullptr && win->HandleAllocated()) {
-    SetWindowTextA(win->GetHandle(), text_.c_str());
+    SetWindowTextA(win->GetHandle(), FText.c_str());
   }
   Perform(CM_TEXTCHANGED, 0, 0);
 }
 
 void TControl::SetParentColor(bool v) {
-  if (parentColor_ == v) return;
-  parentColor_ = v;
-  if (v && parent_ != nullptr) Perform(CM_PARENTCOLORCHANGED, 0, 0);
+  if (FParentColor == v) return;
+  FParentColor = v;
+  if (v && FParent != nullptr) Perform(CM_PARENTCOLORCHANGED, 0, 0);
 }
 
 void TControl::SetParentFont(bool v) {
-  if (parentFont_ == v) return;
-  parentFont_ = v;
-  if (v && parent_ != nullptr) Perform(CM_PARENTFONTCHANGED, 0, 0);
+  if (FParentFont == v) return;
+  FParentFont = v;
+  if (v && FParent != nullptr) Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
 void TControl::SetShowHint(bool v) {
-  parentShowHint_ = false;
-  showHint_ = v;
+  FParentShowHint = false;
+  FShowHint = v;
 }
 
 void TControl::SetParentShowHint(bool v) {
-  if (parentShowHint_ == v) return;
-  parentShowHint_ = v;
-  if (v && parent_ != nullptr) showHint_ = parent_->showHint_;
+  if (FParentShowHint == v) return;
+  FParentShowHint = v;
+  if (v && FParent != nullptr) FShowHint = FParent->FShowHint;
 }
 
 void TControl::InvalidateControl() {
-  if (parent_ == nullptr || !parent_->HandleAllocated()) return;
+  if (FParent == nullptr || !FParent->HandleAllocated()) return;
   TRect r = GetBoundsRect();
-  InvalidateRect(parent_->GetHandle(), &r, controlStyle_.Contains(csOpaque) ? FALSE : TRUE);
+  InvalidateRect(FParent->GetHandle(), &r, FControlStyle.Contains(csOpaque) ? FALSE : TRUE);
 }
 
 void TControl::RequestAlign() {
-  if (parent_ != nullptr && align_ != alNone) parent_->AlignControl(this);
+  if (FParent != nullptr && FAlign != alNone) FParent->AlignControl(this);
 }
 
 void TControl::Invalidate() {
-  if (visible_) InvalidateControl();
+  if (FVisible) InvalidateControl();
 }
 
 void TControl::Update() {
-  if (parent_ != nullptr) parent_->Update();
+  if (FParent != nullptr) FParent->Update();
 }
 
 void TControl::Repaint() {
-  if (!visible_ || parent_ == nullptr || !parent_->HandleAllocated()) return;
+  if (!FVisible || FParent == nullptr || !FParent->HandleAllocated()) return;
   InvalidateControl();
-  parent_->Update();
+  FParent->Update();
 }
 
 void TControl::BringToFront() {
   auto* win = As<TWinControl>(this);
-  if (parent_ != nullptr) {
-    auto& list = parent_->controls_;
+  if (FParent != nullptr) {
+    auto& list = FParent->FControls;
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) std::rotate(it, it + 1, list.end());
   }
@@ -240,8 +240,8 @@ void TControl::BringToFront() {
 
 void TControl::SendToBack() {
   auto* win = As<TWinControl>(this);
-  if (parent_ != nullptr) {
-    auto& list = parent_->controls_;
+  if (FParent != nullptr) {
+    auto& list = FParent->FControls;
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) std::rotate(list.begin(), it, it + 1);
   }
@@ -254,14 +254,14 @@ void TControl::SendToBack() {
   }
 }
 
-TComponent* TControl::GetParentComponent() { return parent_; }
+TComponent* TControl::GetParentComponent() { return FParent; }
 
 void TControl::SetParentComponent(TComponent* value) {
   if (auto* parent = As<TWinControl>(value)) SetParent(parent);
 }
 
 void TControl::ReadState(TReader* reader) {
-  controlState_ += csReadingState;
+  FControlState += csReadingState;
   try {
     if (reader != nullptr) {
       auto* parent = As<TWinControl>(reader->GetParent());
@@ -269,36 +269,36 @@ void TControl::ReadState(TReader* reader) {
     }
     TComponent::ReadState(reader);
   } catch (...) {
-    controlState_ -= csReadingState;
+    FControlState -= csReadingState;
     throw;
   }
-  controlState_ -= csReadingState;
+  FControlState -= csReadingState;
 }
 
 // Events run from a copy of their closure: a handler may free the control, and its closure
 // with it, while it runs.
 void TControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
-  if (auto handler = onMouseDown_) handler(this, button, shift, x, y);
+  if (auto handler = FOnMouseDown) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, Integer x, Integer y) {
-  if (auto handler = onMouseMove_) handler(this, shift, x, y);
+  if (auto handler = FOnMouseMove) handler(this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
-  if (auto handler = onMouseUp_) handler(this, button, shift, x, y);
+  if (auto handler = FOnMouseUp) handler(this, button, shift, x, y);
 }
 
 void TControl::Click() {
-  if (auto handler = onClick_) handler(this);
+  if (auto handler = FOnClick) handler(this);
 }
 
 void TControl::DblClick() {
-  if (auto handler = onDblClick_) handler(this);
+  if (auto handler = FOnDblClick) handler(this);
 }
 
 void TControl::Resize() {
-  if (auto handler = onResize_) handler(this);
+  if (auto handler = FOnResize) handler(this);
 }
 
 }  // namespace vcl

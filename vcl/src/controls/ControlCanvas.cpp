@@ -25,17 +25,17 @@ std::vector<std::pair<TControlCanvas*, HWND>>& HeldDCs() {
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
 
 void TControlCanvas::SetControl(TControl* control) {
-  if (control_ == control) return;
+  if (FControl == control) return;
   FreeHandle();
-  control_ = control;
+  FControl = control;
 }
 
 void TControlCanvas::FreeHandle() {
-  if (ownDC_ == nullptr) return;
-  HDC dc = ownDC_;
-  HWND wnd = ownWnd_;
-  ownDC_ = nullptr;
-  ownWnd_ = nullptr;
+  if (FOwnDC == nullptr) return;
+  HDC dc = FOwnDC;
+  HWND wnd = FOwnWnd;
+  FOwnDC = nullptr;
+  FOwnWnd = nullptr;
   auto& held = HeldDCs();
   std::erase_if(held, [this](const auto& entry) { return entry.first == this; });
   SetHandle(nullptr);
@@ -43,17 +43,17 @@ void TControlCanvas::FreeHandle() {
 }
 
 void TControlCanvas::CreateHandle() {
-  if (control_ == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
+  if (FControl == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
   FreeHandle();
   // A windowed control draws on its client area. One without a window has a DC only while
   // its parent paints it; outside a paint it gets the screen DC, which measures text right
   // and shows nothing.
   HWND wnd = nullptr;
-  if (auto* win = As<TWinControl>(control_)) wnd = win->GetHandle();
+  if (auto* win = As<TWinControl>(FControl)) wnd = win->GetHandle();
   HDC dc = GetDC(wnd);
   if (dc == nullptr) throw EOutOfResources("Out of system resources");
-  ownDC_ = dc;
-  ownWnd_ = wnd;
+  FOwnDC = dc;
+  FOwnWnd = wnd;
   HeldDCs().emplace_back(this, wnd);
   SetHandle(dc);
 }

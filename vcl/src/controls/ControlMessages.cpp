@@ -45,7 +45,7 @@ TControl* TControl::GetCaptureControl() {
   if (window == nullptr) return nullptr;
   // A control without a window captures through its parent's window.
   TControl* asked = detail::gCaptureControl;
-  if (asked != nullptr && asked != window && asked->parent_ == window) return asked;
+  if (asked != nullptr && asked != window && asked->FParent == window) return asked;
   return window;
 }
 
@@ -55,8 +55,8 @@ void TControl::SetMouseCapture(bool value) {
     HWND target = nullptr;
     if (win != nullptr) {
       if (win->HandleAllocated()) target = win->GetHandle();
-    } else if (parent_ != nullptr && parent_->HandleAllocated()) {
-      target = parent_->GetHandle();
+    } else if (FParent != nullptr && FParent->HandleAllocated()) {
+      target = FParent->GetHandle();
     }
     if (target == nullptr) return;
     detail::gCaptureControl = this;
@@ -71,13 +71,13 @@ void TControl::WndProc(TMessage& message) {
   // In the designer, the form's designer takes the mouse and the keys from its controls.
   if (IsDesigning() && detail::IsDesignerInput(message.Msg)) {
     TControl* top = this;
-    while (top->parent_ != nullptr) top = top->parent_;
+    while (top->FParent != nullptr) top = top->FParent;
     auto* root = As<TWinControl>(top);
     if (root != nullptr && root->DesignerMessage(this, message)) return;
   }
   if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
     // Without csDoubleClicks a second press is just a press.
-    if (!controlStyle_.Contains(csDoubleClicks)) {
+    if (!FControlStyle.Contains(csDoubleClicks)) {
       switch (message.Msg) {
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
@@ -91,12 +91,12 @@ void TControl::WndProc(TMessage& message) {
     switch (message.Msg) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
-        controlState_ += csLButtonDown;
-        if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
+        FControlState += csLButtonDown;
+        if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
         break;
       case WM_LBUTTONUP:
-        controlState_ -= csLButtonDown;
-        if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(false);
+        FControlState -= csLButtonDown;
+        if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
         break;
       default:
         break;
@@ -195,13 +195,13 @@ bool StdEvents(TControlStyle style) { return !style.Contains(csNoStdEvents); }
 
 void TControl::WMMouseMove(TWMMouse& message) {
   DefaultHandler(message.Base);
-  if (StdEvents(controlStyle_)) MouseMove(detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
+  if (StdEvents(FControlStyle)) MouseMove(detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
 }
 
 void TControl::WMLButtonDown(TWMMouse& message) {
   DefaultHandler(message.Base);
-  if (controlStyle_.Contains(csClickEvents)) controlState_ += csClicked;
-  if (StdEvents(controlStyle_)) {
+  if (FControlStyle.Contains(csClickEvents)) FControlState += csClicked;
+  if (StdEvents(FControlStyle)) {
     MouseDown(mbLeft, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
   }
 }
@@ -209,9 +209,9 @@ void TControl::WMLButtonDown(TWMMouse& message) {
 void TControl::WMLButtonDblClk(TWMMouse& message) {
   DefaultHandler(message.Base);
   TAliveCheck alive(this);
-  if (controlStyle_.Contains(csClickEvents)) DblClick();
+  if (FControlStyle.Contains(csClickEvents)) DblClick();
   if (!alive.Alive()) return;  // the handler freed the control
-  if (StdEvents(controlStyle_)) {
+  if (StdEvents(FControlStyle)) {
     MouseDown(mbLeft, detail::KeysToShiftState(message.Keys) + ssDouble, message.XPos, message.YPos);
   }
 }
@@ -219,13 +219,13 @@ void TControl::WMLButtonDblClk(TWMMouse& message) {
 void TControl::WMLButtonUp(TWMMouse& message) {
   DefaultHandler(message.Base);
   TAliveCheck alive(this);
-  if (controlState_.Contains(csClicked)) {
-    controlState_ -= csClicked;
+  if (FControlState.Contains(csClicked)) {
+    FControlState -= csClicked;
     TRect client = GetClientRect();
     if (PtInRect(&client, Point(message.XPos, message.YPos))) Click();
     if (!alive.Alive()) return;  // OnClick freed the control
   }
-  if (StdEvents(controlStyle_))
+  if (StdEvents(FControlStyle))
     MouseUp(mbLeft, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
 }
 
@@ -233,12 +233,12 @@ void TControl::WMRButtonDown(TWMMouse& message) {
   DefaultHandler(message.Base);
   TShiftState shift = detail::KeysToShiftState(message.Keys);
   if (message.Msg == WM_RBUTTONDBLCLK) shift += ssDouble;
-  if (StdEvents(controlStyle_)) MouseDown(mbRight, shift, message.XPos, message.YPos);
+  if (StdEvents(FControlStyle)) MouseDown(mbRight, shift, message.XPos, message.YPos);
 }
 
 void TControl::WMRButtonUp(TWMMouse& message) {
   DefaultHandler(message.Base);
-  if (StdEvents(controlStyle_))
+  if (StdEvents(FControlStyle))
     MouseUp(mbRight, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
 }
 
@@ -246,12 +246,12 @@ void TControl::WMMButtonDown(TWMMouse& message) {
   DefaultHandler(message.Base);
   TShiftState shift = detail::KeysToShiftState(message.Keys);
   if (message.Msg == WM_MBUTTONDBLCLK) shift += ssDouble;
-  if (StdEvents(controlStyle_)) MouseDown(mbMiddle, shift, message.XPos, message.YPos);
+  if (StdEvents(FControlStyle)) MouseDown(mbMiddle, shift, message.XPos, message.YPos);
 }
 
 void TControl::WMMButtonUp(TWMMouse& message) {
   DefaultHandler(message.Base);
-  if (StdEvents(controlStyle_)) {
+  if (StdEvents(FControlStyle)) {
     MouseUp(mbMiddle, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
   }
 }
@@ -270,15 +270,15 @@ void TControl::CMTextChanged(TMessage& message) { Invalidate(); }
 void TControl::CMVisibleChanged(TMessage& message) { InvalidateControl(); }
 
 void TControl::CMParentColorChanged(TMessage& message) {
-  if (!parentColor_ || parent_ == nullptr) return;
-  SetColor(parent_->GetColor());
-  parentColor_ = true;
+  if (!FParentColor || FParent == nullptr) return;
+  SetColor(FParent->GetColor());
+  FParentColor = true;
 }
 
 void TControl::CMParentFontChanged(TMessage& message) {
-  if (!parentFont_ || parent_ == nullptr) return;
-  SetFont(parent_->GetFont());
-  parentFont_ = true;
+  if (!FParentFont || FParent == nullptr) return;
+  SetFont(FParent->GetFont());
+  FParentFont = true;
 }
 
 void TControl::CMHitTest(TMessage& message) { message.Result = HTCLIENT; }

@@ -18,24 +18,24 @@ TCanvas* NewControlCanvas(TControl* control) {
 
 }  // namespace
 
-TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), canvas_(NewControlCanvas(this)) {}
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), FCanvas(NewControlCanvas(this)) {}
 
 TCustomControl::~TCustomControl() {
-  delete canvas_;
-  canvas_ = nullptr;
+  delete FCanvas;
+  FCanvas = nullptr;
 }
 
 void TCustomControl::Paint() {}
 
 void TCustomControl::PaintWindow(HDC dc) {
-  detail::PaintOnCanvas(canvas_, dc, [this] { Paint(); });
+  detail::PaintOnCanvas(FCanvas, dc, [this] { Paint(); });
 }
 
-TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(NewControlCanvas(this)) {}
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(NewControlCanvas(this)) {}
 
 TGraphicControl::~TGraphicControl() {
-  delete canvas_;
-  canvas_ = nullptr;
+  delete FCanvas;
+  FCanvas = nullptr;
 }
 
 void TGraphicControl::Paint() {}

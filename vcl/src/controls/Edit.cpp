@@ -20,69 +20,69 @@ constexpr Integer kCaretRoom = 1;
 }  // namespace
 
 TCustomEdit::TCustomEdit(TComponent* owner)
-    : TCustomControl(owner), buffer_(std::make_unique<detail::TEditBuffer>()) {
+    : TCustomControl(owner), FBuffer(std::make_unique<detail::TEditBuffer>()) {
   SetControlStyle({csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks});
-  SetBounds(left_, top_, 121, 21);
-  color_ = clWindow;
-  parentColor_ = false;
-  tabStop_ = true;
-  cursor_ = crIBeam;
+  SetBounds(FLeft, FTop, 121, 21);
+  FColor = clWindow;
+  FParentColor = false;
+  FTabStop = true;
+  FCursor = crIBeam;
 }
 
 TCustomEdit::~TCustomEdit() = default;
 
-Integer TCustomEdit::GetSelStart() const { return static_cast<Integer>(buffer_->SelStart()); }
+Integer TCustomEdit::GetSelStart() const { return static_cast<Integer>(FBuffer->SelStart()); }
 
 void TCustomEdit::SetSelStart(Integer value) {
-  buffer_->MoveTo(static_cast<std::size_t>(std::max(value, 0)), false);
+  FBuffer->MoveTo(static_cast<std::size_t>(std::max(value, 0)), false);
   Edited(false);
 }
 
-Integer TCustomEdit::GetSelLength() const { return static_cast<Integer>(buffer_->SelLength()); }
+Integer TCustomEdit::GetSelLength() const { return static_cast<Integer>(FBuffer->SelLength()); }
 
 void TCustomEdit::SetSelLength(Integer value) {
-  buffer_->Select(buffer_->SelStart(), static_cast<std::size_t>(std::max(value, 0)));
+  FBuffer->Select(FBuffer->SelStart(), static_cast<std::size_t>(std::max(value, 0)));
   Edited(false);
 }
 
-String TCustomEdit::GetSelText() const { return detail::EncodeUtf8(buffer_->Selected()); }
+String TCustomEdit::GetSelText() const { return detail::EncodeUtf8(FBuffer->Selected()); }
 
-void TCustomEdit::SetSelText(const String& value) { Edited(buffer_->Insert(detail::DecodeUtf8(value))); }
+void TCustomEdit::SetSelText(const String& value) { Edited(FBuffer->Insert(detail::DecodeUtf8(value))); }
 
 void TCustomEdit::SelectAll() {
-  buffer_->Select(0, buffer_->Text().size());
+  FBuffer->Select(0, FBuffer->Text().size());
   Edited(false);
 }
 
-void TCustomEdit::ClearSelection() { Edited(buffer_->DeleteSelection()); }
+void TCustomEdit::ClearSelection() { Edited(FBuffer->DeleteSelection()); }
 
 void TCustomEdit::CopyToClipboard() {
-  if (buffer_->SelLength() > 0) Clipboard()->SetAsText(GetSelText());
+  if (FBuffer->SelLength() > 0) Clipboard()->SetAsText(GetSelText());
 }
 
 void TCustomEdit::CutToClipboard() {
-  if (readOnly_ || buffer_->SelLength() == 0) return;
+  if (FReadOnly || FBuffer->SelLength() == 0) return;
   CopyToClipboard();
   ClearSelection();
 }
 
 void TCustomEdit::PasteFromClipboard() {
-  if (readOnly_) return;
+  if (FReadOnly) return;
   // A single line: a pasted line break ends what is taken.
   std::u32string text = detail::DecodeUtf8(Clipboard()->GetAsText());
   text = text.substr(0, text.find_first_of(U"\r\n"));
-  Edited(buffer_->Insert(text, static_cast<std::size_t>(maxLength_)));
+  Edited(FBuffer->Insert(text, static_cast<std::size_t>(FMaxLength)));
 }
 
 void TCustomEdit::Change() {
-  if (auto handler = onChange_) handler(this);
+  if (auto handler = FOnChange) handler(this);
 }
 
 void TCustomEdit::Edited(bool changed) {
   if (changed) {
-    editing_ = true;
-    SetText(detail::EncodeUtf8(buffer_->Text()));  // CM_TEXTCHANGED fires OnChange
-    editing_ = false;
+    FEditing = true;
+    SetText(detail::EncodeUtf8(FBuffer->Text()));  // CM_TEXTCHANGED fires OnChange
+    FEditing = false;
   }
   ScrollToCaret();
   Invalidate();
@@ -96,18 +96,18 @@ TRect TCustomEdit::TextArea() {
 
 Integer TCustomEdit::TextX(std::size_t position) {
   TCanvas* canvas = GetCanvas();
-  canvas->SetFont(font_);
-  const String prefix = detail::EncodeUtf8(std::u32string_view(buffer_->Text()).substr(0, position));
-  return TextArea().Left + canvas->TextWidth(prefix) - scroll_;
+  canvas->SetFont(FFont);
+  const String prefix = detail::EncodeUtf8(std::u32string_view(FBuffer->Text()).substr(0, position));
+  return TextArea().Left + canvas->TextWidth(prefix) - FScroll;
 }
 
-Integer TCustomEdit::GetCaretX() { return TextX(buffer_->Caret()); }
+Integer TCustomEdit::GetCaretX() { return TextX(FBuffer->Caret()); }
 
 std::size_t TCustomEdit::PositionAt(Integer x) {
   // The boundary nearest to x; text is short, so measuring each one is cheap enough.
   std::size_t best = 0;
   Integer bestDistance = -1;
-  for (std::size_t i = 0; i <= buffer_->Text().size(); ++i) {
+  for (std::size_t i = 0; i <= FBuffer->Text().size(); ++i) {
     const Integer distance = std::abs(TextX(i) - x);
     if (bestDistance < 0 || distance < bestDistance) {
       best = i;
@@ -120,32 +120,32 @@ std::size_t TCustomEdit::PositionAt(Integer x) {
 void TCustomEdit::ScrollToCaret() {
   if (!HandleAllocated()) return;
   const TRect area = TextArea();
-  const Integer caret = TextX(buffer_->Caret());
+  const Integer caret = TextX(FBuffer->Caret());
   if (caret < area.Left) {
-    scroll_ -= area.Left - caret;
+    FScroll -= area.Left - caret;
   } else if (caret + kCaretRoom > area.Right) {
-    scroll_ += caret + kCaretRoom - area.Right;
+    FScroll += caret + kCaretRoom - area.Right;
   }
-  scroll_ = std::max(scroll_, 0);
+  FScroll = std::max(FScroll, 0);
 }
 
 void TCustomEdit::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect client = GetClientRect();
-  canvas->GetBrush()->SetColor(color_);
+  canvas->GetBrush()->SetColor(FColor);
   canvas->GetBrush()->SetStyle(bsSolid);
   canvas->FillRect(client);
   TRect edge = client;
   DrawEdge(canvas->GetHandle(), &edge, EDGE_SUNKEN, BF_RECT);
 
-  canvas->SetFont(font_);
+  canvas->SetFont(FFont);
   const TRect area = TextArea();
   const Integer lineHeight = canvas->TextHeight("Ag");
   const Integer top = area.Top + (area.Height() - lineHeight) / 2;
   const bool focused = Focused();
-  const std::u32string& text = buffer_->Text();
-  const std::size_t selStart = focused ? buffer_->SelStart() : 0;
-  const std::size_t selEnd = focused ? selStart + buffer_->SelLength() : 0;
+  const std::u32string& text = FBuffer->Text();
+  const std::size_t selStart = focused ? FBuffer->SelStart() : 0;
+  const std::size_t selEnd = focused ? selStart + FBuffer->SelLength() : 0;
 
   auto segment = [&](std::size_t from, std::size_t to, TColor color) {
     if (from >= to) return;
@@ -154,7 +154,7 @@ void TCustomEdit::Paint() {
     canvas->GetFont()->SetColor(color);
     canvas->TextRect(area, x, top, detail::EncodeUtf8(std::u32string_view(text).substr(from, to - from)));
   };
-  const TColor textColor = GetEnabled() ? font_->GetColor() : clGrayText;
+  const TColor textColor = GetEnabled() ? FFont->GetColor() : clGrayText;
   segment(0, selStart, textColor);
   if (selEnd > selStart) {
     TRect sel = Rect(TextX(selStart), top, TextX(selEnd), top + lineHeight);
@@ -165,10 +165,10 @@ void TCustomEdit::Paint() {
     segment(selStart, selEnd, clHighlightText);
   }
   segment(selEnd, text.size(), textColor);
-  canvas->GetFont()->SetColor(font_->GetColor());
+  canvas->GetFont()->SetColor(FFont->GetColor());
 
   if (!focused) return;
-  const Integer caret = TextX(buffer_->Caret());
+  const Integer caret = TextX(FBuffer->Caret());
   if (caret >= area.Left && caret < area.Right) {
     canvas->GetBrush()->SetStyle(bsSolid);
     canvas->GetBrush()->SetColor(clWindowText);
@@ -186,9 +186,9 @@ void TCustomEdit::Dispatch(TMessage& message) {
     case CM_TEXTCHANGED:
       inherited::Dispatch(message);
       // Text set from outside: the caret goes to the start, as for a new text.
-      if (!editing_) {
-        buffer_->SetText(detail::DecodeUtf8(text_));
-        scroll_ = 0;
+      if (!FEditing) {
+        FBuffer->SetText(detail::DecodeUtf8(FText));
+        FScroll = 0;
       }
       Invalidate();
       Change();
@@ -211,33 +211,33 @@ void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
   switch (key) {
     case VK_LEFT:
       if (ctrl) {
-        buffer_->WordLeft(extend);
+        FBuffer->WordLeft(extend);
       } else {
-        buffer_->Left(extend);
+        FBuffer->Left(extend);
       }
       Edited(false);
       break;
     case VK_RIGHT:
       if (ctrl) {
-        buffer_->WordRight(extend);
+        FBuffer->WordRight(extend);
       } else {
-        buffer_->Right(extend);
+        FBuffer->Right(extend);
       }
       Edited(false);
       break;
     case VK_HOME:
-      buffer_->Home(extend);
+      FBuffer->Home(extend);
       Edited(false);
       break;
     case VK_END:
-      buffer_->End(extend);
+      FBuffer->End(extend);
       Edited(false);
       break;
     case VK_DELETE:
       if (extend) {
         CutToClipboard();
-      } else if (!readOnly_) {
-        Edited(buffer_->Delete());
+      } else if (!FReadOnly) {
+        Edited(FBuffer->Delete());
       }
       break;
     case VK_INSERT:
@@ -263,27 +263,27 @@ void TCustomEdit::KeyDown(Word& key, TShiftState shift) {
 
 void TCustomEdit::KeyPress(TKeyChar& key) {
   inherited::KeyPress(key);
-  if (key == 0 || readOnly_) return;
+  if (key == 0 || FReadOnly) return;
   if (key == U'\b') {
-    Edited(buffer_->Backspace());
+    Edited(FBuffer->Backspace());
   } else if (key >= 0x20 && key != 0x7F) {
     const char32_t typed = key;
-    Edited(buffer_->Insert(std::u32string_view(&typed, 1), static_cast<std::size_t>(maxLength_)));
+    Edited(FBuffer->Insert(std::u32string_view(&typed, 1), static_cast<std::size_t>(FMaxLength)));
   }
 }
 
 void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   if (button == mbLeft) {
     if (!Focused() && CanFocus()) SetFocus();
-    buffer_->MoveTo(PositionAt(x), shift.Contains(ssShift));
+    FBuffer->MoveTo(PositionAt(x), shift.Contains(ssShift));
     Edited(false);
   }
   inherited::MouseDown(button, shift, x, y);
 }
 
 void TCustomEdit::MouseMove(TShiftState shift, Integer x, Integer y) {
-  if (controlState_.Contains(csLButtonDown)) {
-    buffer_->MoveTo(PositionAt(x), true);
+  if (FControlState.Contains(csLButtonDown)) {
+    FBuffer->MoveTo(PositionAt(x), true);
     Edited(false);
   }
   inherited::MouseMove(shift, x, y);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "win32/gdi_encoding.h"
+#include "win32/GdiEncoding.h"
 
 namespace vcl::detail {
 
@@ -33,25 +33,25 @@ String EncodeUtf8(std::u32string_view text) {
 }
 
 void TEditBuffer::SetText(std::u32string text) {
-  text_ = std::move(text);
-  caret_ = anchor_ = 0;
+  FText = std::move(text);
+  FCaret = FAnchor = 0;
 }
 
 void TEditBuffer::Select(std::size_t start, std::size_t length) {
-  anchor_ = std::min(start, text_.size());
-  caret_ = anchor_ + std::min(length, text_.size() - anchor_);
+  FAnchor = std::min(start, FText.size());
+  FCaret = FAnchor + std::min(length, FText.size() - FAnchor);
 }
 
 void TEditBuffer::MoveTo(std::size_t pos, bool extend) {
-  caret_ = std::min(pos, text_.size());
-  if (!extend) anchor_ = caret_;
+  FCaret = std::min(pos, FText.size());
+  if (!extend) FAnchor = FCaret;
 }
 
 void TEditBuffer::Left(bool extend) {
   if (!extend && SelLength() > 0) {
     MoveTo(SelStart(), false);
   } else {
-    MoveTo(caret_ > 0 ? caret_ - 1 : 0, extend);
+    MoveTo(FCaret > 0 ? FCaret - 1 : 0, extend);
   }
 }
 
@@ -59,7 +59,7 @@ void TEditBuffer::Right(bool extend) {
   if (!extend && SelLength() > 0) {
     MoveTo(SelStart() + SelLength(), false);
   } else {
-    MoveTo(caret_ + 1, extend);
+    MoveTo(FCaret + 1, extend);
   }
 }
 
@@ -70,53 +70,53 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0; }
 }  // namespace
 
 void TEditBuffer::WordRight(bool extend) {
-  std::size_t pos = caret_;
-  while (pos < text_.size() && !IsSpace(text_[pos])) ++pos;
-  while (pos < text_.size() && IsSpace(text_[pos])) ++pos;
+  std::size_t pos = FCaret;
+  while (pos < FText.size() && !IsSpace(FText[pos])) ++pos;
+  while (pos < FText.size() && IsSpace(FText[pos])) ++pos;
   MoveTo(pos, extend);
 }
 
 void TEditBuffer::WordLeft(bool extend) {
-  std::size_t pos = caret_;
-  while (pos > 0 && IsSpace(text_[pos - 1])) --pos;
-  while (pos > 0 && !IsSpace(text_[pos - 1])) --pos;
+  std::size_t pos = FCaret;
+  while (pos > 0 && IsSpace(FText[pos - 1])) --pos;
+  while (pos > 0 && !IsSpace(FText[pos - 1])) --pos;
   MoveTo(pos, extend);
 }
 
 bool TEditBuffer::DeleteSelection() {
   if (SelLength() == 0) return false;
   const std::size_t start = SelStart();
-  text_.erase(start, SelLength());
-  caret_ = anchor_ = start;
+  FText.erase(start, SelLength());
+  FCaret = FAnchor = start;
   return true;
 }
 
 bool TEditBuffer::Insert(std::u32string_view s, std::size_t maxLength) {
-  const std::size_t kept = text_.size() - SelLength();
+  const std::size_t kept = FText.size() - SelLength();
   if (maxLength > 0) {
     const std::size_t room = maxLength > kept ? maxLength - kept : 0;
     s = s.substr(0, room);
   }
   if (s.empty()) return DeleteSelection();
   DeleteSelection();
-  text_.insert(caret_, s);
-  caret_ += s.size();
-  anchor_ = caret_;
+  FText.insert(FCaret, s);
+  FCaret += s.size();
+  FAnchor = FCaret;
   return true;
 }
 
 bool TEditBuffer::Backspace() {
   if (DeleteSelection()) return true;
-  if (caret_ == 0) return false;
-  text_.erase(--caret_, 1);
-  anchor_ = caret_;
+  if (FCaret == 0) return false;
+  FText.erase(--FCaret, 1);
+  FAnchor = FCaret;
   return true;
 }
 
 bool TEditBuffer::Delete() {
   if (DeleteSelection()) return true;
-  if (caret_ >= text_.size()) return false;
-  text_.erase(caret_, 1);
+  if (FCaret >= FText.size()) return false;
+  FText.erase(FCaret, 1);
   return true;
 }
 

@@ -15,12 +15,12 @@ String EncodeUtf8(std::u32string_view text);
 
 class TEditBuffer {
  public:
-  const std::u32string& Text() const { return text_; }
+  const std::u32string& Text() const { return FText; }
   void SetText(std::u32string text);  // caret at the start, nothing selected
-  std::size_t Caret() const { return caret_; }
-  std::size_t SelStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
-  std::size_t SelLength() const { return caret_ < anchor_ ? anchor_ - caret_ : caret_ - anchor_; }
-  std::u32string Selected() const { return text_.substr(SelStart(), SelLength()); }
+  std::size_t Caret() const { return FCaret; }
+  std::size_t SelStart() const { return FCaret < FAnchor ? FCaret : FAnchor; }
+  std::size_t SelLength() const { return FCaret < FAnchor ? FAnchor - FCaret : FCaret - FAnchor; }
+  std::u32string Selected() const { return FText.substr(SelStart(), SelLength()); }
 
   // Selects `length` code points from `start` (both clamped to the text), caret at the end.
   void Select(std::size_t start, std::size_t length);
@@ -34,7 +34,7 @@ class TEditBuffer {
   void WordRight(bool extend);
   void WordLeft(bool extend);
   void Home(bool extend) { MoveTo(0, extend); }
-  void End(bool extend) { MoveTo(text_.size(), extend); }
+  void End(bool extend) { MoveTo(FText.size(), extend); }
 
   // Editing; each returns whether the text changed. Insert replaces the selection and, with
   // `maxLength` > 0, keeps only as much of `s` as fits.
@@ -44,9 +44,9 @@ class TEditBuffer {
   bool DeleteSelection();
 
  private:
-  std::u32string text_;
-  std::size_t caret_ = 0;
-  std::size_t anchor_ = 0;
+  std::u32string FText;
+  std::size_t FCaret = 0;
+  std::size_t FAnchor = 0;
 };
 
 }  // namespace vcl::detail

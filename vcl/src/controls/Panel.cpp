@@ -66,62 +66,62 @@ void BevelColors(TBevelCut cut, TColor face, TColor& top, TColor& bottom) {
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks});
-  SetBounds(left_, top_, 185, 41);
+  SetBounds(FLeft, FTop, 185, 41);
   SetColor(clBtnFace);
-  parentColor_ = false;
+  FParentColor = false;
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut value) {
-  if (bevelInner_ == value) return;
-  bevelInner_ = value;
+  if (FBevelInner == value) return;
+  FBevelInner = value;
   Realign();
   Invalidate();
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut value) {
-  if (bevelOuter_ == value) return;
-  bevelOuter_ = value;
+  if (FBevelOuter == value) return;
+  FBevelOuter = value;
   Realign();
   Invalidate();
 }
 
 void TCustomPanel::SetBevelWidth(TBevelWidth value) {
   if (value < 1) value = 1;
-  if (bevelWidth_ == value) return;
-  bevelWidth_ = value;
+  if (FBevelWidth == value) return;
+  FBevelWidth = value;
   Realign();
   Invalidate();
 }
 
 void TCustomPanel::SetBorderWidth(TBorderWidth value) {
   if (value < 0) value = 0;
-  if (borderWidth_ == value) return;
-  borderWidth_ = value;
+  if (FBorderWidth == value) return;
+  FBorderWidth = value;
   Realign();
   Invalidate();
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
-  if (borderStyle_ == value) return;
-  borderStyle_ = value;
+  if (FBorderStyle == value) return;
+  FBorderStyle = value;
   RecreateWnd();  // the frame is computed and painted when the window is made
 }
 
 void TCustomPanel::SetAlignment(TAlignment value) {
-  if (alignment_ == value) return;
-  alignment_ = value;
+  if (FAlignment == value) return;
+  FAlignment = value;
   Invalidate();
 }
 
 void TCustomPanel::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
-  if (borderStyle_ == bsSingle) params.Style |= WS_BORDER;
+  if (FBorderStyle == bsSingle) params.Style |= WS_BORDER;
 }
 
 void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
-  Int64 inset = borderWidth_;
-  if (bevelOuter_ != bvNone) inset += bevelWidth_;
-  if (bevelInner_ != bvNone) inset += bevelWidth_;
+  Int64 inset = FBorderWidth;
+  if (FBevelOuter != bvNone) inset += FBevelWidth;
+  if (FBevelInner != bvNone) inset += FBevelWidth;
   const auto d = static_cast<Integer>(std::min<Int64>(inset, 0x3FFFFFFF));
   InflateRect(&rect, -d, -d);
   TCustomControl::AlignControls(control, rect);
@@ -130,27 +130,27 @@ void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
 void TCustomPanel::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect rect = GetClientRect();
-  canvas->GetBrush()->SetColor(color_);
+  canvas->GetBrush()->SetColor(FColor);
   canvas->GetBrush()->SetStyle(bsSolid);
   canvas->FillRect(rect);
   TColor top, bottom;
-  if (bevelOuter_ != bvNone) {
-    BevelColors(bevelOuter_, color_, top, bottom);
-    Frame3D(canvas, rect, top, bottom, bevelWidth_);
+  if (FBevelOuter != bvNone) {
+    BevelColors(FBevelOuter, FColor, top, bottom);
+    Frame3D(canvas, rect, top, bottom, FBevelWidth);
   }
-  Frame3D(canvas, rect, color_, color_, borderWidth_);
-  if (bevelInner_ != bvNone) {
-    BevelColors(bevelInner_, color_, top, bottom);
-    Frame3D(canvas, rect, top, bottom, bevelWidth_);
+  Frame3D(canvas, rect, FColor, FColor, FBorderWidth);
+  if (FBevelInner != bvNone) {
+    BevelColors(FBevelInner, FColor, top, bottom);
+    Frame3D(canvas, rect, top, bottom, FBevelWidth);
   }
-  if (text_.empty()) return;
-  canvas->SetFont(font_);
+  if (FText.empty()) return;
+  canvas->SetFont(FFont);
   canvas->GetBrush()->SetStyle(bsClear);
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRGB(font_->GetColor()));
-  const UINT align = alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
-  DrawTextA(dc, text_.c_str(), static_cast<Integer>(text_.size()), &rect,
+  SetTextColor(dc, ColorToRGB(FFont->GetColor()));
+  const UINT align = FAlignment == taCenter ? DT_CENTER : FAlignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+  DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &rect,
             DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX | align);
 }
 

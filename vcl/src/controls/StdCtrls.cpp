@@ -34,29 +34,29 @@ UINT LineFlags(const String& text) {
 // ---- TLabel ---------------------------------------------------------------------------------
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
-  controlStyle_ += csOpaque;  // until made transparent it paints its whole rectangle
-  SetBounds(left_, top_, 65, 17);
+  FControlStyle += csOpaque;  // until made transparent it paints its whole rectangle
+  SetBounds(FLeft, FTop, 65, 17);
 }
 
 void TLabel::SetAutoSize(bool value) {
-  if (autoSize_ == value) return;
-  autoSize_ = value;
+  if (FAutoSize == value) return;
+  FAutoSize = value;
   AdjustBounds();
 }
 
 void TLabel::SetAlignment(TAlignment value) {
-  if (alignment_ == value) return;
-  alignment_ = value;
+  if (FAlignment == value) return;
+  FAlignment = value;
   Invalidate();
 }
 
 void TLabel::SetTransparent(bool value) {
-  if (transparent_ == value) return;
-  transparent_ = value;
+  if (FTransparent == value) return;
+  FTransparent = value;
   if (value) {
-    controlStyle_ -= csOpaque;
+    FControlStyle -= csOpaque;
   } else {
-    controlStyle_ += csOpaque;
+    FControlStyle += csOpaque;
   }
   Invalidate();
 }
@@ -70,47 +70,47 @@ void TLabel::Loaded() {
 // Sizes the label to its text, measured on the screen in its font. A right-aligned label
 // keeps its right edge.
 void TLabel::AdjustBounds() {
-  if (!autoSize_ || IsLoading()) return;
-  const String text = text_.empty() ? String(" ") : text_;
+  if (!FAutoSize || IsLoading()) return;
+  const String text = FText.empty() ? String(" ") : FText;
   TRect r{0, 0, 0, 0};
   HDC dc = GetDC(nullptr);
   if (dc == nullptr) return;
-  HGDIOBJ old = SelectObject(dc, font_->GetHandle());
+  HGDIOBJ old = SelectObject(dc, FFont->GetHandle());
   DrawTextA(dc, text.c_str(), static_cast<Integer>(text.size()), &r, DT_CALCRECT | LineFlags(text));
   if (old != nullptr) SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
-  Integer left = left_;
-  if (alignment_ == taRightJustify) left = static_cast<Integer>(Int64{left_} + width_ - r.Right);
-  SetBounds(left, top_, r.Right, r.Bottom);
+  Integer left = FLeft;
+  if (FAlignment == taRightJustify) left = static_cast<Integer>(Int64{FLeft} + FWidth - r.Right);
+  SetBounds(left, FTop, r.Right, r.Bottom);
 }
 
 void TLabel::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect rect = GetClientRect();
-  if (!transparent_) {
-    canvas->GetBrush()->SetColor(color_);
+  if (!FTransparent) {
+    canvas->GetBrush()->SetColor(FColor);
     canvas->GetBrush()->SetStyle(bsSolid);
     canvas->FillRect(rect);
   }
-  if (text_.empty()) return;
-  canvas->SetFont(font_);
+  if (FText.empty()) return;
+  canvas->SetFont(FFont);
   canvas->GetBrush()->SetStyle(bsClear);
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
-  const UINT flags = LineFlags(text_) | AlignmentFlag(alignment_);
-  const auto length = static_cast<Integer>(text_.size());
+  const UINT flags = LineFlags(FText) | AlignmentFlag(FAlignment);
+  const auto length = static_cast<Integer>(FText.size());
   if (GetEnabled()) {
-    SetTextColor(dc, ColorToRGB(font_->GetColor()));
-    DrawTextA(dc, text_.c_str(), length, &rect, flags);
+    SetTextColor(dc, ColorToRGB(FFont->GetColor()));
+    DrawTextA(dc, FText.c_str(), length, &rect, flags);
     return;
   }
   // Disabled: the engraved look, a highlight one pixel down and right under the shadow.
   OffsetRect(&rect, 1, 1);
   SetTextColor(dc, ColorToRGB(clBtnHighlight));
-  DrawTextA(dc, text_.c_str(), length, &rect, flags);
+  DrawTextA(dc, FText.c_str(), length, &rect, flags);
   OffsetRect(&rect, -1, -1);
   SetTextColor(dc, ColorToRGB(clBtnShadow));
-  DrawTextA(dc, text_.c_str(), length, &rect, flags);
+  DrawTextA(dc, FText.c_str(), length, &rect, flags);
 }
 
 void TLabel::Dispatch(TMessage& message) {
@@ -131,24 +131,24 @@ void TLabel::Dispatch(TMessage& message) {
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle({csSetCaption, csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
-  SetBounds(left_, top_, 75, 25);
-  color_ = clBtnFace;
-  parentColor_ = false;
-  tabStop_ = true;
+  SetBounds(FLeft, FTop, 75, 25);
+  FColor = clBtnFace;
+  FParentColor = false;
+  FTabStop = true;
 }
 
 void TButton::Paint() {
   TCanvas* canvas = GetCanvas();
   TRect client = GetClientRect();
-  TRect face = DrawButtonFace(canvas, client, 1, bsNew, false, pressed_, Focused() || default_);
-  if (text_.empty()) return;
-  if (pressed_) OffsetRect(&face, 1, 1);
-  canvas->SetFont(font_);
+  TRect face = DrawButtonFace(canvas, client, 1, bsNew, false, FPressed, Focused() || FDefault);
+  if (FText.empty()) return;
+  if (FPressed) OffsetRect(&face, 1, 1);
+  canvas->SetFont(FFont);
   canvas->GetBrush()->SetStyle(bsClear);
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToRGB(GetEnabled() ? font_->GetColor() : clGrayText));
-  DrawTextA(dc, text_.c_str(), static_cast<Integer>(text_.size()), &face,
+  SetTextColor(dc, ColorToRGB(GetEnabled() ? FFont->GetColor() : clGrayText));
+  DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &face,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   if (Focused())
     detail::DrawFocusFrame(canvas,
@@ -156,17 +156,17 @@ void TButton::Paint() {
 }
 
 void TButton::SetDefault(bool value) {
-  if (default_ == value) return;
-  default_ = value;
+  if (FDefault == value) return;
+  FDefault = value;
   Invalidate();  // the default button wears the dark frame
 }
 
 void TButton::Click() {
   TAliveCheck alive(this);
-  if (modalResult_ != mrNone) {
+  if (FModalResult != mrNone) {
     TWinControl* root = this;
     while (root->GetParent() != nullptr) root = root->GetParent();
-    root->Perform(CM_SETMODALRESULT, static_cast<WPARAM>(modalResult_), 0);
+    root->Perform(CM_SETMODALRESULT, static_cast<WPARAM>(FModalResult), 0);
   }
   if (alive.Alive()) inherited::Click();
 }
@@ -186,7 +186,7 @@ void TButton::Dispatch(TMessage& message) {
       message.Result = message.WParam == VK_RETURN ? DLGC_WANTALLKEYS : 0;
       return;
     case CM_DIALOGKEY: {
-      const bool mine = (message.WParam == VK_RETURN && default_) || (message.WParam == VK_ESCAPE && cancel_);
+      const bool mine = (message.WParam == VK_RETURN && FDefault) || (message.WParam == VK_ESCAPE && FCancel);
       if (mine && CanFocus()) {
         message.Result = 1;
         Click();
@@ -205,19 +205,19 @@ void TButton::Dispatch(TMessage& message) {
 }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
-  if (button == mbLeft && GetEnabled() && !pressed_) {
-    pressed_ = true;
+  if (button == mbLeft && GetEnabled() && !FPressed) {
+    FPressed = true;
     Invalidate();
   }
   inherited::MouseDown(button, shift, x, y);
 }
 
 void TButton::MouseMove(TShiftState shift, Integer x, Integer y) {
-  if (controlState_.Contains(csLButtonDown)) {
+  if (FControlState.Contains(csLButtonDown)) {
     TRect client = GetClientRect();
     const bool inside = PtInRect(&client, Point(x, y)) != FALSE;
-    if (inside != pressed_) {
-      pressed_ = inside;
+    if (inside != FPressed) {
+      FPressed = inside;
       Invalidate();
     }
   }
@@ -225,8 +225,8 @@ void TButton::MouseMove(TShiftState shift, Integer x, Integer y) {
 }
 
 void TButton::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
-  if (button == mbLeft && pressed_) {
-    pressed_ = false;
+  if (button == mbLeft && FPressed) {
+    FPressed = false;
     Invalidate();
   }
   inherited::MouseUp(button, shift, x, y);

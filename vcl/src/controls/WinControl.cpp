@@ -15,20 +15,20 @@ TWinControl::~TWinControl() {
   Destroying();  // csDestroying: no realignment or list notifications while the tree goes
   DestroyHandle();
   // Children first, last in z-order first; each also leaves its owner's component list.
-  while (!controls_.empty()) {
-    TControl* child = controls_.back();
-    controls_.pop_back();
-    std::erase_if(tabList_, [child](TWinControl* w) { return static_cast<TControl*>(w) == child; });
-    child->parent_ = nullptr;
+  while (!FControls.empty()) {
+    TControl* child = FControls.back();
+    FControls.pop_back();
+    std::erase_if(FTabList, [child](TWinControl* w) { return static_cast<TControl*>(w) == child; });
+    child->FParent = nullptr;
     delete child;
   }
-  if (parent_ != nullptr) parent_->RemoveControl(this);
+  if (FParent != nullptr) FParent->RemoveControl(this);
 }
 
 TControl* TWinControl::GetControl(Integer index) const {
   if (index < 0 || index >= GetControlCount())
     throw EListError(Format("List index out of bounds (%d)", index));
-  return controls_[static_cast<size_t>(index)];
+  return FControls[static_cast<size_t>(index)];
 }
 
 void TWinControl::InsertControl(TControl* control) {
@@ -38,17 +38,17 @@ void TWinControl::InsertControl(TControl* control) {
   if (win != nullptr && win->ContainsControl(this)) {
     throw EInvalidOperation("A control cannot be the parent of its own parent");
   }
-  if (control->parent_ == this) return;
-  if (control->parent_ != nullptr) control->parent_->RemoveControl(control);
+  if (control->FParent == this) return;
+  if (control->FParent != nullptr) control->FParent->RemoveControl(control);
   AttachControl(control);
   if (win != nullptr) {
-    if (handle_ != nullptr && win->visible_) win->HandleNeeded();
+    if (FHandle != nullptr && win->FVisible) win->HandleNeeded();
     win->UpdateShowing();
   }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  if (control == nullptr || control->parent_ != this) return;
+  if (control == nullptr || control->FParent != this) return;
   if (auto* win = As<TWinControl>(control)) {
     win->MoveFocusAway();
     win->DestroyHandle();  // a child window cannot stay behind without its control
@@ -58,36 +58,36 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::AttachControl(TControl* control) {
   auto* win = As<TWinControl>(control);
-  controls_.push_back(control);
-  if (win != nullptr) tabList_.push_back(win);
-  control->parent_ = this;
-  if (control->parentShowHint_) control->showHint_ = showHint_;
-  if (win != nullptr && win->parentCtl3D_) win->ctl3D_ = ctl3D_;
+  FControls.push_back(control);
+  if (win != nullptr) FTabList.push_back(win);
+  control->FParent = this;
+  if (control->FParentShowHint) control->FShowHint = FShowHint;
+  if (win != nullptr && win->FParentCtl3D) win->FCtl3D = FCtl3D;
   control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   control->Perform(CM_PARENTFONTCHANGED, 0, 0);
-  if (win == nullptr && control->visible_) control->InvalidateControl();
+  if (win == nullptr && control->FVisible) control->InvalidateControl();
   if (IsDestroying()) return;
-  if (control->align_ != alNone) AlignControl(control);
+  if (control->FAlign != alNone) AlignControl(control);
   Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
 void TWinControl::DetachControl(TControl* control) {
-  auto it = std::find(controls_.begin(), controls_.end(), control);
-  if (it == controls_.end()) return;
+  auto it = std::find(FControls.begin(), FControls.end(), control);
+  if (it == FControls.end()) return;
   auto* win = As<TWinControl>(control);
-  if (win == nullptr && control->visible_) control->InvalidateControl();
+  if (win == nullptr && control->FVisible) control->InvalidateControl();
   if (TControl::GetCaptureControl() == control) control->SetMouseCapture(false);
-  controls_.erase(it);
-  std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
-  control->parent_ = nullptr;
+  FControls.erase(it);
+  std::erase_if(FTabList, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+  control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;
-  if (control->align_ != alNone) Realign();
+  if (control->FAlign != alNone) Realign();
   Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), FALSE);
 }
 
 bool TWinControl::ContainsControl(TControl* control) const {
-  for (TControl* c = control != nullptr ? control->parent_ : nullptr; c != nullptr; c = c->parent_) {
+  for (TControl* c = control != nullptr ? control->FParent : nullptr; c != nullptr; c = c->FParent) {
     if (c == this) return true;
   }
   return false;
@@ -98,14 +98,14 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled) const {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls) const {
-  for (size_t i = controls_.size(); i-- > 0;) {
-    if (i >= controls_.size()) continue;  // a hit-test handler changed the list
-    TControl* c = controls_[i];
-    if (!c->visible_) continue;  // first: hidden pages are most of a large deck's controls
+  for (size_t i = FControls.size(); i-- > 0;) {
+    if (i >= FControls.size()) continue;  // a hit-test handler changed the list
+    TControl* c = FControls[i];
+    if (!c->FVisible) continue;  // first: hidden pages are most of a large deck's controls
     if (!allowWinControls && Is<TWinControl>(c)) continue;
     if (!allowDisabled && !c->GetEnabled()) continue;
-    const TPoint p = detail::SubPoints(pos, Point(c->left_, c->top_));
-    const TRect r = Rect(0, 0, c->width_, c->height_);
+    const TPoint p = detail::SubPoints(pos, Point(c->FLeft, c->FTop));
+    const TRect r = Rect(0, 0, c->FWidth, c->FHeight);
     if (!PtInRect(&r, p)) continue;
     if (c->Perform(CM_HITTEST, 0, MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y))) == 0) continue;
     return c;
@@ -114,24 +114,24 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWi
 }
 
 void TWinControl::SetParent(TWinControl* parent) {
-  if (parent_ == parent) return;
+  if (FParent == parent) return;
   if (parent == this || (parent != nullptr && ContainsControl(parent))) {
     throw EInvalidOperation("A control cannot be the parent of itself or of its own parent");
   }
   // With windows on both sides the window moves; otherwise it is made again when needed.
-  const bool move = handle_ != nullptr && parent != nullptr && parent->handle_ != nullptr && !topLevel_;
-  if (handle_ != nullptr && !move) {
+  const bool move = FHandle != nullptr && parent != nullptr && parent->FHandle != nullptr && !FTopLevel;
+  if (FHandle != nullptr && !move) {
     MoveFocusAway();
     DestroyHandle();
   }
-  if (parent_ != nullptr) parent_->DetachControl(this);
+  if (FParent != nullptr) FParent->DetachControl(this);
   if (parent != nullptr) {
     parent->AttachControl(this);
     if (move) {
-      ::vcl::SetParent(handle_, parent->handle_);
-      SetWindowPos(handle_, HWND_TOP, left_, top_, width_, height_, SWP_NOACTIVATE);
+      ::vcl::SetParent(FHandle, parent->FHandle);
+      SetWindowPos(FHandle, HWND_TOP, FLeft, FTop, FWidth, FHeight, SWP_NOACTIVATE);
       PlaceInZOrder();
-    } else if (parent->handle_ != nullptr && visible_) {
+    } else if (parent->FHandle != nullptr && FVisible) {
       HandleNeeded();
     }
   }
@@ -141,16 +141,16 @@ void TWinControl::SetParent(TWinControl* parent) {
 void TWinControl::SetBounds(Integer left, Integer top, Integer width, Integer height) {
   width = detail::ClampExtent(left, width);
   height = detail::ClampExtent(top, height);
-  if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  const bool sized = width != width_ || height != height_;
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const bool sized = width != FWidth || height != FHeight;
   // Stored first: the window's WM_SIZE handlers already see the new bounds.
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
   const TAliveCheck alive(this);  // OnResize runs on the way
-  if (handle_ != nullptr) {
-    SetWindowPos(handle_, nullptr, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (FHandle != nullptr) {
+    SetWindowPos(FHandle, nullptr, FLeft, FTop, FWidth, FHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (sized) {
     Realign();  // no window, no WM_SIZE: lay the children out now
   }
@@ -158,12 +158,12 @@ void TWinControl::SetBounds(Integer left, Integer top, Integer width, Integer he
 }
 
 void TWinControl::SetVisible(bool value) {
-  if (visible_ == value) return;
+  if (FVisible == value) return;
   VisibleChanging();
-  visible_ = value;
-  if (handle_ != nullptr) {
-    ShowWindow(handle_, value ? SW_SHOW : SW_HIDE);
-  } else if (value && (parent_ != nullptr ? parent_->handle_ != nullptr : topLevel_)) {
+  FVisible = value;
+  if (FHandle != nullptr) {
+    ShowWindow(FHandle, value ? SW_SHOW : SW_HIDE);
+  } else if (value && (FParent != nullptr ? FParent->FHandle != nullptr : FTopLevel)) {
     HandleNeeded();
   }
   UpdateShowing();
@@ -172,22 +172,22 @@ void TWinControl::SetVisible(bool value) {
 }
 
 void TWinControl::UpdateShowing() {
-  const bool show = visible_ && handle_ != nullptr && (parent_ != nullptr ? parent_->showing_ : true);
-  showing_ = show;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    if (auto* win = As<TWinControl>(controls_[i])) win->UpdateShowing();
+  const bool show = FVisible && FHandle != nullptr && (FParent != nullptr ? FParent->FShowing : true);
+  FShowing = show;
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    if (auto* win = As<TWinControl>(FControls[i])) win->UpdateShowing();
   }
 }
 
 void TWinControl::ShowControl(TControl* control) {
-  if (parent_ != nullptr) parent_->ShowControl(this);
+  if (FParent != nullptr) FParent->ShowControl(this);
 }
 
-bool TWinControl::Focused() const { return handle_ != nullptr && GetFocus() == handle_; }
+bool TWinControl::Focused() const { return FHandle != nullptr && GetFocus() == FHandle; }
 
 bool TWinControl::CanFocus() const {
-  for (const TWinControl* c = this; c != nullptr; c = c->parent_) {
-    if (!c->visible_ || !c->GetEnabled()) return false;
+  for (const TWinControl* c = this; c != nullptr; c = c->FParent) {
+    if (!c->FVisible || !c->GetEnabled()) return false;
   }
   return true;
 }
@@ -199,24 +199,24 @@ void TWinControl::SetFocus() {
 
 // Gives the focus to the top-level window when it sits on this control or inside it.
 void TWinControl::MoveFocusAway() {
-  if (handle_ == nullptr) return;
+  if (FHandle == nullptr) return;
   HWND focus = GetFocus();
-  if (focus == nullptr || (focus != handle_ && !IsChild(handle_, focus))) return;
+  if (focus == nullptr || (focus != FHandle && !IsChild(FHandle, focus))) return;
   TWinControl* root = this;
-  while (root->parent_ != nullptr) root = root->parent_;
-  ::vcl::SetFocus(root != this && root->handle_ != nullptr ? root->handle_ : nullptr);
+  while (root->FParent != nullptr) root = root->FParent;
+  ::vcl::SetFocus(root != this && root->FHandle != nullptr ? root->FHandle : nullptr);
 }
 
 TTabOrder TWinControl::GetTabOrder() const {
-  if (parent_ == nullptr) return -1;
-  const auto& list = parent_->tabList_;
+  if (FParent == nullptr) return -1;
+  const auto& list = FParent->FTabList;
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? TTabOrder{-1} : static_cast<TTabOrder>(it - list.begin());
 }
 
 void TWinControl::SetTabOrder(TTabOrder value) {
-  if (parent_ == nullptr) return;
-  auto& list = parent_->tabList_;
+  if (FParent == nullptr) return;
+  auto& list = FParent->FTabList;
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
   list.erase(it);
@@ -226,33 +226,33 @@ void TWinControl::SetTabOrder(TTabOrder value) {
 }
 
 void TWinControl::SetCtl3D(bool value) {
-  parentCtl3D_ = false;
-  if (ctl3D_ == value) return;
-  ctl3D_ = value;
+  FParentCtl3D = false;
+  if (FCtl3D == value) return;
+  FCtl3D = value;
   Invalidate();
   NotifyControls(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::SetParentCtl3D(bool value) {
-  if (parentCtl3D_ == value) return;
-  parentCtl3D_ = value;
+  if (FParentCtl3D == value) return;
+  FParentCtl3D = value;
   if (value) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
 }
 
 void TWinControl::CMParentCtl3DChanged(TMessage& message) {
-  if (!parentCtl3D_ || parent_ == nullptr || ctl3D_ == parent_->ctl3D_) return;
-  ctl3D_ = parent_->ctl3D_;
+  if (!FParentCtl3D || FParent == nullptr || FCtl3D == FParent->FCtl3D) return;
+  FCtl3D = FParent->FCtl3D;
   Invalidate();
   NotifyControls(CM_PARENTCTL3DCHANGED);
 }
 
 void TWinControl::NotifyControls(UINT msg) {
   // By index: a handler may change the list.
-  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Perform(msg, 0, 0);
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(msg, 0, 0);
 }
 
 void TWinControl::GetChildren(TGetChildProc proc, TComponent* root) {
-  const std::vector<TControl*> children = controls_;  // the callback may change the list
+  const std::vector<TControl*> children = FControls;  // the callback may change the list
   for (TControl* c : children) {
     if (c->GetOwner() == root) proc(c);
   }

@@ -69,19 +69,19 @@ void TWinControl::WMChar(TWMKey& message) {
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {
-  if (auto handler = onKeyDown_) handler(this, key, shift);
+  if (auto handler = FOnKeyDown) handler(this, key, shift);
 }
 
 void TWinControl::KeyUp(Word& key, TShiftState shift) {
-  if (auto handler = onKeyUp_) handler(this, key, shift);
+  if (auto handler = FOnKeyUp) handler(this, key, shift);
 }
 
 void TWinControl::KeyPress(TKeyChar& key) {
-  if (auto handler = onKeyPress_) handler(this, key);
+  if (auto handler = FOnKeyPress) handler(this, key);
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
-  for (TWinControl* child : tabList_) {
+  for (TWinControl* child : FTabList) {
     list.push_back(child);
     child->GetTabOrderList(list);
   }

@@ -16,15 +16,15 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
   const TPoint pos{static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(message.LParam))),
                    static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(message.LParam)))};
   TControl* target = nullptr;
-  if (handle_ != nullptr && GetCapture() == handle_) {
+  if (FHandle != nullptr && GetCapture() == FHandle) {
     // While captured, only a child without window that holds the capture gets the message.
     TControl* captured = GetCaptureControl();
-    if (captured != nullptr && captured != this && captured->parent_ == this) target = captured;
+    if (captured != nullptr && captured != this && captured->FParent == this) target = captured;
   } else {
     target = ControlAtPos(pos, false);
   }
   if (target == nullptr) return false;
-  const TPoint local = detail::SubPoints(pos, Point(target->left_, target->top_));
+  const TPoint local = detail::SubPoints(pos, Point(target->FLeft, target->FTop));
   message.Result = target->Perform(message.Msg, message.WParam,
                                    MAKELPARAM(static_cast<WORD>(local.X), static_cast<WORD>(local.Y)));
   return true;
@@ -136,13 +136,13 @@ void TWinControl::WMMove(TWMMove& message) {
 }
 
 void TWinControl::WMWindowPosChanged(TWMWindowPosMsg& message) {
-  if (!controlState_.Contains(csDestroyingHandle)) UpdateBounds();
+  if (!FControlState.Contains(csDestroyingHandle)) UpdateBounds();
   DefaultHandler(message.Base);
 }
 
 void TWinControl::WMNCHitTest(TWMNCHitTest& message) {
   // In the designer every control on a form takes the mouse, so it can be selected.
-  if (IsDesigning() && parent_ != nullptr) {
+  if (IsDesigning() && FParent != nullptr) {
     message.Result = HTCLIENT;
   } else {
     DefaultHandler(message.Base);
@@ -158,7 +158,7 @@ void TWinControl::WMSetFocus(TWMSetFocus& message) {
   if (IsDestroying()) return;
   // The top-level control keeps track of the focused control (a form's ActiveControl).
   TWinControl* root = this;
-  while (root->parent_ != nullptr) root = root->parent_;
+  while (root->FParent != nullptr) root = root->FParent;
   TAliveCheck alive(this);
   if (root != this) root->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
   if (alive.Alive()) Perform(CM_ENTER, 0, 0);
@@ -170,16 +170,16 @@ void TWinControl::WMKillFocus(TWMKillFocus& message) {
 }
 
 void TWinControl::CMEnter(TMessage& message) {
-  if (auto handler = onEnter_) handler(this);
+  if (auto handler = FOnEnter) handler(this);
 }
 
 void TWinControl::CMExit(TMessage& message) {
-  if (auto handler = onExit_) handler(this);
+  if (auto handler = FOnExit) handler(this);
 }
 
 void TWinControl::CMEnabledChanged(TMessage& message) {
   if (!GetEnabled()) MoveFocusAway();  // a disabled window takes no keyboard input
-  if (handle_ != nullptr && !IsDesigning()) EnableWindow(handle_, GetEnabled() ? TRUE : FALSE);
+  if (FHandle != nullptr && !IsDesigning()) EnableWindow(FHandle, GetEnabled() ? TRUE : FALSE);
   TControl::CMEnabledChanged(message);
 }
 
@@ -194,23 +194,23 @@ void TWinControl::CMFontChanged(TMessage& message) {
 }
 
 void TWinControl::CMVisibleChanged(TMessage& message) {
-  if (!visible_) MoveFocusAway();
+  if (!FVisible) MoveFocusAway();
 }
 
 void TWinControl::Invalidate() {
-  if (handle_ != nullptr) InvalidateRect(handle_, nullptr, controlStyle_.Contains(csOpaque) ? FALSE : TRUE);
+  if (FHandle != nullptr) InvalidateRect(FHandle, nullptr, FControlStyle.Contains(csOpaque) ? FALSE : TRUE);
 }
 
 void TWinControl::Update() {
-  if (handle_ != nullptr) UpdateWindow(handle_);
+  if (FHandle != nullptr) UpdateWindow(FHandle);
 }
 
 // Synchronous: the control has painted when this returns. A control that is not on the
 // screen paints nothing.
 void TWinControl::Repaint() {
-  if (!visible_ || handle_ == nullptr || !showing_) return;
-  InvalidateRect(handle_, nullptr, controlStyle_.Contains(csOpaque) ? FALSE : TRUE);
-  UpdateWindow(handle_);
+  if (!FVisible || FHandle == nullptr || !FShowing) return;
+  InvalidateRect(FHandle, nullptr, FControlStyle.Contains(csOpaque) ? FALSE : TRUE);
+  UpdateWindow(FHandle);
 }
 
 }  // namespace vcl

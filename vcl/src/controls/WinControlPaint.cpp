@@ -13,52 +13,52 @@ namespace {
 class MemoryDC {
  public:
   MemoryDC(HDC compatible, Integer width, Integer height)
-      : dc_(CreateCompatibleDC(compatible)), bitmap_(CreateCompatibleBitmap(compatible, width, height)) {
-    if (dc_ != nullptr && bitmap_ != nullptr) old_ = SelectObject(dc_, bitmap_);
+      : FDc(CreateCompatibleDC(compatible)), FBitmap(CreateCompatibleBitmap(compatible, width, height)) {
+    if (FDc != nullptr && FBitmap != nullptr) FOld = SelectObject(FDc, FBitmap);
   }
   ~MemoryDC() {
-    if (old_ != nullptr) SelectObject(dc_, old_);
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    if (dc_ != nullptr) DeleteDC(dc_);
+    if (FOld != nullptr) SelectObject(FDc, FOld);
+    if (FBitmap != nullptr) DeleteObject(FBitmap);
+    if (FDc != nullptr) DeleteDC(FDc);
   }
   MemoryDC(const MemoryDC&) = delete;
   MemoryDC& operator=(const MemoryDC&) = delete;
-  bool Ok() const { return old_ != nullptr; }
-  HDC Get() const { return dc_; }
+  bool Ok() const { return FOld != nullptr; }
+  HDC Get() const { return FDc; }
 
  private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_ = nullptr;
+  HDC FDc;
+  HBITMAP FBitmap;
+  HGDIOBJ FOld = nullptr;
 };
 
 class SolidBrush {
  public:
-  explicit SolidBrush(TColor color) : brush_(CreateSolidBrush(ColorToRGB(color))) {}
+  explicit SolidBrush(TColor color) : FBrush(CreateSolidBrush(ColorToRGB(color))) {}
   ~SolidBrush() {
-    if (brush_ != nullptr) DeleteObject(brush_);
+    if (FBrush != nullptr) DeleteObject(FBrush);
   }
   SolidBrush(const SolidBrush&) = delete;
   SolidBrush& operator=(const SolidBrush&) = delete;
-  HBRUSH Get() const { return brush_; }
+  HBRUSH Get() const { return FBrush; }
 
  private:
-  HBRUSH brush_;
+  HBRUSH FBrush;
 };
 
 }  // namespace
 
 void TWinControl::WMPaint(TWMPaint& message) {
-  ++paintCount_;
+  ++FPaintCount;
   PaintHandler(message);
 }
 
 void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
   // An opaque control paints every pixel itself; erasing first would only flicker (and would
   // wipe a picture that the control's Paint still means to move).
-  if (!controlStyle_.Contains(csOpaque) && message.DC != nullptr) {
+  if (!FControlStyle.Contains(csOpaque) && message.DC != nullptr) {
     TRect client = GetClientRect();
-    SolidBrush brush(color_);
+    SolidBrush brush(FColor);
     FillRect(message.DC, &client, brush.Get());
   }
   message.Result = 1;
@@ -72,9 +72,9 @@ void TWinControl::PaintHandler(TWMPaint& message) {
     if (alive.Alive()) PaintControls(message.DC, nullptr);
     return;
   }
-  if (handle_ == nullptr) return;
+  if (FHandle == nullptr) return;
   PAINTSTRUCT ps;
-  HWND hwnd = handle_;
+  HWND hwnd = FHandle;
   HDC dc = BeginPaint(hwnd, &ps);
   if (dc == nullptr) return;
   try {
@@ -95,41 +95,41 @@ void TWinControl::PaintWindow(HDC dc) {}
 void TWinControl::PaintControls(HDC dc, TControl* first) {
   size_t start = 0;
   if (first != nullptr) {
-    auto it = std::find(controls_.begin(), controls_.end(), first);
-    if (it != controls_.end()) start = static_cast<size_t>(it - controls_.begin());
+    auto it = std::find(FControls.begin(), FControls.end(), first);
+    if (it != FControls.end()) start = static_cast<size_t>(it - FControls.begin());
   }
   TRect clip;
   const bool haveClip = GetClipBox(dc, &clip) != ERROR;
-  for (size_t i = start; i < controls_.size(); ++i) {
-    auto* control = As<TGraphicControl>(controls_[i]);
-    if (control == nullptr || !control->visible_ || control->width_ <= 0 || control->height_ <= 0) continue;
+  for (size_t i = start; i < FControls.size(); ++i) {
+    auto* control = As<TGraphicControl>(FControls[i]);
+    if (control == nullptr || !control->FVisible || control->FWidth <= 0 || control->FHeight <= 0) continue;
     TRect bounds = control->GetBoundsRect(), visible;
     if (haveClip && !IntersectRect(&visible, &bounds, &clip)) continue;
-    MemoryDC mem(dc, control->width_, control->height_);
+    MemoryDC mem(dc, control->FWidth, control->FHeight);
     if (!mem.Ok()) continue;
-    BitBlt(mem.Get(), 0, 0, control->width_, control->height_, dc, control->left_, control->top_, SRCCOPY);
-    const Integer left = control->left_, top = control->top_, width = control->width_,
-                  height = control->height_;
+    BitBlt(mem.Get(), 0, 0, control->FWidth, control->FHeight, dc, control->FLeft, control->FTop, SRCCOPY);
+    const Integer left = control->FLeft, top = control->FTop, width = control->FWidth,
+                  height = control->FHeight;
     TAliveCheck alive(control);
-    detail::PaintOnCanvas(control->canvas_, mem.Get(), [control] { control->Paint(); });
+    detail::PaintOnCanvas(control->FCanvas, mem.Get(), [control] { control->Paint(); });
     BitBlt(dc, left, top, width, height, mem.Get(), 0, 0, SRCCOPY);
     if (!alive.Alive()) break;  // Paint freed the control; the list may be gone with it
   }
 }
 
 void TWinControl::PaintTo(HDC dc, Integer x, Integer y) {
-  if (dc == nullptr || width_ <= 0 || height_ <= 0) return;
-  MemoryDC mem(dc, width_, height_);
+  if (dc == nullptr || FWidth <= 0 || FHeight <= 0) return;
+  MemoryDC mem(dc, FWidth, FHeight);
   if (!mem.Ok()) return;
   TAliveCheck alive(this);
   Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.Get()), reinterpret_cast<LPARAM>(mem.Get()));
   Perform(WM_PAINT, reinterpret_cast<WPARAM>(mem.Get()), 0);
   if (!alive.Alive()) return;  // its Paint freed it
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    auto* win = As<TWinControl>(controls_[i]);
-    if (win != nullptr && win->visible_) win->PaintTo(mem.Get(), win->left_, win->top_);
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    auto* win = As<TWinControl>(FControls[i]);
+    if (win != nullptr && win->FVisible) win->PaintTo(mem.Get(), win->FLeft, win->FTop);
   }
-  BitBlt(dc, x, y, width_, height_, mem.Get(), 0, 0, SRCCOPY);
+  BitBlt(dc, x, y, FWidth, FHeight, mem.Get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace vcl

@@ -58,7 +58,7 @@ LRESULT TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     control = cs != nullptr ? static_cast<TWinControl*>(cs->lpCreateParams) : nullptr;
     if (control != nullptr) {
       WindowControls()[hwnd] = control;
-      control->handle_ = hwnd;  // handlers of the creation messages already need it
+      control->FHandle = hwnd;  // handlers of the creation messages already need it
       SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<std::intptr_t>(control));
     }
   } else {
@@ -83,9 +83,9 @@ LRESULT TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     if (it != map.end()) {
       TWinControl* owner = it->second;
       map.erase(it);
-      if (owner->handle_ == hwnd) {
-        owner->handle_ = nullptr;
-        owner->showing_ = false;
+      if (owner->FHandle == hwnd) {
+        owner->FHandle = nullptr;
+        owner->FShowing = false;
       }
     }
   }
@@ -95,13 +95,13 @@ LRESULT TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 
 HWND TWinControl::GetHandle() {
   HandleNeeded();
-  return handle_;
+  return FHandle;
 }
 
 void TWinControl::HandleNeeded() {
-  if (handle_ != nullptr) return;
-  if (parent_ != nullptr) parent_->HandleNeeded();  // may have made this one too
-  if (handle_ == nullptr) CreateHandleTree();
+  if (FHandle != nullptr) return;
+  if (FParent != nullptr) FParent->HandleNeeded();  // may have made this one too
+  if (FHandle == nullptr) CreateHandleTree();
   UpdateShowing();
 }
 
@@ -109,40 +109,40 @@ void TWinControl::CreateHandleTree() {
   CreateWnd();
   PlaceInZOrder();
   // Visible children get their windows with this one; hidden ones when they are shown.
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    auto* win = As<TWinControl>(controls_[i]);
-    if (win != nullptr && win->visible_ && win->handle_ == nullptr) win->CreateHandleTree();
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    auto* win = As<TWinControl>(FControls[i]);
+    if (win != nullptr && win->FVisible && win->FHandle == nullptr) win->CreateHandleTree();
   }
 }
 
 void TWinControl::PlaceInZOrder() {
-  if (parent_ == nullptr || handle_ == nullptr) return;
-  const auto& siblings = parent_->controls_;
+  if (FParent == nullptr || FHandle == nullptr) return;
+  const auto& siblings = FParent->FControls;
   auto it = std::find(siblings.begin(), siblings.end(), this);
   if (it == siblings.end()) return;
   // Behind the nearest sibling in front of it that has a window; on top when there is none.
   for (++it; it != siblings.end(); ++it) {
     auto* win = As<TWinControl>(*it);
-    if (win != nullptr && win->handle_ != nullptr) {
-      SetWindowPos(handle_, win->handle_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (win != nullptr && win->FHandle != nullptr) {
+      SetWindowPos(FHandle, win->FHandle, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       return;
     }
   }
-  SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
   params = TCreateParams{};
-  params.Caption = text_;
+  params.Caption = FText;
   params.Style = WS_CHILD | WS_CLIPSIBLINGS;
-  if (visible_) params.Style |= WS_VISIBLE;
+  if (FVisible) params.Style |= WS_VISIBLE;
   if (!GetEnabled()) params.Style |= WS_DISABLED;
-  if (tabStop_) params.Style |= WS_TABSTOP;
-  params.X = left_;
-  params.Y = top_;
-  params.Width = width_;
-  params.Height = height_;
-  params.WndParent = parent_ != nullptr ? parent_->GetHandle() : nullptr;
+  if (FTabStop) params.Style |= WS_TABSTOP;
+  params.X = FLeft;
+  params.Y = FTop;
+  params.Width = FWidth;
+  params.Height = FHeight;
+  params.WndParent = FParent != nullptr ? FParent->GetHandle() : nullptr;
   params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   params.WindowClass.lpfnWndProc = &TWinControl::StdWndProc;
   params.WinClassName = ClassName();
@@ -157,67 +157,67 @@ void TWinControl::CreateWnd() {
   params.WindowClass.lpfnWndProc = &TWinControl::StdWndProc;  // the control must get its messages
   params.WinClassName = RegisterWindowClass(params.WindowClass, params.WinClassName);
   CreateWindowHandle(params);
-  if (handle_ == nullptr) throw EOutOfResources("Error creating window for control '" + GetName() + "'");
+  if (FHandle == nullptr) throw EOutOfResources("Error creating window for control '" + GetName() + "'");
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
   HWND hwnd = CreateWindowExA(params.ExStyle, params.WinClassName.c_str(), params.Caption.c_str(),
                               params.Style, params.X, params.Y, params.Width, params.Height, params.WndParent,
                               nullptr, nullptr, this);
-  handle_ = hwnd;
+  FHandle = hwnd;
 }
 
 void TWinControl::DestroyWnd() {
-  if (handle_ == nullptr) return;
-  HWND hwnd = handle_;
+  if (FHandle == nullptr) return;
+  HWND hwnd = FHandle;
   detail::FreeDeviceContextsOf(hwnd);
   DestroyWindow(hwnd);
   // WM_NCDESTROY has cleared these; a window manager that sent none leaves no stale entry.
   WindowControls().erase(hwnd);
-  handle_ = nullptr;
+  FHandle = nullptr;
 }
 
 void TWinControl::DestroyHandle() {
-  if (handle_ == nullptr) return;
-  controlState_ += csDestroyingHandle;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    if (auto* win = As<TWinControl>(controls_[i])) win->DestroyHandle();
+  if (FHandle == nullptr) return;
+  FControlState += csDestroyingHandle;
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    if (auto* win = As<TWinControl>(FControls[i])) win->DestroyHandle();
   }
   DestroyWnd();
-  controlState_ -= csDestroyingHandle;
+  FControlState -= csDestroyingHandle;
   UpdateShowing();
 }
 
 void TWinControl::RecreateWnd() {
-  if (handle_ == nullptr) return;
+  if (FHandle == nullptr) return;
   DestroyHandle();
   HandleNeeded();
 }
 
 void TWinControl::UpdateBounds() {
-  if (handle_ == nullptr) return;
+  if (FHandle == nullptr) return;
   TRect r;
-  if (!GetWindowRect(handle_, &r)) return;
+  if (!GetWindowRect(FHandle, &r)) return;
   TPoint corner{r.Left, r.Top};
-  if (HWND parentWnd = ::vcl::GetParent(handle_)) ::vcl::ScreenToClient(parentWnd, &corner);
-  left_ = corner.X;
-  top_ = corner.Y;
-  width_ = r.Width();
-  height_ = r.Height();
+  if (HWND parentWnd = ::vcl::GetParent(FHandle)) ::vcl::ScreenToClient(parentWnd, &corner);
+  FLeft = corner.X;
+  FTop = corner.Y;
+  FWidth = r.Width();
+  FHeight = r.Height();
 }
 
 TRect TWinControl::GetClientRect() {
   TRect r;
-  if (handle_ != nullptr && ::vcl::GetClientRect(handle_, &r)) return r;
+  if (FHandle != nullptr && ::vcl::GetClientRect(FHandle, &r)) return r;
   return TControl::GetClientRect();
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  if (handle_ == nullptr) {
+  if (FHandle == nullptr) {
     TControl::DefaultHandler(message);
     return;
   }
-  message.Result = DefWindowProcA(handle_, message.Msg, message.WParam, message.LParam);
+  message.Result = DefWindowProcA(FHandle, message.Msg, message.WParam, message.LParam);
 }
 
 }  // namespace vcl

@@ -31,7 +31,7 @@ TClass DesignClass(const String& className) {
 
 }  // namespace
 
-TDesignedForm::TDesignedForm(const String& className) : TForm(nullptr), class_(DesignClass(className)) {}
+TDesignedForm::TDesignedForm(const String& className) : TForm(nullptr), FClass(DesignClass(className)) {}
 
 TDesignFormFile OpenDesignFormFile(const String& path) {
   TFileStream stream(path, fmOpenRead);

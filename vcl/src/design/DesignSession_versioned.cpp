@@ -19,15 +19,15 @@ TComponent* FindOwned(const TComponent* owner, const String& name) {
 
 }  // namespace
 
-TDesignSession::TDesignSession(TCustomForm* form) : form_(form) {
-  if (form_ == nullptr) throw EComponentError("No form to design");
-  form_->SetDesigning(true);
-  form_->SetDesigner(this);
+TDesignSession::TDesignSession(TCustomForm* form) : FForm(form) {
+  if (FForm == nullptr) throw EComponentError("No form to design");
+  FForm->SetDesigning(true);
+  FForm->SetDesigner(this);
 }
 
 TDesignSession::~TDesignSession() {
-  if (form_->GetDesigner() == this) form_->SetDesigner(nullptr);
-  form_->SetDesigning(false);
+  if (FForm->GetDesigner() == this) FForm->SetDesigner(nullptr);
+  FForm->SetDesigning(false);
 }
 
 bool TDesignSession::IsDesignMsg(TControl* sender, TMessage& message) {
@@ -50,9 +50,9 @@ bool TDesignSession::IsDesignMsg(TControl* sender, TMessage& message) {
 }
 
 TComponent* TDesignSession::FindDesignComponent(const String& name) {
-  if (!name.empty() && SameText(name, form_->GetName())) return form_;
-  TComponent* found = name.empty() ? nullptr : FindOwned(form_, name);
-  if (found == nullptr) throw EComponentError("Component " + name + " not found on form " + form_->GetName());
+  if (!name.empty() && SameText(name, FForm->GetName())) return FForm;
+  TComponent* found = name.empty() ? nullptr : FindOwned(FForm, name);
+  if (found == nullptr) throw EComponentError("Component " + name + " not found on form " + FForm->GetName());
   return found;
 }
 

@@ -50,12 +50,12 @@ Globals gGlobals;
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   detail::SetExceptionReporter(&ReportToApplication);
   const char* motion = std::getenv("VCL_REDUCED_MOTION");
-  reducedMotion_ = motion != nullptr && std::strcmp(motion, "1") == 0;
+  FReducedMotion = motion != nullptr && std::strcmp(motion, "1") == 0;
 }
 
 TApplication::~TApplication() {
-  if (mouseControl_ != nullptr) mouseControl_->RemoveFreeNotification(this);
-  mouseControl_ = nullptr;
+  if (FMouseControl != nullptr) FMouseControl->RemoveFreeNotification(this);
+  FMouseControl = nullptr;
   if (Application == this) {
     detail::SetExceptionReporter(nullptr);
     Application = nullptr;
@@ -63,14 +63,14 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ProcessMessages() {
-  ++processMessagesCalls_;
+  ++FProcessMessagesCalls;
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(msg);
 }
 
 bool TApplication::ProcessMessage(MSG& msg) {
   if (msg.message == WM_QUIT) {
-    terminated_ = true;
+    FTerminated = true;
     return true;
   }
   try {
@@ -90,7 +90,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
 bool TApplication::HandleMessage() {
   MSG msg;
   if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {
-    terminated_ = true;
+    FTerminated = true;
     return false;
   }
   ProcessMessage(msg);
@@ -98,30 +98,30 @@ bool TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
-  if (mainForm_ == nullptr) return;
-  if (!mainForm_->GetVisible()) mainForm_->Show();
-  while (!terminated_ && mainForm_ != nullptr) {
+  if (FMainForm == nullptr) return;
+  if (!FMainForm->GetVisible()) FMainForm->Show();
+  while (!FTerminated && FMainForm != nullptr) {
     if (!HandleMessage()) break;
   }
 }
 
 void TApplication::Terminate() {
-  terminated_ = true;
+  FTerminated = true;
   PostQuitMessage(0);
 }
 
 void TApplication::HandleException(const std::exception& e) {
-  lastException_ = e.what();
-  if (!onException_) {
+  FLastException = e.what();
+  if (!FOnException) {
     std::fprintf(stderr, "Exception: %s\n", e.what());
     return;
   }
   // The handler runs inside a window procedure: what it throws is reported, never passed on.
   try {
     if (const auto* vclException = dynamic_cast<const Exception*>(&e)) {
-      onException_(this, *vclException);
+      FOnException(this, *vclException);
     } else {
-      onException_(this, Exception(e.what()));
+      FOnException(this, Exception(e.what()));
     }
   } catch (const std::exception& inner) {
     std::fprintf(stderr, "Exception: %s\n", inner.what());

@@ -15,36 +15,36 @@ const TPropList* FormProps();
 VCL_DEFINE_CLASS(TCustomForm, TWinControl, nullptr, nullptr)
 VCL_DEFINE_CLASS(TForm, TCustomForm, ComponentFactory<TForm>, &FormProps)
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), canvas_(new TControlCanvas()) {
-  static_cast<TControlCanvas*>(canvas_)->SetControl(this);
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(new TControlCanvas()) {
+  static_cast<TControlCanvas*>(FCanvas)->SetControl(this);
   // Set directly: a form has no parent to follow and nothing to notify yet.
-  topLevel_ = true;
-  visible_ = false;
-  controlStyle_ = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
-  color_ = clBtnFace;
-  parentColor_ = false;
-  parentFont_ = false;
-  parentShowHint_ = false;
-  width_ = 320;
-  height_ = 240;
-  if (Screen != nullptr) Screen->forms_.push_back(this);
+  FTopLevel = true;
+  FVisible = false;
+  FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FColor = clBtnFace;
+  FParentColor = false;
+  FParentFont = false;
+  FParentShowHint = false;
+  FWidth = 320;
+  FHeight = 240;
+  if (Screen != nullptr) Screen->FForms.push_back(this);
 }
 
 TCustomForm::~TCustomForm() {
   if (Screen != nullptr) {
-    std::erase(Screen->forms_, this);
-    if (Screen->activeForm_ == this) Screen->activeForm_ = nullptr;
+    std::erase(Screen->FForms, this);
+    if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;
   }
-  if (Application != nullptr && Application->mainForm_ == this) Application->mainForm_ = nullptr;
-  if (activeControl_ != nullptr) activeControl_->RemoveFreeNotification(this);
-  activeControl_ = nullptr;
-  delete canvas_;
-  canvas_ = nullptr;
+  if (Application != nullptr && Application->FMainForm == this) Application->FMainForm = nullptr;
+  if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
+  FActiveControl = nullptr;
+  delete FCanvas;
+  FCanvas = nullptr;
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
-  if (parent_ != nullptr) return;  // a form placed on another control is a child window
+  if (FParent != nullptr) return;  // a form placed on another control is a child window
   // A top-level window without a non-client frame of its own: a display backend decorates it.
   params.Style &= ~(WS_CHILD | WS_CLIPSIBLINGS);
   params.Style |= WS_OVERLAPPED | WS_CLIPCHILDREN;
@@ -54,20 +54,20 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 void TCustomForm::Show() {
   SetVisible(true);
   if (HandleAllocated()) ShowWindow(GetHandle(), SW_SHOW);
-  if (Screen != nullptr) Screen->activeForm_ = this;
+  if (Screen != nullptr) Screen->FActiveForm = this;
 }
 
 void TCustomForm::Close() {
   TCloseAction action = caHide;
   TAliveCheck alive(this);
-  if (auto handler = onClose_) handler(this, action);
+  if (auto handler = FOnClose) handler(this, action);
   if (!alive.Alive() || action == caNone) return;
-  if (modal_) {
+  if (FModal) {
     // The modal loop hides the form once it sees a result.
-    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (FModalResult == mrNone) FModalResult = mrCancel;
     return;
   }
-  if (Application != nullptr && Application->mainForm_ == this) {
+  if (Application != nullptr && Application->FMainForm == this) {
     Application->Terminate();
   } else if (action == caHide || action == caMinimize) {
     Hide();
@@ -86,19 +86,19 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     throw EInvalidOperation("Control '" + control->GetName() + "' is not on form '" + GetName() + "'");
   }
   SetFocusedControl(control);
-  if (control != nullptr && showing_ && control->CanFocus()) control->SetFocus();
+  if (control != nullptr && FShowing && control->CanFocus()) control->SetFocus();
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
-  if (activeControl_ == control) return true;
-  if (activeControl_ != nullptr) activeControl_->RemoveFreeNotification(this);
-  activeControl_ = control;
+  if (FActiveControl == control) return true;
+  if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
+  FActiveControl = control;
   if (control != nullptr) control->FreeNotification(this);
   return true;
 }
 
 TControl* TCustomForm::GetMouseControl() const {
-  TControl* control = Application != nullptr ? Application->mouseControl_ : nullptr;
+  TControl* control = Application != nullptr ? Application->FMouseControl : nullptr;
   if (control == nullptr) return nullptr;
   const TControl* root = control;
   while (root->GetParent() != nullptr) root = root->GetParent();
@@ -107,7 +107,7 @@ TControl* TCustomForm::GetMouseControl() const {
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
-  if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
+  if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
@@ -120,7 +120,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       Close();  // the default procedure would destroy the window behind the form's back
       return;
     case CM_SETMODALRESULT:
-      modalResult_ = static_cast<TModalResult>(message.WParam);
+      FModalResult = static_cast<TModalResult>(message.WParam);
       return;
     case CM_DIALOGKEY:
       message.Result = DialogKey(static_cast<Word>(message.WParam)) ? 1 : 0;
@@ -137,7 +137,7 @@ void TCustomForm::Dispatch(TMessage& message) {
 }
 
 void TCustomForm::PaintWindow(HDC dc) {
-  detail::PaintOnCanvas(canvas_, dc, [this] { Paint(); });
+  detail::PaintOnCanvas(FCanvas, dc, [this] { Paint(); });
 }
 
 namespace {

@@ -13,7 +13,7 @@ TCustomForm* GetParentForm(TControl* control) {
 
 bool TCustomForm::DialogKey(Word key) {
   if (key == VK_TAB) {
-    SelectNext(activeControl_, !KeyboardShiftState().Contains(ssShift), true);
+    SelectNext(FActiveControl, !KeyboardShiftState().Contains(ssShift), true);
     return true;
   }
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
@@ -29,7 +29,7 @@ bool TCustomForm::DialogKey(Word key) {
 }
 
 bool TCustomForm::DesignerMessage(TControl* sender, TMessage& message) {
-  return designer_ != nullptr && designer_->IsDesignMsg(sender, message);
+  return FDesigner != nullptr && FDesigner->IsDesignMsg(sender, message);
 }
 
 }  // namespace vcl

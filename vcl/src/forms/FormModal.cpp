@@ -26,20 +26,20 @@ class OtherFormsDisabled {
       HWND hwnd = form->GetHandle();
       if (IsWindowEnabled(hwnd) == FALSE) continue;
       EnableWindow(hwnd, FALSE);
-      windows_.push_back(hwnd);
+      FWindows.push_back(hwnd);
     }
   }
   ~OtherFormsDisabled() { Restore(); }
   void Restore() {
     // Handles are checked: a form freed meanwhile is skipped.
-    for (HWND hwnd : windows_) EnableWindow(hwnd, TRUE);
-    windows_.clear();
+    for (HWND hwnd : FWindows) EnableWindow(hwnd, TRUE);
+    FWindows.clear();
   }
   OtherFormsDisabled(const OtherFormsDisabled&) = delete;
   OtherFormsDisabled& operator=(const OtherFormsDisabled&) = delete;
 
  private:
-  std::vector<HWND> windows_;
+  std::vector<HWND> FWindows;
 };
 
 }  // namespace
@@ -51,43 +51,43 @@ void SetModalShownHook(std::function<void(TCustomForm*)> hook) { ModalShownHook(
 }  // namespace testing
 
 TModalResult TCustomForm::ShowModal() {
-  if (modal_ || GetVisible()) throw EInvalidOperation("Cannot make a visible window modal");
+  if (FModal || GetVisible()) throw EInvalidOperation("Cannot make a visible window modal");
   if (Application == nullptr) throw EInvalidOperation("No application to run a modal form");
   TAliveCheck alive(this);
   // Where the user was: the focus and the active form come back there afterwards.
   HWND focusBefore = GetFocus();
   TCustomForm* activeBefore = Screen != nullptr ? Screen->GetActiveForm() : nullptr;
   OtherFormsDisabled others(this);
-  modalResult_ = mrNone;
-  modal_ = true;
+  FModalResult = mrNone;
+  FModal = true;
   Show();
-  TWinControl* first = activeControl_ != nullptr ? activeControl_ : FindNextControl(nullptr, true, true);
+  TWinControl* first = FActiveControl != nullptr ? FActiveControl : FindNextControl(nullptr, true, true);
   if (first != nullptr && first->CanFocus()) {
     first->SetFocus();
   } else {
     ::vcl::SetFocus(GetHandle());
   }
   if (auto hook = ModalShownHook()) hook(this);
-  while (alive.Alive() && modalResult_ == mrNone) {
+  while (alive.Alive() && FModalResult == mrNone) {
     if (!Application->HandleMessage()) {
       // The application quits: the modal form is cancelled, and the outer loop must see the
       // quit request as well.
-      if (alive.Alive()) modalResult_ = mrCancel;
+      if (alive.Alive()) FModalResult = mrCancel;
       PostQuitMessage(0);
       break;
     }
   }
   if (!alive.Alive()) return mrCancel;
-  modal_ = false;
+  FModal = false;
   Hide();
   others.Restore();
   if (Screen != nullptr &&
-      std::find(Screen->forms_.begin(), Screen->forms_.end(), activeBefore) != Screen->forms_.end()) {
-    Screen->activeForm_ = activeBefore;
+      std::find(Screen->FForms.begin(), Screen->FForms.end(), activeBefore) != Screen->FForms.end()) {
+    Screen->FActiveForm = activeBefore;
   }
   if (focusBefore != nullptr && IsWindow(focusBefore) && IsWindowEnabled(focusBefore))
     ::vcl::SetFocus(focusBefore);
-  return modalResult_;
+  return FModalResult;
 }
 
 }  // namespace vcl

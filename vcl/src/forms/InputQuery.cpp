@@ -88,15 +88,15 @@ TInputQueryHandler SetInputQueryHandler(TInputQueryHandler handler) {
   return previous;
 }
 
-TInputQueryAnswer::TInputQueryAnswer(std::optional<String> answer) : answer_(std::move(answer)) {
-  previous_ = SetInputQueryHandler([this](const String& caption, const String& prompt, String& value) {
-    asked_.push_back({caption, prompt, value});
-    if (!answer_) return false;
-    value = *answer_;
+TInputQueryAnswer::TInputQueryAnswer(std::optional<String> answer) : FAnswer(std::move(answer)) {
+  FPrevious = SetInputQueryHandler([this](const String& caption, const String& prompt, String& value) {
+    FAsked.push_back({caption, prompt, value});
+    if (!FAnswer) return false;
+    value = *FAnswer;
     return true;
   });
 }
 
-TInputQueryAnswer::~TInputQueryAnswer() { SetInputQueryHandler(std::move(previous_)); }
+TInputQueryAnswer::~TInputQueryAnswer() { SetInputQueryHandler(std::move(FPrevious)); }
 
 }  // namespace vcl

@@ -20,19 +20,19 @@ void TApplication::DoMouseTracking(const MSG& msg) {
       if (TControl* child = window->ControlAtPos(pos, true)) target = child;
     }
   }
-  if (target == mouseControl_) return;
-  TControl* old = mouseControl_;
+  if (target == FMouseControl) return;
+  TControl* old = FMouseControl;
   if (old != nullptr) old->RemoveFreeNotification(this);
-  mouseControl_ = target;
+  FMouseControl = target;
   if (target != nullptr) target->FreeNotification(this);
   if (old != nullptr) old->Perform(CM_MOUSELEAVE, 0, 0);
   // The leave handler may have freed the new control (Notification then cleared it).
-  if (target != nullptr && mouseControl_ == target) target->Perform(CM_MOUSEENTER, 0, 0);
+  if (target != nullptr && FMouseControl == target) target->Perform(CM_MOUSEENTER, 0, 0);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
-  if (operation == opRemove && component == mouseControl_) mouseControl_ = nullptr;
+  if (operation == opRemove && component == FMouseControl) FMouseControl = nullptr;
 }
 
 }  // namespace vcl

@@ -16,9 +16,9 @@ using graphics::ScopedMemoryDC;
 // made on first use and lives as long as the canvas.
 class TBitmap::TBitmapCanvas : public TCanvas {
  public:
-  explicit TBitmapCanvas(TBitmap* owner) : owner_(owner) {}
+  explicit TBitmapCanvas(TBitmap* owner) : FOwner(owner) {}
   ~TBitmapCanvas() override {
-    if (ownDC_ == nullptr) return;
+    if (FOwnDC == nullptr) return;
     try {
       SetHandle(nullptr);
       BitmapChanged(nullptr);
@@ -26,43 +26,43 @@ class TBitmap::TBitmapCanvas : public TCanvas {
       // Only a failing test hook gets here; a destructor must not throw, and deleting the DC
       // below ends its selections all the same.
     }
-    DeleteDC(std::exchange(ownDC_, nullptr));
+    DeleteDC(std::exchange(FOwnDC, nullptr));
   }
 
   // The memory DC with the bitmap selected, without selecting pen, brush and font.
   HDC MemoryDC() {
-    if (ownDC_ == nullptr) CreateHandle();
-    return ownDC_;
+    if (FOwnDC == nullptr) CreateHandle();
+    return FOwnDC;
   }
 
   // Puts `bitmap` into the DC, or the DC's own default for an empty bitmap, so that the
   // previous bitmap is selected nowhere and may be deleted.
   void BitmapChanged(HBITMAP bitmap) {
-    if (ownDC_ == nullptr) return;
+    if (FOwnDC == nullptr) return;
     if (bitmap != nullptr) {
-      HGDIOBJ previous = SelectObject(ownDC_, bitmap);
-      if (defaultBitmap_ == nullptr) defaultBitmap_ = previous;
-    } else if (defaultBitmap_ != nullptr) {
-      SelectObject(ownDC_, defaultBitmap_);
-      defaultBitmap_ = nullptr;
+      HGDIOBJ previous = SelectObject(FOwnDC, bitmap);
+      if (FDefaultBitmap == nullptr) FDefaultBitmap = previous;
+    } else if (FDefaultBitmap != nullptr) {
+      SelectObject(FOwnDC, FDefaultBitmap);
+      FDefaultBitmap = nullptr;
     }
   }
 
  protected:
   void CreateHandle() override {
-    if (ownDC_ == nullptr) {
+    if (FOwnDC == nullptr) {
       HDC dc = CreateCompatibleDC(nullptr);
       if (dc == nullptr) throw EOutOfResources("Out of system resources");
-      ownDC_ = dc;
-      if (owner_->handle_ != nullptr) defaultBitmap_ = SelectObject(ownDC_, owner_->handle_);
+      FOwnDC = dc;
+      if (FOwner->FHandle != nullptr) FDefaultBitmap = SelectObject(FOwnDC, FOwner->FHandle);
     }
-    SetHandle(ownDC_);
+    SetHandle(FOwnDC);
   }
 
  private:
-  TBitmap* owner_;
-  HDC ownDC_ = nullptr;
-  HGDIOBJ defaultBitmap_ = nullptr;  // what the DC held before the bitmap; null while not replaced
+  TBitmap* FOwner;
+  HDC FOwnDC = nullptr;
+  HGDIOBJ FDefaultBitmap = nullptr;  // what the DC held before the bitmap; null while not replaced
 };
 
 VCL_DEFINE_CLASS(TBitmap, TPersistent, nullptr, nullptr)
@@ -70,8 +70,8 @@ VCL_DEFINE_CLASS(TBitmap, TPersistent, nullptr, nullptr)
 TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() {
-  delete canvas_;  // takes the bitmap out of the DC, so it can be deleted
-  if (handle_ != nullptr) DeleteObject(handle_);
+  delete FCanvas;  // takes the bitmap out of the DC, so it can be deleted
+  if (FHandle != nullptr) DeleteObject(FHandle);
 }
 
 void TBitmap::Assign(TPersistent* source) {
@@ -85,24 +85,24 @@ void TBitmap::Assign(TPersistent* source) {
     inherited::Assign(source);
     return;
   }
-  Adopt(other->CopyPixels(other->width_, other->height_), other->width_, other->height_);
+  Adopt(other->CopyPixels(other->FWidth, other->FHeight), other->FWidth, other->FHeight);
 }
 
-void TBitmap::SetWidth(Integer width) { Resize(width, height_); }
+void TBitmap::SetWidth(Integer width) { Resize(width, FHeight); }
 
-void TBitmap::SetHeight(Integer height) { Resize(width_, height); }
+void TBitmap::SetHeight(Integer height) { Resize(FWidth, height); }
 
 void TBitmap::SetSize(Integer width, Integer height) { Resize(width, height); }
 
 TCanvas* TBitmap::GetCanvas() {
-  if (canvas_ == nullptr) canvas_ = new TBitmapCanvas(this);
-  return canvas_;
+  if (FCanvas == nullptr) FCanvas = new TBitmapCanvas(this);
+  return FCanvas;
 }
 
-HBITMAP TBitmap::GetHandle() { return handle_; }
+HBITMAP TBitmap::GetHandle() { return FHandle; }
 
 TColor TBitmap::GetPixel(Integer x, Integer y) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
+  if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
   // Reading through the memory DC works for every storage layout.
   return static_cast<TColor>(::vcl::GetPixel(static_cast<TBitmapCanvas*>(GetCanvas())->MemoryDC(), x, y));
 }
@@ -110,7 +110,7 @@ TColor TBitmap::GetPixel(Integer x, Integer y) {
 void TBitmap::Resize(Integer width, Integer height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  if (width == width_ && height == height_) return;
+  if (width == FWidth && height == FHeight) return;
   Adopt(CopyPixels(width, height), width, height);
 }
 
@@ -121,9 +121,9 @@ HBITMAP TBitmap::CopyPixels(Integer width, Integer height) {
     ScopedMemoryDC target(copy.Get());
     const TRect all = Rect(0, 0, width, height);
     ::vcl::FillRect(target.DC(), &all, GetStockObject(WHITE_BRUSH));
-    if (handle_ != nullptr) {
+    if (FHandle != nullptr) {
       HDC source = static_cast<TBitmapCanvas*>(GetCanvas())->MemoryDC();
-      BitBlt(target.DC(), 0, 0, std::min(width, width_), std::min(height, height_), source, 0, 0, SRCCOPY);
+      BitBlt(target.DC(), 0, 0, std::min(width, FWidth), std::min(height, FHeight), source, 0, 0, SRCCOPY);
     }
   }
   return copy.Release();
@@ -131,14 +131,14 @@ HBITMAP TBitmap::CopyPixels(Integer width, Integer height) {
 
 void TBitmap::Adopt(HBITMAP handle, Integer width, Integer height) {
   try {
-    if (canvas_ != nullptr) static_cast<TBitmapCanvas*>(canvas_)->BitmapChanged(handle);
+    if (FCanvas != nullptr) static_cast<TBitmapCanvas*>(FCanvas)->BitmapChanged(handle);
   } catch (...) {
-    if (handle != nullptr && handle != handle_) DeleteObject(handle);
+    if (handle != nullptr && handle != FHandle) DeleteObject(handle);
     throw;
   }
-  HBITMAP old = std::exchange(handle_, handle);
-  width_ = width;
-  height_ = height;
+  HBITMAP old = std::exchange(FHandle, handle);
+  FWidth = width;
+  FHeight = height;
   if (old != nullptr && old != handle) DeleteObject(old);
 }
 

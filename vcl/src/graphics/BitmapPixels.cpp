@@ -3,7 +3,7 @@
 
 #include <pixman.h>
 
-#include "win32/gdi_bitmap.h"
+#include "win32/GdiBitmap.h"
 
 namespace vcl::graphics {
 

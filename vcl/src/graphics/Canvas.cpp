@@ -41,9 +41,9 @@ TCanvas::TCanvas() {
   font->SetOnChange(changed);
   pen->SetOnChange(changed);
   brush->SetOnChange(changed);
-  font_ = font.release();
-  pen_ = pen.release();
-  brush_ = brush.release();
+  FFont = font.release();
+  FPen = pen.release();
+  FBrush = brush.release();
 }
 
 TCanvas::~TCanvas() {
@@ -52,64 +52,64 @@ TCanvas::~TCanvas() {
   } catch (...) {
     // Only a failing test hook gets here; a destructor must not throw.
   }
-  delete font_;
-  delete pen_;
-  delete brush_;
+  delete FFont;
+  delete FPen;
+  delete FBrush;
 }
 
 HDC TCanvas::GetHandle() {
-  if (dc_ == nullptr) CreateHandle();
-  if (dc_ == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
+  if (FDc == nullptr) CreateHandle();
+  if (FDc == nullptr) throw EInvalidOperation("Canvas does not allow drawing");
   // Text colour and background go with the font and brush, so raw GDI calls on the handle
   // (DrawTextExA, FillRect with the brush) draw as the canvas would.
-  if (!fontSelected_) {
-    SelectInto(dc_, font_->GetHandle(), oldFont_, fontSelected_);
-    SetTextColor(dc_, ColorToRGB(font_->GetColor()));
+  if (!FFontSelected) {
+    SelectInto(FDc, FFont->GetHandle(), FOldFont, FFontSelected);
+    SetTextColor(FDc, ColorToRGB(FFont->GetColor()));
   }
-  if (!penSelected_) SelectInto(dc_, pen_->GetHandle(), oldPen_, penSelected_);
-  if (!brushSelected_) {
-    SelectInto(dc_, brush_->GetHandle(), oldBrush_, brushSelected_);
-    if (brush_->GetStyle() == bsSolid) {
-      SetBkColor(dc_, ColorToRGB(brush_->GetColor()));
-      SetBkMode(dc_, OPAQUE);
+  if (!FPenSelected) SelectInto(FDc, FPen->GetHandle(), FOldPen, FPenSelected);
+  if (!FBrushSelected) {
+    SelectInto(FDc, FBrush->GetHandle(), FOldBrush, FBrushSelected);
+    if (FBrush->GetStyle() == bsSolid) {
+      SetBkColor(FDc, ColorToRGB(FBrush->GetColor()));
+      SetBkMode(FDc, OPAQUE);
     } else {
-      SetBkMode(dc_, TRANSPARENT);
+      SetBkMode(FDc, TRANSPARENT);
     }
   }
-  return dc_;
+  return FDc;
 }
 
 void TCanvas::SetHandle(HDC dc) {
-  if (dc == dc_) return;
+  if (dc == FDc) return;
   DeselectHandles();
-  dc_ = dc;
+  FDc = dc;
 }
 
 void TCanvas::CreateHandle() {}
 
 void TCanvas::DeselectHandles() {
-  if (dc_ == nullptr) return;
-  PutBack(dc_, oldFont_, fontSelected_);
-  PutBack(dc_, oldPen_, penSelected_);
-  PutBack(dc_, oldBrush_, brushSelected_);
+  if (FDc == nullptr) return;
+  PutBack(FDc, FOldFont, FFontSelected);
+  PutBack(FDc, FOldPen, FPenSelected);
+  PutBack(FDc, FOldBrush, FBrushSelected);
 }
 
 void TCanvas::ObjectChanged(TObject* sender) {
-  if (dc_ == nullptr) return;
-  if (sender == font_) PutBack(dc_, oldFont_, fontSelected_);
-  if (sender == pen_) PutBack(dc_, oldPen_, penSelected_);
-  if (sender == brush_) PutBack(dc_, oldBrush_, brushSelected_);
+  if (FDc == nullptr) return;
+  if (sender == FFont) PutBack(FDc, FOldFont, FFontSelected);
+  if (sender == FPen) PutBack(FDc, FOldPen, FPenSelected);
+  if (sender == FBrush) PutBack(FDc, FOldBrush, FBrushSelected);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
   HDC dc = GetHandle();
-  if (brush_->GetStyle() == bsClear) return;
-  ::vcl::FillRect(dc, &rect, brush_->GetHandle());
+  if (FBrush->GetStyle() == bsClear) return;
+  ::vcl::FillRect(dc, &rect, FBrush->GetHandle());
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
   HDC dc = GetHandle();
-  ::vcl::FrameRect(dc, &rect, brush_->GetHandle());
+  ::vcl::FrameRect(dc, &rect, FBrush->GetHandle());
 }
 
 void TCanvas::Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -118,23 +118,23 @@ void TCanvas::Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
 
 void TCanvas::MoveTo(Integer x, Integer y) {
   MoveToEx(GetHandle(), x, y, nullptr);
-  penPos_ = Point(x, y);
+  FPenPos = Point(x, y);
 }
 
 void TCanvas::LineTo(Integer x, Integer y) {
   ::vcl::LineTo(GetHandle(), x, y);
-  penPos_ = Point(x, y);
+  FPenPos = Point(x, y);
 }
 
 void TCanvas::TextOut(Integer x, Integer y, const String& text) {
   HDC dc = GetHandle();
-  if (brush_->GetStyle() == bsClear) {
+  if (FBrush->GetStyle() == bsClear) {
     SetBkMode(dc, TRANSPARENT);
   } else {
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, ColorToRGB(brush_->GetColor()));
+    SetBkColor(dc, ColorToRGB(FBrush->GetColor()));
   }
-  SetTextColor(dc, ColorToRGB(font_->GetColor()));
+  SetTextColor(dc, ColorToRGB(FFont->GetColor()));
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
   TextOutA(dc, x, y, text.data(), length);
   // The pen ends after the text, as the classic canvas leaves it.
@@ -152,9 +152,9 @@ void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& te
   graphics::ScopedBitmap bitmap(width, height);
   graphics::ScopedMemoryDC scratch(bitmap.Get());
   BitBlt(scratch.DC(), 0, 0, width, height, dc, rect.Left, rect.Top, SRCCOPY);
-  SelectObject(scratch.DC(), font_->GetHandle());  // ends with the scratch DC
+  SelectObject(scratch.DC(), FFont->GetHandle());  // ends with the scratch DC
   SetBkMode(scratch.DC(), TRANSPARENT);
-  SetTextColor(scratch.DC(), ColorToRGB(font_->GetColor()));
+  SetTextColor(scratch.DC(), ColorToRGB(FFont->GetColor()));
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
   TextOutA(scratch.DC(), SaturateInteger(Int64{x} - rect.Left), SaturateInteger(Int64{y} - rect.Top),
            text.data(), length);

@@ -91,7 +91,7 @@ VCL_DEFINE_CLASS(TFont, TGraphicsObject, nullptr, &FontProps)
 TFont::TFont() = default;
 
 TFont::~TFont() {
-  if (handle_ != nullptr) DeleteObject(handle_);
+  if (FHandle != nullptr) DeleteObject(FHandle);
 }
 
 void TFont::Assign(TPersistent* source) {
@@ -101,93 +101,93 @@ void TFont::Assign(TPersistent* source) {
     return;
   }
   if (other == this || Equals(*other)) return;
-  name_ = other->name_;
-  height_ = other->height_;
-  style_ = other->style_;
-  charset_ = other->charset_;
-  color_ = other->color_;
-  pitch_ = other->pitch_;
+  FName = other->FName;
+  FHeight = other->FHeight;
+  FStyle = other->FStyle;
+  FCharset = other->FCharset;
+  FColor = other->FColor;
+  FPitch = other->FPitch;
   Changed();
 }
 
 void TFont::SetName(const String& name) {
   // The classic platform refuses an empty face name rather than creating a nameless font.
-  if (name.empty() || name == name_) return;
-  name_ = name;
+  if (name.empty() || name == FName) return;
+  FName = name;
   Changed();
 }
 
 void TFont::SetHeight(Integer height) {
-  if (height == height_) return;
-  height_ = height;
+  if (height == FHeight) return;
+  FHeight = height;
   Changed();
 }
 
-Integer TFont::GetSize() const { return SaturateInteger(-Int64{MulDiv(height_, 72, GetPixelsPerInch())}); }
+Integer TFont::GetSize() const { return SaturateInteger(-Int64{MulDiv(FHeight, 72, GetPixelsPerInch())}); }
 
 void TFont::SetSize(Integer size) {
   SetHeight(SaturateInteger(-Int64{MulDiv(size, GetPixelsPerInch(), 72)}));
 }
 
 void TFont::SetStyle(TFontStyles style) {
-  if (style == style_) return;
-  style_ = style;
+  if (style == FStyle) return;
+  FStyle = style;
   Changed();
 }
 
 void TFont::SetCharset(TFontCharset charset) {
-  if (charset == charset_) return;
-  charset_ = charset;
+  if (charset == FCharset) return;
+  FCharset = charset;
   Changed();
 }
 
 void TFont::SetColor(TColor color) {
   // The colour is no part of the HFONT (a DC's text colour carries it), so the handle stays;
   // listeners are told all the same, a canvas sets the new text colour.
-  if (color == color_) return;
-  color_ = color;
+  if (color == FColor) return;
+  FColor = color;
   inherited::Changed();
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
-  if (pitch == pitch_) return;
-  pitch_ = pitch;
+  if (pitch == FPitch) return;
+  FPitch = pitch;
   Changed();
 }
 
 HFONT TFont::GetHandle() {
-  if (handle_ != nullptr) return handle_;
+  if (FHandle != nullptr) return FHandle;
   LOGFONTA lf;
-  lf.lfHeight = height_;
-  lf.lfWeight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = style_.Contains(fsItalic) ? 1 : 0;
-  lf.lfUnderline = style_.Contains(fsUnderline) ? 1 : 0;
-  lf.lfStrikeOut = style_.Contains(fsStrikeOut) ? 1 : 0;
-  lf.lfCharSet = charset_;
+  lf.lfHeight = FHeight;
+  lf.lfWeight = FStyle.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = FStyle.Contains(fsItalic) ? 1 : 0;
+  lf.lfUnderline = FStyle.Contains(fsUnderline) ? 1 : 0;
+  lf.lfStrikeOut = FStyle.Contains(fsStrikeOut) ? 1 : 0;
+  lf.lfCharSet = FCharset;
   lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = DEFAULT_QUALITY;
-  lf.lfPitchAndFamily = pitch_ == fpFixed      ? kFixedPitch
-                        : pitch_ == fpVariable ? kVariablePitch
+  lf.lfPitchAndFamily = FPitch == fpFixed      ? kFixedPitch
+                        : FPitch == fpVariable ? kVariablePitch
                                                : kDefaultPitch;
   // lfFaceName holds 31 characters and its NUL; a longer name is cut there.
-  const size_t length = std::min(name_.size(), static_cast<size_t>(LF_FACESIZE - 1));
-  std::memcpy(lf.lfFaceName, name_.data(), length);
+  const size_t length = std::min(FName.size(), static_cast<size_t>(LF_FACESIZE - 1));
+  std::memcpy(lf.lfFaceName, FName.data(), length);
   lf.lfFaceName[length] = '\0';
-  handle_ = CreateFontIndirectA(&lf);
-  if (handle_ == nullptr) throw EOutOfResources("Out of system resources");
-  return handle_;
+  FHandle = CreateFontIndirectA(&lf);
+  if (FHandle == nullptr) throw EOutOfResources("Out of system resources");
+  return FHandle;
 }
 
 bool TFont::Equals(const TFont& other) const {
-  return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ &&
-         charset_ == other.charset_ && color_ == other.color_ && pitch_ == other.pitch_;
+  return FName == other.FName && FHeight == other.FHeight && FStyle == other.FStyle &&
+         FCharset == other.FCharset && FColor == other.FColor && FPitch == other.FPitch;
 }
 
 void TFont::Changed() {
   // Listeners (a canvas that has the font selected) take the old handle out of their DCs while
   // being notified, so it is deleted only afterwards; a handle asked for meanwhile is new.
-  HFONT old = std::exchange(handle_, nullptr);
+  HFONT old = std::exchange(FHandle, nullptr);
   struct DeleteOld {
     HFONT handle;
     ~DeleteOld() {

@@ -6,6 +6,6 @@ namespace vcl {
 
 VCL_DEFINE_CLASS(TGraphicsObject, TPersistent, nullptr, nullptr)
 
-void TGraphicsObject::Changed() { onChange_(this); }
+void TGraphicsObject::Changed() { FOnChange(this); }
 
 }  // namespace vcl

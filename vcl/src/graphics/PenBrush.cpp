@@ -58,7 +58,7 @@ const TPropList* BrushProps() {
 VCL_DEFINE_CLASS(TPen, TGraphicsObject, nullptr, &PenProps)
 
 TPen::~TPen() {
-  if (handle_ != nullptr) DeleteObject(handle_);
+  if (FHandle != nullptr) DeleteObject(FHandle);
 }
 
 void TPen::Assign(TPersistent* source) {
@@ -68,45 +68,45 @@ void TPen::Assign(TPersistent* source) {
     return;
   }
   if (other == this) return;
-  if (color_ == other->color_ && width_ == other->width_ && style_ == other->style_ && mode_ == other->mode_)
+  if (FColor == other->FColor && FWidth == other->FWidth && FStyle == other->FStyle && FMode == other->FMode)
     return;
-  color_ = other->color_;
-  width_ = other->width_;
-  style_ = other->style_;
-  mode_ = other->mode_;
+  FColor = other->FColor;
+  FWidth = other->FWidth;
+  FStyle = other->FStyle;
+  FMode = other->FMode;
   Changed();
 }
 
 void TPen::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
+  if (color == FColor) return;
+  FColor = color;
   Changed();
 }
 
 void TPen::SetWidth(Integer width) {
   // As on the classic platform a negative width is ignored.
-  if (width < 0 || width == width_) return;
-  width_ = width;
+  if (width < 0 || width == FWidth) return;
+  FWidth = width;
   Changed();
 }
 
 void TPen::SetStyle(TPenStyle style) {
-  if (style == style_) return;
-  style_ = style;
+  if (style == FStyle) return;
+  FStyle = style;
   Changed();
 }
 
 void TPen::SetMode(TPenMode mode) {
   // The GDI here draws every pen in copy mode; the mode is kept for form files and callers.
-  if (mode == mode_) return;
-  mode_ = mode;
+  if (mode == FMode) return;
+  FMode = mode;
   Changed();
 }
 
 HPEN TPen::GetHandle() {
-  if (handle_ != nullptr) return handle_;
+  if (FHandle != nullptr) return FHandle;
   Integer style = PS_SOLID;
-  switch (style_) {
+  switch (FStyle) {
     case psSolid:
       style = PS_SOLID;
       break;
@@ -129,13 +129,13 @@ HPEN TPen::GetHandle() {
       style = PS_INSIDEFRAME;
       break;
   }
-  handle_ = CreatePen(style, width_, ColorToRGB(color_));
-  if (handle_ == nullptr) throw EOutOfResources("Out of system resources");
-  return handle_;
+  FHandle = CreatePen(style, FWidth, ColorToRGB(FColor));
+  if (FHandle == nullptr) throw EOutOfResources("Out of system resources");
+  return FHandle;
 }
 
 void TPen::Changed() {
-  DeleteWhenDone old{std::exchange(handle_, nullptr)};
+  DeleteWhenDone old{std::exchange(FHandle, nullptr)};
   inherited::Changed();
 }
 
@@ -145,7 +145,7 @@ VCL_DEFINE_CLASS(TBrush, TGraphicsObject, nullptr, &BrushProps)
 
 TBrush::~TBrush() {
   // A clear brush holds the stock null brush, which is nobody's to delete.
-  if (handle_ != nullptr && handle_ != GetStockObject(NULL_BRUSH)) DeleteObject(handle_);
+  if (FHandle != nullptr && FHandle != GetStockObject(NULL_BRUSH)) DeleteObject(FHandle);
 }
 
 void TBrush::Assign(TPersistent* source) {
@@ -154,45 +154,45 @@ void TBrush::Assign(TPersistent* source) {
     inherited::Assign(source);
     return;
   }
-  if (other == this || (color_ == other->color_ && style_ == other->style_)) return;
-  color_ = other->color_;
-  style_ = other->style_;
+  if (other == this || (FColor == other->FColor && FStyle == other->FStyle)) return;
+  FColor = other->FColor;
+  FStyle = other->FStyle;
   Changed();
 }
 
 void TBrush::SetColor(TColor color) {
   // A colour given to a clear brush makes it solid, even when the colour is the same one.
-  if (color == color_ && style_ != bsClear) return;
-  color_ = color;
-  if (style_ == bsClear) style_ = bsSolid;
+  if (color == FColor && FStyle != bsClear) return;
+  FColor = color;
+  if (FStyle == bsClear) FStyle = bsSolid;
   Changed();
 }
 
 void TBrush::SetStyle(TBrushStyle style) {
-  if (style == style_) return;
-  style_ = style;
+  if (style == FStyle) return;
+  FStyle = style;
   Changed();
 }
 
 HBRUSH TBrush::GetHandle() {
-  if (handle_ != nullptr) return handle_;
-  if (style_ == bsClear) {
-    handle_ = GetStockObject(NULL_BRUSH);
-  } else if (style_ == bsSolid) {
-    handle_ = CreateSolidBrush(ColorToRGB(color_));
+  if (FHandle != nullptr) return FHandle;
+  if (FStyle == bsClear) {
+    FHandle = GetStockObject(NULL_BRUSH);
+  } else if (FStyle == bsSolid) {
+    FHandle = CreateSolidBrush(ColorToRGB(FColor));
   } else {
     LOGBRUSH lb;
     lb.lbStyle = BS_HATCHED;
-    lb.lbColor = ColorToRGB(color_);
-    lb.lbHatch = kFirstHatch + (static_cast<std::intptr_t>(style_) - bsHorizontal);
-    handle_ = CreateBrushIndirect(&lb);
+    lb.lbColor = ColorToRGB(FColor);
+    lb.lbHatch = kFirstHatch + (static_cast<std::intptr_t>(FStyle) - bsHorizontal);
+    FHandle = CreateBrushIndirect(&lb);
   }
-  if (handle_ == nullptr) throw EOutOfResources("Out of system resources");
-  return handle_;
+  if (FHandle == nullptr) throw EOutOfResources("Out of system resources");
+  return FHandle;
 }
 
 void TBrush::Changed() {
-  HBRUSH old = std::exchange(handle_, nullptr);
+  HBRUSH old = std::exchange(FHandle, nullptr);
   DeleteWhenDone deleteOld{old == GetStockObject(NULL_BRUSH) ? nullptr : old};
   inherited::Changed();
 }

@@ -10,53 +10,53 @@ namespace vcl::graphics {
 // A bitmap made for one operation; deleted at the end of the scope.
 class ScopedBitmap {
  public:
-  ScopedBitmap(Integer width, Integer height) : handle_(CreateCompatibleBitmap(nullptr, width, height)) {
-    if (handle_ == nullptr) throw EOutOfResources("Out of system resources");
+  ScopedBitmap(Integer width, Integer height) : FHandle(CreateCompatibleBitmap(nullptr, width, height)) {
+    if (FHandle == nullptr) throw EOutOfResources("Out of system resources");
   }
   ~ScopedBitmap() {
-    if (handle_ != nullptr) DeleteObject(handle_);
+    if (FHandle != nullptr) DeleteObject(FHandle);
   }
   ScopedBitmap(const ScopedBitmap&) = delete;
   ScopedBitmap& operator=(const ScopedBitmap&) = delete;
-  HBITMAP Get() const { return handle_; }
+  HBITMAP Get() const { return FHandle; }
   HBITMAP Release() {
-    HBITMAP h = handle_;
-    handle_ = nullptr;
+    HBITMAP h = FHandle;
+    FHandle = nullptr;
     return h;
   }
 
  private:
-  HBITMAP handle_;
+  HBITMAP FHandle;
 };
 
 // A memory DC holding `bitmap` for the scope. Deleting the DC at the end also ends whatever
 // else was selected into it.
 class ScopedMemoryDC {
  public:
-  explicit ScopedMemoryDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_ == nullptr) throw EOutOfResources("Out of system resources");
+  explicit ScopedMemoryDC(HBITMAP bitmap) : FDc(CreateCompatibleDC(nullptr)) {
+    if (FDc == nullptr) throw EOutOfResources("Out of system resources");
     try {
-      previous_ = SelectObject(dc_, bitmap);
+      FPrevious = SelectObject(FDc, bitmap);
     } catch (...) {
-      DeleteDC(dc_);
+      DeleteDC(FDc);
       throw;
     }
   }
   ~ScopedMemoryDC() {
     try {
-      if (previous_ != nullptr) SelectObject(dc_, previous_);
+      if (FPrevious != nullptr) SelectObject(FDc, FPrevious);
     } catch (...) {
       // Only a failing test hook gets here; DeleteDC below releases the bitmap all the same.
     }
-    DeleteDC(dc_);
+    DeleteDC(FDc);
   }
   ScopedMemoryDC(const ScopedMemoryDC&) = delete;
   ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
-  HDC DC() const { return dc_; }
+  HDC DC() const { return FDc; }
 
  private:
-  HDC dc_;
-  HGDIOBJ previous_ = nullptr;
+  HDC FDc;
+  HGDIOBJ FPrevious = nullptr;
 };
 
 }  // namespace vcl::graphics

@@ -12,16 +12,16 @@ namespace vcl::packages {
 class ByteReader {
  public:
   // `what` names the record in error messages ("PACKAGEINFO").
-  ByteReader(const Byte* data, std::size_t size, const char* what) : data_(data), size_(size), what_(what) {}
+  ByteReader(const Byte* data, std::size_t size, const char* what) : FData(data), FSize(size), FWhat(what) {}
 
   std::uint8_t U8(const char* field) {
     Need(1, field);
-    return data_[pos_++];
+    return FData[FPos++];
   }
   std::uint16_t U16(const char* field) {
     Need(2, field);
-    const auto v = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-    pos_ += 2;
+    const auto v = static_cast<std::uint16_t>(FData[FPos] | (FData[FPos + 1] << 8));
+    FPos += 2;
     return v;
   }
   std::uint32_t U32(const char* field) {
@@ -31,30 +31,30 @@ class ByteReader {
   }
   String Text(std::size_t length, const char* field) {
     Need(length, field);
-    String s(reinterpret_cast<const char*>(data_ + pos_), length);
-    pos_ += length;
+    String s(reinterpret_cast<const char*>(FData + FPos), length);
+    FPos += length;
     return s;
   }
   String ShortText(const char* field) { return Text(U8(field), field); }
 
   // The record must end exactly here: trailing bytes mean a record of another layout.
   void ExpectEnd() const {
-    if (pos_ != size_)
-      throw EPackageError(String(what_) + ": unexpected bytes at the end (" + std::to_string(size_ - pos_) +
+    if (FPos != FSize)
+      throw EPackageError(String(FWhat) + ": unexpected bytes at the end (" + std::to_string(FSize - FPos) +
                           ")");
   }
-  [[noreturn]] void Fail(const String& message) const { throw EPackageError(String(what_) + ": " + message); }
-  std::size_t Position() const { return pos_; }
+  [[noreturn]] void Fail(const String& message) const { throw EPackageError(String(FWhat) + ": " + message); }
+  std::size_t Position() const { return FPos; }
 
  private:
   void Need(std::size_t n, const char* field) const {
-    if (n > size_ - pos_)
-      throw EPackageError(String(what_) + ": truncated at byte " + std::to_string(pos_) + " (" + field + ")");
+    if (n > FSize - FPos)
+      throw EPackageError(String(FWhat) + ": truncated at byte " + std::to_string(FPos) + " (" + field + ")");
   }
-  const Byte* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-  const char* what_;
+  const Byte* FData;
+  std::size_t FSize;
+  std::size_t FPos = 0;
+  const char* FWhat;
 };
 
 }  // namespace vcl::packages

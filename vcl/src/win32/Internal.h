@@ -10,7 +10,7 @@
 
 namespace vcl::win32 {
 
-// ---- Provided by the window manager (window_*.cpp) ------------------------------------------
+// ---- Provided by the window manager (Window*.cpp) ------------------------------------------
 
 // Where a DC for a window draws: the top-level window's surface, the DC origin on that surface,
 // and the part of the surface the DC may touch (the window's visible part: clipped by its
@@ -38,7 +38,7 @@ HWND TopLevelOf(HWND hwnd);
 // Tells the backend that a part of a top-level surface changed (surface coordinates).
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect);
 
-// ---- Provided by the GDI (gdi_*.cpp) --------------------------------------------------------
+// ---- Provided by the GDI (Gdi*.cpp) --------------------------------------------------------
 
 // A DC that draws into a window's surface. `extraClip` (surface coordinates, may be null) is
 // intersected with the visible part: BeginPaint passes the update region here.
@@ -67,11 +67,11 @@ class Backend {
   // nothing is pending. Returns false when the display is gone.
   virtual bool PumpEvents(int timeoutMs) = 0;
   // The clipboard's text. A backend without a system clipboard keeps it in the process.
-  virtual void SetClipboardText(const String& text) { clipboard_ = text; }
-  virtual String GetClipboardText() { return clipboard_; }
+  virtual void SetClipboardText(const String& text) { FClipboard = text; }
+  virtual String GetClipboardText() { return FClipboard; }
 
  private:
-  String clipboard_;
+  String FClipboard;
 };
 
 // The backend in use: VCL_BACKEND (sdl or headless), default sdl when a display is present

@@ -1,7 +1,0 @@
-// libFuzzer target: the binary form reader.
-#include "fuzz/fuzz_inputs.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzzing::BinaryReaderInput(data, size);
-  return 0;
-}

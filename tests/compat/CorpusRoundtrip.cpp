@@ -1,0 +1,60 @@
+// Real form files made with other tools: each converts text -> binary -> text -> binary with
+// the same bytes and the same text, and reads as syntax without error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/FormFormats.h"
+#include "vcl/Classes.h"
+
+namespace vcl::test {
+namespace {
+
+std::vector<std::filesystem::path> CorpusFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(VCL_SOURCE_DIR "/tests/compat/corpus")) {
+    if (entry.path().extension() == ".dfm") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+using form_formats::ToBinary;
+using form_formats::ToText;
+
+TEST(Corpus, EveryFileRoundTripsStably) {
+  const auto files = CorpusFiles();
+  ASSERT_GE(files.size(), 50u);
+  for (const auto& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string binary = ToBinary(ReadFile(path));
+    ASSERT_EQ(binary.compare(0, 4, "TPF0"), 0);
+    const std::string text = ToText(binary);
+    EXPECT_EQ(ToBinary(text), binary);
+    EXPECT_EQ(ToText(ToBinary(text)), text);
+  }
+}
+
+// Our text keeps the source's layout line for line, apart from the line ends: the writers'
+// conventions are the ones these files were written with.
+TEST(Corpus, OurTextMatchesTheSourceLayout) {
+  for (const auto& path : CorpusFiles()) {
+    SCOPED_TRACE(path.filename().string());
+    std::string source = ReadFile(path);
+    source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());
+    if (source.empty() || source.back() != '\n') source += '\n';
+    EXPECT_EQ(ToText(ToBinary(source)), source);
+  }
+}
+
+}  // namespace
+}  // namespace vcl::test

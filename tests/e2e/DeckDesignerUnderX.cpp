@@ -1,0 +1,419 @@
+// The design host driven like a user drives it: real clicks and keys on the private X server
+// select the deck, open its verb menu, run verbs (one through the real rename dialog), place a
+// deck from the palette, double-click it and save with Ctrl+S; the saved file is then checked.
+#include <gtest/gtest.h>
+#include <vcl/Graphics.h>
+#include <vcl/Streams.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "DeckDesignerProcess.h"
+#include "XScreen.h"
+#include "XSession.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using vcl::testing::Image;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+vcl::TColor Rgb(vcl::TColor color) { return static_cast<vcl::TColor>(vcl::ColorToRGB(color)); }
+
+// The first group of each match of `pattern` in `text`, in order.
+std::vector<std::string> Captures(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    found.push_back((*it)[1].str());
+  return found;
+}
+
+// The captions of the deck pages in a text form file, in file order.
+std::vector<std::string> PageCaptions(const std::string& form) {
+  static const std::regex page(R"(object TDeckPage\s+Left = -?\d+\s+Top = -?\d+\s+Caption = '([^']*)')");
+  return Captures(form, page);
+}
+
+// Every "OnX = Handler" line of a text form, trimmed, in file order.
+std::vector<std::string> HandlerLines(const std::string& form) {
+  static const std::regex line(R"(\n\s*(On\w+ = \w+)(?=\n))");
+  return Captures(form, line);
+}
+
+class Folder {
+ public:
+  Folder() : FPath(fs::temp_directory_path() / ("deckdesigner-e2e-" + std::to_string(getpid()))) {
+    fs::remove_all(FPath);
+    fs::create_directories(FPath);
+  }
+  ~Folder() { fs::remove_all(FPath); }
+  const fs::path& Path() const { return FPath; }
+
+ private:
+  fs::path FPath;
+};
+
+// A deck of three groups (the third disabled) with a button on the first page and a handler.
+const char* const kDeckForm = R"(object DeckForm: TDeckForm
+  Left = 0
+  Top = 0
+  Width = 400
+  Height = 400
+  Caption = 'Deck'
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  object Deck1: TGroupDeck
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 300
+    HotTrackColor = clHighlight
+    HotTrack = True
+    Flat = False
+    GroupPosition = tgVertical
+    GroupJustification = tjLeftText
+    Color = clGray
+    GroupHeight = 17
+    GroupFont.Charset = DEFAULT_CHARSET
+    GroupFont.Color = clWindowText
+    GroupFont.Height = -11
+    GroupFont.Name = 'MS Sans Serif'
+    GroupFont.Style = []
+    ActiveGroupIndex = 0
+    ScrollSpeed = 0
+    OnChangeActiveGroup = DeckChange
+    object TDeckPage
+      Left = 0
+      Top = 17
+      Caption = 'Group1'
+      Enabled = True
+      object OkButton: TButton
+        Left = 8
+        Top = 8
+        Width = 75
+        Height = 25
+        Caption = 'OK'
+        TabOrder = 0
+      end
+    end
+    object TDeckPage
+      Left = 0
+      Top = 0
+      Caption = 'Orders'
+      Enabled = True
+    end
+    object TDeckPage
+      Left = 0
+      Top = 0
+      Caption = 'Group3'
+      Enabled = False
+    end
+  end
+end
+)";
+std::string Designer() { return BuildFolder() + "/deckdesigner"; }
+
+class DesignerUnderX : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
+    ASSERT_EQ(StartError(), "");
+    WriteText(formPath, kDeckForm);
+  }
+
+  void Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    const RunResult r = e2e::Run(args);
+    ASSERT_EQ(r.status, 0) << args[1] << ": " << r.err;
+  }
+  void ClickAt(const XWindow& w, TPoint p, int button) {
+    std::string error;
+    ASSERT_TRUE(Click(w, p, button, error)) << error;
+  }
+  XWindow WaitForWindow(const std::string& title) {
+    XWindow w;
+    std::string error;
+    for (int i = 0; i < 250 && !FindWindow(title, w, error); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(w.id.empty()) << error;
+    return w;
+  }
+  // Waits for the form's window and the palette's, both shown and painted (their bottom right
+  // corners in the button face colour, not the black of the bare screen), so that input reaches them.
+  void WaitForDesigner(const std::string& formTitle, XWindow& form, XWindow& palette) {
+    form = WaitForWindow(formTitle);
+    palette = WaitForWindow("deckdesigner - .*");
+    ASSERT_FALSE(form.id.empty());
+    ASSERT_FALSE(palette.id.empty());
+    Image shown;
+    for (const XWindow* w : {&form, &palette}) {
+      const TPoint corner{w->bounds.Right - 4, w->bounds.Bottom - 4};
+      ASSERT_TRUE(ScreenShows(corner, Rgb(vcl::clBtnFace), shown)) << w->id << " never painted";
+    }
+  }
+  Image Screen() {
+    Image shown;
+    std::string error;
+    EXPECT_TRUE(Screenshot(shown, error)) << error;
+    return shown;
+  }
+  // The part of the screen both windows are on, kept beside the test binary.
+  void KeepScreenshot(const Image& screen, const std::string& name) {
+    vcl::testing::SavePng(Crop(screen, TRect{0, 0, 736, 400}), BuildFolder() + "/" + name);
+  }
+  // Waits until the screen pixel at `p` has `color`.
+  bool ScreenShows(TPoint p, vcl::TColor color, Image& shown) {
+    for (int i = 0; i < 100; ++i) {
+      shown = Screen();
+      if (shown.Pixel(p.X, p.Y) == color) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
+
+  Folder folder;
+  const fs::path formPath = folder.Path() / "form.dfm";
+};
+
+TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
+  DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.Started());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(form.bounds.Left, 0);  // the form is where its file puts it
+  ASSERT_EQ(form.bounds.Top, 0);
+
+  // A click on the deck's first header selects the deck: handles appear at its corners.
+  const TPoint header{120, 16}, handle{6, 6}, onPage{100, 100};
+  Image shown;
+  ASSERT_TRUE(ScreenShows(onPage, Rgb(vcl::clGray), shown))  // painted
+      << shown.Pixel(onPage.X, onPage.Y);
+  ASSERT_EQ(shown.Pixel(handle.X, handle.Y), Rgb(vcl::clBtnFace));
+  // The palette's deck button shows its bitmap without the olive background.
+  const TPoint button{18, 38};
+  const TRect face{palette.bounds.Left + 4, palette.bounds.Top + 24, palette.bounds.Left + 32,
+                   palette.bounds.Top + 52};
+  EXPECT_EQ(shown.CountColor(face, Rgb(vcl::clOlive)), 0);
+  // Inside the button's bevel only the bitmap draws white: its page area.
+  const TRect inside{face.Left + 3, face.Top + 3, face.Right - 3, face.Bottom - 3};
+  EXPECT_GT(shown.CountColor(inside, Rgb(vcl::clWhite)), 40);
+  ClickAt(form, header, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected Deck1")) << designer.Output();
+  EXPECT_TRUE(ScreenShows(handle, Rgb(vcl::clBlack), shown));
+
+  // A right-click opens the menu of its verbs just off the pointer; the item under the
+  // pointer is highlighted.
+  ClickAt(form, header, 3);
+  ASSERT_TRUE(designer.WaitForOutput("menu Deck1")) << designer.Output();
+  const TPoint menu{header.X + 2, header.Y + 2};
+  auto item = [&](int index) { return TPoint{menu.X + 40, menu.Y + 2 + index * 20 + 10}; };
+  Xdotool({"mousemove", "--window", form.id, std::to_string(item(0).X), std::to_string(item(0).Y)});
+  EXPECT_TRUE(ScreenShows(TPoint{menu.X + 6, item(0).Y}, Rgb(vcl::clHighlight), shown));
+  KeepScreenshot(shown, "deckdesigner-verb-menu.png");
+
+  // "Add Group...": a fourth header; the page above it gets shorter.
+  const TPoint belowPage{120, 265};
+  EXPECT_EQ(shown.Pixel(belowPage.X, belowPage.Y), Rgb(vcl::clGray));
+  ClickAt(form, item(0), 1);
+  ASSERT_TRUE(designer.WaitForOutput("ran \"Add Group...\" on Deck1")) << designer.Output();
+  EXPECT_TRUE(ScreenShows(belowPage, Rgb(vcl::clBtnFace), shown));
+  KeepScreenshot(shown, "deckdesigner-add-group.png");
+
+  // "Rename Group..." opens the real dialog; typed text and Enter rename the active group.
+  ClickAt(form, header, 3);
+  ASSERT_TRUE(designer.WaitForOutput("menu Deck1\n", 5000));
+  ClickAt(form, item(2), 1);
+  const XWindow dialog = WaitForWindow("Rename");
+  ASSERT_FALSE(dialog.id.empty());
+  Xdotool({"windowfocus", "--sync", dialog.id});
+  Xdotool({"type", "--delay", "30", "Files"});
+  Xdotool({"key", "Return"});
+  ASSERT_TRUE(designer.WaitForOutput("ran \"Rename Group...\" on Deck1")) << designer.Output();
+
+  // The palette's deck button, then a click on the form, places a deck there; a double-click
+  // on it runs its editor's Edit, which adds a group.
+  ClickAt(palette, button, 1);
+  ClickAt(form, TPoint{220, 60}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("placed GroupDeck1 on DeckForm"))
+      << designer.Output() << designer.Errors();
+  Xdotool({"mousemove", "--window", form.id, "300", "200", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(designer.WaitForOutput("edit GroupDeck1")) << designer.Output();
+
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+s"});
+  ASSERT_TRUE(designer.WaitForOutput("saved " + formPath.string())) << designer.Output() << designer.Errors();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+
+  const std::string saved = ReadText(formPath);
+  EXPECT_EQ(saved.rfind("object DeckForm: TDeckForm\n", 0), 0u) << saved;
+  EXPECT_EQ(PageCaptions(saved), (std::vector<std::string>{"Files", "Orders", "Group3", "Group4", "Group1"}))
+      << saved;
+  EXPECT_NE(saved.find("object GroupDeck1: TGroupDeck\n    Left = 220\n    Top = 60\n"), std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("OnChangeActiveGroup = DeckChange"), std::string::npos) << saved;
+  // The designer showed the form; the file still does not ask for it to be shown.
+  EXPECT_EQ(saved.find("Visible"), std::string::npos) << saved;
+  for (const auto& entry : fs::directory_iterator(formPath.parent_path()))  // no temporary left
+    EXPECT_EQ(entry.path().filename().string().find(formPath.filename().string() + ".tmp"),
+              std::string::npos);
+  // What was saved opens again, with the new deck in it.
+  const RunResult reopened = e2e::Run({"env", "VCL_BACKEND=headless", Designer(), formPath.string()});
+  EXPECT_EQ(reopened.status, 0) << reopened.err;
+  EXPECT_NE(reopened.out.find("form DeckForm with 3 components"), std::string::npos) << reopened.out;
+}
+
+TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
+  const fs::path binaryPath = folder.Path() / "binary.dfm";
+  {
+    vcl::TStringStream text(kDeckForm);
+    vcl::TMemoryStream binary;
+    vcl::ObjectTextToBinary(text, binary);
+    WriteText(binaryPath, binary.Data());
+  }
+  DesignerProcess designer({Designer(), binaryPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
+  // A double-click on the deck runs its editor's Edit: verb 0 adds a group.
+  Xdotool({"mousemove", "--window", form.id, "120", "16", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(designer.WaitForOutput("edit Deck1")) << designer.Output();
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+s"});
+  ASSERT_TRUE(designer.WaitForOutput("saved " + binaryPath.string()))
+      << designer.Output() << designer.Errors();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+
+  const std::string saved = ReadText(binaryPath);
+  ASSERT_EQ(saved.rfind("TPF0", 0), 0u);
+  vcl::TStringStream in(saved);
+  vcl::TMemoryStream text;
+  vcl::ObjectBinaryToText(in, text);
+  EXPECT_EQ(text.Data().rfind("object DeckForm: TDeckForm\n", 0), 0u) << text.Data();
+  EXPECT_EQ(PageCaptions(text.Data()), (std::vector<std::string>{"Group1", "Orders", "Group3", "Group4"}))
+      << text.Data();
+  EXPECT_NE(text.Data().find("OnChangeActiveGroup = DeckChange"), std::string::npos);
+}
+
+// Handlers of several event types on a panel, a button and a deck; one handler serves two.
+const char* const kHandlerForm = R"(object HForm: THForm
+  Left = 0
+  Top = 0
+  Width = 300
+  Height = 200
+  Caption = 'Handlers'
+  object Panel1: TPanel
+    Left = 8
+    Top = 8
+    Width = 100
+    Height = 50
+    OnClick = PanelClick
+    OnMouseDown = PanelMouseDown
+    OnMouseMove = PanelMouseMove
+    OnDragOver = PanelDragOver
+    object Button1: TButton
+      Left = 4
+      Top = 4
+      Width = 75
+      Height = 25
+      Caption = 'Go'
+      OnClick = PanelClick
+    end
+  end
+  object Deck1: TGroupDeck
+    Left = 120
+    Top = 8
+    Width = 150
+    Height = 150
+    OnChangeActiveGroup = DeckChange
+    OnMouseUp = PanelMouseDown
+  end
+end
+)";
+
+TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
+  const fs::path path = folder.Path() / "handlers.dfm";
+  WriteText(path, kHandlerForm);
+  DesignerProcess designer({Designer(), path.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Handlers", form, palette);
+  if (HasFatalFailure()) return;
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+s"});
+  ASSERT_TRUE(designer.WaitForOutput("saved " + path.string())) << designer.Output() << designer.Errors();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+  const std::vector<std::string> expected{"OnClick = PanelClick",         "OnMouseDown = PanelMouseDown",
+                                          "OnMouseMove = PanelMouseMove", "OnDragOver = PanelDragOver",
+                                          "OnClick = PanelClick",         "OnChangeActiveGroup = DeckChange",
+                                          "OnMouseUp = PanelMouseDown"};
+  ASSERT_EQ(HandlerLines(kHandlerForm), expected);
+  // The writer puts properties in its own order; each assignment must be there.
+  std::vector<std::string> written = HandlerLines(ReadText(path)), wanted = expected;
+  std::sort(written.begin(), written.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(written, wanted) << ReadText(path);
+}
+
+// Bad forms and bad packages end the program with a clear message and exit status 1.
+TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
+  Folder folder;
+  const fs::path build = BuildFolder();
+  const fs::path alone = folder.Path() / "alone";  // the program and the class library only
+  fs::create_directories(alone);
+  fs::copy_file(build / "deckdesigner", alone / "deckdesigner");
+  fs::copy_file(build / "libvcl40.so", alone / "libvcl40.so");
+  const fs::path truncated = folder.Path() / "truncated";  // and a cut-off deck package
+  fs::create_directories(truncated);
+  fs::copy_file(build / "deckdesigner", truncated / "deckdesigner");
+  fs::copy_file(build / "libvcl40.so", truncated / "libvcl40.so");
+  WriteText(truncated / "libdeckpack40.so", ReadText(build / "libdeckpack40.so").substr(0, 300));
+  WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
+  WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
+  const std::string good = (folder.Path() / "good.dfm").string();
+  WriteText(good, kDeckForm);
+
+  struct Case {
+    fs::path program;
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {build / "deckdesigner", (folder.Path() / "garbage.dfm").string(),
+       "garbage.dfm: 'object', 'inherited' or 'inline' expected but 'not' found (at line 1, column 1)"},
+      {build / "deckdesigner", (folder.Path() / "badvalue.dfm").string(),
+       "Invalid value x for Left (Integer) (at line 2"},
+      {build / "deckdesigner", (folder.Path() / "missing.dfm").string(), "Cannot open file"},
+      {alone / "deckdesigner", good, "package deckpack40 not found"},
+      {truncated / "deckdesigner", good, "libdeckpack40.so"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = e2e::Run({"env", "VCL_BACKEND=headless", c.program.string(), c.file});
+    EXPECT_EQ(r.status, 1) << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find("deckdesigner: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.program << " " << c.file << ": " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,138 @@
+// Shared helpers of the deck and layout tests: a deck that exposes what a paint caches, a form
+// that shows one deck, and probes for events and for freed components.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <vcl/Forms.h>
+#include <vcl/Testing.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "groupdeck/deck/GroupDeck.h"
+
+namespace vcl {
+// Readable rectangles and points in failure messages.
+inline void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+}
+inline void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
+}  // namespace vcl
+
+namespace groupdeck::test {
+
+// Lets geometry tests set the header thickness and paint rectangle as a paint leaves them.
+class TestDeck : public TGroupDeck {
+ public:
+  using TCustomGroupDeck::SetPaintCache;
+  using TGroupDeck::TGroupDeck;
+  // Caches what a paint would: the effective thickness and the current paint rectangle.
+  void CacheAsPaint() { SetPaintCache(GetGroupHeight(), GetPaintRect()); }
+};
+
+// Records the components that are freed while it watches them.
+class FreeWatcher : public TComponent {
+ public:
+  FreeWatcher() : TComponent(nullptr) {}
+  void Watch(TComponent* component) { component->FreeNotification(this); }
+  bool Freed(const TComponent* component) const { return FFreed.count(component) > 0; }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    if (operation == opRemove) FFreed.insert(component);
+    TComponent::Notification(component, operation);
+  }
+
+ private:
+  std::set<const TComponent*> FFreed;
+};
+
+// A shown 400 x 400 form holding a deck at (8, 8), 150 x 300.
+class ShownDeck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(nullptr);
+    form->SetBounds(0, 0, 400, 400);
+    form->Show();
+    deck = new TestDeck(form);
+    deck->SetParent(form);
+    deck->SetBounds(8, 8, 150, 300);
+    deck->SetOnChangeActiveGroup(TNotifyEvent([this](TObject* sender) {
+      ++changes;
+      EXPECT_EQ(sender, deck);
+      prevAtChange.push_back(deck->GetPrevGroupIndex());
+    }));
+    Application->ProcessMessages();
+  }
+  void TearDown() override { delete form; }
+
+  // A fresh form and deck, for tables whose cases each need their own.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+
+  // Adds groups and settles the message queue, then forgets the events so far.
+  void AddGroups(Integer count) {
+    for (Integer i = 0; i < count; ++i) deck->AddGroup();
+    Settle();
+  }
+  void Settle() {
+    Application->ProcessMessages();
+    changes = 0;
+    prevAtChange.clear();
+  }
+  Integer Paints() const { return vcl::testing::PaintCount(deck); }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> out;
+    for (Integer i = 0; i < deck->GetGroupCount(); ++i) out.push_back(deck->GetGroup(i)->GetCaption());
+    return out;
+  }
+  // Indexes of the visible pages.
+  std::vector<Integer> VisiblePages() const {
+    std::vector<Integer> out;
+    for (Integer i = 0; i < deck->GetGroupCount(); ++i)
+      if (deck->GetGroup(i)->GetVisible()) out.push_back(i);
+    return out;
+  }
+  TControl* FrontChild() const { return deck->GetControl(deck->GetControlCount() - 1); }
+
+  TForm* form = nullptr;
+  TestDeck* deck = nullptr;
+  Integer changes = 0;
+  std::vector<Integer> prevAtChange;  // FPrevGroupIndex as each OnChangeActiveGroup saw it
+};
+
+// A form that is never shown: its decks have windows but are never painted, so the paint cache
+// holds exactly what a test puts there.
+class UnpaintedDecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(nullptr);
+    form->SetBounds(0, 0, 400, 400);
+  }
+  void TearDown() override { delete form; }
+
+  // A 150 x 300 deck at (8, 8) with the given groups, cached as a paint with this thickness
+  // leaves it.
+  TestDeck* MakeDeck(Integer groups, Integer active, Integer thickness, TGroupPosition position = tgVertical,
+                     TBorderStyle border = bsNone) {
+    auto* deck = new TestDeck(form);
+    deck->SetParent(form);
+    deck->SetBounds(8, 8, 150, 300);
+    for (Integer i = 0; i < groups; ++i) deck->AddGroup();
+    deck->SetGroupPosition(position);
+    deck->SetBorderStyle(border);
+    deck->SetLoading(true);  // stores the index as it is, -1 included
+    deck->SetActiveGroupIndex(active);
+    deck->SetLoading(false);
+    deck->SetPaintCache(thickness, deck->GetPaintRect());
+    return deck;
+  }
+
+  TForm* form = nullptr;
+};
+
+}  // namespace groupdeck::test

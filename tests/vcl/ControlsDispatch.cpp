@@ -1,0 +1,140 @@
+// Message dispatch: the most derived handler gets the message, the inherited handling runs
+// where the handler calls it, and what nobody handles reaches DefaultHandler.
+#include "ControlsFixture.h"
+
+namespace vcl::ctltest {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Handles WM_SIZE around the inherited handling, which fires OnResize.
+class SizeLogger : public TCustomControl {
+ public:
+  SizeLogger(TComponent* owner, Log* log) : TCustomControl(owner), FLog(log) {}
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg != WM_SIZE) return inherited::Dispatch(message);
+    FLog->push_back("before");
+    inherited::Dispatch(message);
+    FLog->push_back("after:" + std::to_string(GetWidth()));
+  }
+
+ private:
+  Log* FLog;
+};
+
+class TextBase : public TCustomControl {
+ public:
+  TextBase(TComponent* owner, Log* log) : TCustomControl(owner), FLog(log) {}
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == CM_TEXTCHANGED) FLog->push_back("base");
+    inherited::Dispatch(message);
+  }
+  Log* FLog;
+};
+
+// Answers CM_TEXTCHANGED itself and never passes it on.
+class TextDerived : public TextBase {
+ public:
+  using TextBase::TextBase;
+
+ protected:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg != CM_TEXTCHANGED) return inherited::Dispatch(message);
+    FLog->push_back("derived");
+  }
+};
+
+class DefaultRecorder : public TControl {
+ public:
+  explicit DefaultRecorder(TComponent* owner) : TControl(owner) {}
+  void DefaultHandler(TMessage& message) override {
+    reached.push_back(message.Msg);
+    message.Result = 42;
+  }
+  std::vector<UINT> reached;
+};
+
+TEST_F(FormTest, InheritedHandlingRunsWhereTheDerivedHandlerCallsIt) {
+  ShowForm();
+  Log log;
+  auto* c = new SizeLogger(FForm, &log);
+  c->SetParent(FForm);
+  c->SetOnResize([&](TObject* sender) { log.push_back(sender == c ? "OnResize" : "wrong sender"); });
+  log.clear();
+
+  c->SetBounds(0, 0, 80, 30);
+
+  EXPECT_EQ(log, (Log{"before", "OnResize", "after:80"}));
+}
+
+TEST_F(FormTest, TheMostDerivedHandlerWins) {
+  Log log;
+  auto* base = new TextBase(FForm, &log);
+  auto* derived = new TextDerived(FForm, &log);
+
+  base->SetText("a");
+  derived->SetText("b");
+  derived->SetText("b");  // unchanged: no notification
+
+  EXPECT_EQ(log, (Log{"base", "derived"}));
+}
+
+TEST_F(FormTest, UnhandledMessagesReachDefaultHandler) {
+  auto* c = new DefaultRecorder(FForm);
+  const UINT custom = WM_USER + 17;
+
+  EXPECT_EQ(c->Perform(custom, 0, 0), 42);
+  c->SetColor(clRed);  // handled by the control: not passed on
+
+  EXPECT_EQ(c->reached, std::vector<UINT>{custom});
+}
+
+TEST_F(FormTest, AControlAnswersTheHitTestWithItsClientArea) {
+  auto* label = new TLabel(FForm);
+  EXPECT_EQ(label->Perform(CM_HITTEST, 0, 0), HTCLIENT);
+}
+
+TEST_F(FormTest, NotificationsComeOnlyOnChange) {
+  auto* probe = Add<Probe>(FForm, Bounds(0, 0, 20, 20));
+  probe->seen.clear();
+
+  probe->SetEnabled(true);
+  probe->SetEnabled(false);
+  probe->SetEnabled(false);
+  probe->SetColor(probe->GetColor());
+  probe->SetColor(clRed);
+
+  EXPECT_EQ(probe->Count(CM_ENABLEDCHANGED), 1);
+  EXPECT_EQ(probe->Count(CM_COLORCHANGED), 1);
+  EXPECT_FALSE(probe->GetParentColor());
+}
+
+TEST_F(FormTest, ChildrenFollowTheirParentsColourAndFont) {
+  auto* panel = Add<TPanel>(FForm, Bounds(0, 0, 100, 100));
+  auto* follower = Add<Probe>(panel, Bounds(0, 0, 10, 10));
+  auto* own = Add<Probe>(panel, Bounds(20, 0, 10, 10));
+  own->SetColor(clBlue);
+  TFont big;
+  big.SetHeight(-20);
+  own->SetFont(&big);
+
+  panel->SetColor(clYellow);
+  TFont font;
+  font.SetName("Arial");
+  panel->SetFont(&font);
+
+  EXPECT_EQ(follower->GetColor(), clYellow);
+  EXPECT_TRUE(follower->GetParentColor());
+  EXPECT_EQ(follower->GetFont()->GetName(), "Arial");
+  EXPECT_TRUE(follower->GetParentFont());
+  EXPECT_EQ(own->GetColor(), clBlue);
+  EXPECT_EQ(own->GetFont()->GetHeight(), -20);
+  EXPECT_FALSE(own->GetParentFont());
+}
+
+}  // namespace
+}  // namespace vcl::ctltest

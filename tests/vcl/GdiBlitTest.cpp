@@ -1,0 +1,96 @@
+// BitBlt: copies between DCs and within one bitmap, source cut to its surface, recording.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GdiFixture.h"
+#include "vcl/Windows.h"
+
+namespace vcl {
+namespace {
+
+using namespace gdi_test;
+
+// A distinct colour for every pixel, so any misplaced copy shows.
+COLORREF Marker(Integer x, Integer y) {
+  return RGB(static_cast<BYTE>(x * 7), static_cast<BYTE>(y * 11), 200);
+}
+
+void PaintMarkers(Canvas& c) {
+  for (Integer y = 0; y < c.Height(); ++y)
+    for (Integer x = 0; x < c.Width(); ++x) SetPixel(c.dc(), x, y, Marker(x, y));
+}
+
+TEST(GdiBlit, OverlappingCopyWithinOneBitmapReadsTheOldPicture) {
+  struct Case {
+    const char* name;
+    Integer dx, dy;  // destination minus source
+  };
+  for (Case c : {Case{"right", 3, 0}, Case{"left", -3, 0}, Case{"down", 0, 2}, Case{"up-left", -2, -2}}) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(20, 12);
+    PaintMarkers(canvas);
+    // Copy the area (4, 3)-(14, 9) by (dx, dy).
+    ASSERT_TRUE(BitBlt(canvas.dc(), 4 + c.dx, 3 + c.dy, 10, 6, canvas.dc(), 4, 3, SRCCOPY));
+    for (Integer y = 0; y < 12; ++y) {
+      for (Integer x = 0; x < 20; ++x) {
+        bool inTarget = x >= 4 + c.dx && x < 14 + c.dx && y >= 3 + c.dy && y < 9 + c.dy;
+        COLORREF expected = inTarget ? Marker(x - c.dx, y - c.dy) : Marker(x, y);
+        ASSERT_EQ(canvas.Pixel(x, y), expected) << "(" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+TEST(GdiBlit, SourceIsCutToItsSurface) {
+  Canvas source(10, 10), target(30, 30);
+  PaintMarkers(source);
+  // Asks for 20 x 20 from (-5, -5): only the source's own 10 x 10 pixels arrive, where they
+  // would have landed.
+  ASSERT_TRUE(BitBlt(target.dc(), 2, 3, 20, 20, source.dc(), -5, -5, SRCCOPY));
+  EXPECT_EQ(target.InkBounds(kWhite), (TRect{7, 8, 17, 18}));
+  EXPECT_EQ(target.Pixel(7, 8), Marker(0, 0));
+  EXPECT_EQ(target.Pixel(16, 17), Marker(9, 9));
+}
+
+TEST(GdiBlit, TargetClipAndFillRops) {
+  Canvas source(10, 10, kRed), target(10, 10);
+  IntersectClipRect(target.dc(), 0, 0, 5, 10);
+  BitBlt(target.dc(), 0, 0, 10, 10, source.dc(), 0, 0, SRCCOPY);
+  EXPECT_EQ(target.Count(kRed), 50);
+  EXPECT_EQ(target.InkBounds(kWhite), (TRect{0, 0, 5, 10}));
+  SelectClipRgn(target.dc(), nullptr);
+  EXPECT_TRUE(BitBlt(target.dc(), 8, 0, 2, 10, nullptr, 0, 0, BLACKNESS));
+  EXPECT_EQ(target.Count(kBlack), 20);
+  EXPECT_TRUE(BitBlt(target.dc(), 0, 0, 3, 10, nullptr, 0, 0, WHITENESS));
+  EXPECT_EQ(target.Count(kRed), 20);
+  EXPECT_FALSE(BitBlt(target.dc(), 0, 0, 3, 3, nullptr, 0, 0, SRCCOPY));
+}
+
+TEST(GdiBlit, RecorderSeesEveryBlitAndFillAsPassed) {
+  std::vector<TGdiCall> calls;
+  SetGdiRecorder([&](const TGdiCall& call) { calls.push_back(call); });
+  Canvas a(4, 4), b(4, 4);  // the fixture's clearing fills are recorded too
+  calls.clear();
+  HDC stale = CreateCompatibleDC(nullptr);
+  DeleteDC(stale);
+  BitBlt(a.dc(), 1, 2, -3, 4, b.dc(), 5, 6, SRCCOPY);  // draws nothing, still recorded
+  BitBlt(stale, 0, 0, 1, 1, b.dc(), 0, 0, SRCCOPY);
+  TRect inverted{3, 3, 1, 1};
+  FillRect(a.dc(), &inverted, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SetGdiRecorder(nullptr);
+  FillRect(a.dc(), &inverted, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].Op, TGdiCall::kBitBlt);
+  EXPECT_EQ(calls[0].DC, a.dc());
+  EXPECT_EQ(calls[0].Dst, (TRect{1, 2, -2, 6}));
+  EXPECT_EQ(calls[0].SrcDC, b.dc());
+  EXPECT_EQ(calls[0].Src, Point(5, 6));
+  EXPECT_EQ(calls[1].DC, stale);
+  EXPECT_EQ(calls[2].Op, TGdiCall::kFillRect);
+  EXPECT_EQ(calls[2].Dst, inverted);
+}
+
+}  // namespace
+}  // namespace vcl

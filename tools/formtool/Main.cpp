@@ -1,0 +1,57 @@
+// formtool: converts, checks and renders form files.
+//   formtool convert --to binary|text IN OUT
+//   formtool check FILE
+//   formtool render FILE OUT.png
+//   formtool verbs FILE COMPONENT
+//   formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]
+//   formtool package PACKAGE
+//   formtool palette PACKAGE OUT.png [--scale N]
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "Commands.h"
+#include "PackageCommands.h"
+
+namespace {
+
+int Package(const formtool::Args& args) { return RunPackageCommand(args, std::cout, std::cerr); }
+int Palette(const formtool::Args& args) { return RunPaletteCommand(args, std::cout, std::cerr); }
+
+const formtool::Command kCommands[] = {
+    {"convert", "--to binary|text IN OUT", "write IN in the other (or the same) format", &formtool::Convert},
+    {"check", "FILE", "read FILE as live components and print the tree, or the error", &formtool::Check},
+    {"render", "FILE OUT.png", "load FILE headless and save its picture", &formtool::Render},
+    {"verbs", "FILE COMPONENT", "list the component editor's verbs, with their indexes", &formtool::Verbs},
+    {"verb", "FILE COMPONENT INDEX [--answer T] [-o OUT]",
+     "run a verb in design mode (answer or cancel its dialog), save to OUT or FILE", &formtool::Verb},
+    {"package", "PACKAGE", "show a package's description, units, version and bitmaps", &Package},
+    {"palette", "PACKAGE OUT.png [--scale N]", "write its palette bitmap as PNG", &Palette},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "usage: formtool <command> [args...]\n");
+  for (const auto& c : kCommands) std::fprintf(out, "  %-8s %-44s %s\n", c.name, c.usage, c.summary);
+  std::fprintf(out, "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const auto& c : kCommands) {
+    if (name == c.name) return c.run(formtool::Args(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "formtool: unknown %s '%s'\n", name.rfind('-', 0) == 0 ? "option" : "command",
+               name.c_str());
+  PrintUsage(stderr);
+  return 2;
+}

@@ -1,0 +1,49 @@
+// The SDL2 backend's private declarations: one SDL window per top-level window, presented
+// from the window's surface.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "sdl/SdlPacing.h"
+#include "win32/Internal.h"
+
+namespace vcl::win32::sdl {
+
+struct Presented {
+  SDL_Window* window = nullptr;
+  pixman_image_t* surface = nullptr;  // a reference of our own
+  bool dirty = false;
+  TRect damage;  // surface coordinates, valid while `dirty`
+};
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend() override;
+  const char* Name() const override { return "sdl"; }
+  void SurfaceCreated(HWND topLevel, pixman_image_t* surface) override;
+  void SurfaceDestroyed(HWND topLevel) override;
+  void Damaged(HWND topLevel, const TRect& surfaceRect) override;
+  void Shown(HWND topLevel, bool visible) override;
+  bool PumpEvents(int timeoutMs) override;
+  void SetClipboardText(const String& text) override;
+  String GetClipboardText() override;
+
+  // The top-level window shown in the SDL window `id`; nullptr if none.
+  HWND WindowFor(Uint32 id) const;
+  void PresentAll();
+  void FollowPositions();
+
+ private:
+  void Present(HWND topLevel, Presented& p);
+  std::map<HWND, Presented> FWindows;
+  Uint32 FLastPresent = 0;
+  DrawingPace FPace;
+};
+
+// Turns one SDL event into window-manager input (SdlEvents.cpp).
+void TranslateEvent(SdlBackend& backend, const SDL_Event& ev);
+
+}  // namespace vcl::win32::sdl

@@ -1,0 +1,341 @@
+// DC creation and release, object selection and the DC's text and background attributes.
+#include "win32/GdiDc.h"
+
+#include <memory>
+
+#include "win32/Internal.h"
+#include "win32/GdiBitmap.h"
+#include "win32/GdiFont.h"
+#include "win32/GdiGeometry.h"
+
+namespace vcl::win32 {
+namespace {
+
+void Select(HGDIOBJ& slot, HGDIOBJ object) {
+  if (GdiObject* old = FindObject(slot)) --old->selections;
+  slot = object;
+  if (GdiObject* now = FindObject(slot)) ++now->selections;
+}
+
+void ImageBounds(pixman_image_t* image, pixman_region32_t* out) {
+  pixman_region32_fini(out);
+  if (image == nullptr) {
+    pixman_region32_init(out);
+  } else {
+    InitRegionFromBox(out,
+                      pixman_box32_t{0, 0, pixman_image_get_width(image), pixman_image_get_height(image)});
+  }
+}
+
+// Moves `from`'s boxes into `to` without copying them: a pixman region is its extents and a
+// pointer to its boxes, so the struct can change hands. `from` is left finalised.
+void TakeRegion(pixman_region32_t* to, pixman_region32_t* from) {
+  pixman_region32_fini(to);
+  *to = *from;
+  pixman_region32_init(from);
+  pixman_region32_fini(from);
+}
+
+HDC NewScreenDC() {
+  auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kScreen);
+  pixman_region32_fini(&dc->base);
+  InitRegionFromBox(&dc->base,
+                    ToBox(TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  return AsDC(AddObject(std::move(dc)));
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(Target t) : GdiObject(kKind), target(t) {
+  pixman_region32_init(&base);
+  pixman_region32_init(&userClip);
+  pixman_region32_init(&effective);
+  pixman_region32_init(&extraClip);
+  Select(pen, GetStockObject(BLACK_PEN));
+  Select(brush, GetStockObject(WHITE_BRUSH));
+  Select(font, DefaultGuiFont());
+}
+
+DeviceContext::~DeviceContext() {
+  Select(pen, nullptr);
+  Select(brush, nullptr);
+  Select(font, nullptr);
+  Select(bitmap, nullptr);
+  if (image != nullptr) pixman_image_unref(image);
+  pixman_region32_fini(&base);
+  pixman_region32_fini(&userClip);
+  pixman_region32_fini(&effective);
+  pixman_region32_fini(&extraClip);
+}
+
+void DeviceContext::SetImage(pixman_image_t* newImage) {
+  if (newImage != nullptr) pixman_image_ref(newImage);
+  if (image != nullptr) pixman_image_unref(image);
+  image = newImage;
+  ImageBounds(image, &base);
+  ClipChanged();
+}
+
+const pixman_region32_t* DeviceContext::EffectiveClip() {
+  if (!effectiveValid) {
+    effectiveValid = true;
+    // Most DCs have no user clip and a base inside their surface: then the base is the clip,
+    // and no region is copied.
+    const pixman_box32_t* e = pixman_region32_extents(&base);
+    const bool insideImage = image == nullptr || !pixman_region32_not_empty(&base) ||
+                             (e->x1 >= 0 && e->y1 >= 0 && e->x2 <= pixman_image_get_width(image) &&
+                              e->y2 <= pixman_image_get_height(image));
+    effectiveIsBase = insideImage && !hasUserClip;
+    if (effectiveIsBase) return &base;
+    pixman_region32_copy(&effective, &base);
+    if (image != nullptr) {
+      pixman_region32_t bounds;
+      pixman_region32_init(&bounds);
+      ImageBounds(image, &bounds);
+      pixman_region32_intersect(&effective, &effective, &bounds);
+      pixman_region32_fini(&bounds);
+    }
+    if (hasUserClip) {
+      pixman_region32_t moved;
+      pixman_region32_init(&moved);
+      pixman_region32_copy(&moved, &userClip);
+      TranslateRegion(&moved, origin.X, origin.Y);
+      pixman_region32_intersect(&effective, &effective, &moved);
+      pixman_region32_fini(&moved);
+    }
+  }
+  return effectiveIsBase ? &base : &effective;
+}
+
+pixman_box32_t DeviceContext::ClipExtentsInDevice() {
+  const pixman_box32_t* e = pixman_region32_extents(const_cast<pixman_region32_t*>(EffectiveClip()));
+  std::int64_t ox = origin.X, oy = origin.Y;
+  return pixman_box32_t{ClampCoord(e->x1 - ox), ClampCoord(e->y1 - oy), ClampCoord(e->x2 - ox),
+                        ClampCoord(e->y2 - oy)};
+}
+
+void DeviceContext::FollowWindowTree() {
+  if (target != Target::kWindow || treeGeneration == WindowTreeGeneration()) return;
+  treeGeneration = WindowTreeGeneration();
+  SurfaceTarget now;
+  bool found = QueryWindowSurface(hwnd, clientArea, now);
+  if (found && now.image != nullptr) pixman_image_ref(now.image);
+  if (image != nullptr) pixman_image_unref(image);
+  image = found ? now.image : nullptr;  // a destroyed window's DC draws nothing
+  origin = now.origin;
+  topLevel = found ? TopLevelOf(hwnd) : nullptr;
+  TakeRegion(&base, &now.visible);
+  if (hasExtraClip) {
+    pixman_region32_t moved;
+    pixman_region32_init(&moved);
+    pixman_region32_copy(&moved, &extraClip);
+    TranslateRegion(&moved, origin.X, origin.Y);
+    pixman_region32_intersect(&base, &base, &moved);
+    pixman_region32_fini(&moved);
+  }
+  ClipChanged();
+}
+
+DeviceContext* FindDC(HDC dc) {
+  DeviceContext* context = Find<DeviceContext>(dc);
+  if (context != nullptr) context->FollowWindowTree();
+  return context;
+}
+
+Font& SelectedFont(DeviceContext& dc) { return *Find<Font>(dc.font); }
+Pen& SelectedPen(DeviceContext& dc) { return *Find<Pen>(dc.pen); }
+
+Integer SetUserClip(DeviceContext& dc, const pixman_region32_t* deviceRegion) {
+  dc.hasUserClip = deviceRegion != nullptr;
+  if (deviceRegion != nullptr) {
+    pixman_region32_copy(&dc.userClip, const_cast<pixman_region32_t*>(deviceRegion));
+  } else {
+    pixman_region32_clear(&dc.userClip);
+  }
+  dc.ClipChanged();
+  return RegionKind(dc.EffectiveClip());
+}
+
+HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extraClip) {
+  SurfaceTarget target;
+  bool found = QueryWindowSurface(hwnd, client, target);
+  if (!found) {
+    pixman_region32_fini(&target.visible);
+    return nullptr;
+  }
+  auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kWindow);
+  dc->hwnd = hwnd;
+  dc->clientArea = client;
+  dc->topLevel = TopLevelOf(hwnd);
+  dc->origin = target.origin;
+  dc->treeGeneration = WindowTreeGeneration();
+  if (target.image != nullptr) {
+    pixman_image_ref(target.image);
+    dc->image = target.image;
+  }
+  TakeRegion(&dc->base, &target.visible);
+  if (extraClip != nullptr) {
+    pixman_region32_intersect(&dc->base, &dc->base, const_cast<pixman_region32_t*>(extraClip));
+    // Kept in device coordinates, so it stays on the window if the window moves.
+    dc->hasExtraClip = true;
+    pixman_region32_copy(&dc->extraClip, const_cast<pixman_region32_t*>(extraClip));
+    TranslateRegion(&dc->extraClip, -std::int64_t{dc->origin.X}, -std::int64_t{dc->origin.Y});
+  }
+  return AsDC(AddObject(std::move(dc)));
+}
+
+void DestroyWindowSurfaceDC(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  if (context != nullptr && context->target == DeviceContext::Target::kWindow) RemoveObject(dc);
+}
+
+}  // namespace vcl::win32
+
+namespace vcl {
+
+using namespace win32;
+
+HDC GetDC(HWND hwnd) {
+  RunFaultHook("GetDC");
+  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, true, nullptr);
+}
+
+HDC GetWindowDC(HWND hwnd) {
+  RunFaultHook("GetWindowDC");
+  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, false, nullptr);
+}
+
+// Any DC that GetDC or GetWindowDC gave is released, whichever window is named with it.
+Integer ReleaseDC(HWND hwnd, HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || context->target == DeviceContext::Target::kMemory) return 0;
+  RemoveObject(dc);
+  return 1;
+}
+
+HDC CreateCompatibleDC(HDC dc) {
+  RunFaultHook("CreateCompatibleDC");
+  if (dc != nullptr && FindDC(dc) == nullptr) return nullptr;
+  auto memory = std::make_unique<DeviceContext>(DeviceContext::Target::kMemory);
+  HBITMAP stock = DefaultMemoryBitmap();
+  Select(memory->bitmap, stock);
+  memory->SetImage(BitmapImage(stock));
+  return AsDC(AddObject(std::move(memory)));
+}
+
+BOOL DeleteDC(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || context->target != DeviceContext::Target::kMemory) return FALSE;
+  RemoveObject(dc);
+  return TRUE;
+}
+
+HWND WindowFromDC(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  return context != nullptr ? context->hwnd : nullptr;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
+  RunFaultHook("SelectObject");
+  DeviceContext* context = FindDC(dc);
+  GdiObject* object = FindObject(obj);
+  if (context == nullptr || object == nullptr) return nullptr;
+  HGDIOBJ previous = nullptr;
+  switch (object->kind) {
+    case ObjectKind::kPen:
+      previous = context->pen;
+      Select(context->pen, obj);
+      break;
+    case ObjectKind::kBrush:
+      previous = context->brush;
+      Select(context->brush, obj);
+      break;
+    case ObjectKind::kFont:
+      previous = context->font;
+      Select(context->font, obj);
+      break;
+    case ObjectKind::kBitmap: {
+      // A bitmap lives in one memory DC at a time; the shared stock bitmap is the exception.
+      if (context->target != DeviceContext::Target::kMemory) return nullptr;
+      if (obj != context->bitmap && object->selections > 0 && !object->stock) return nullptr;
+      previous = context->bitmap;
+      Select(context->bitmap, obj);
+      context->SetImage(static_cast<Bitmap*>(object)->image);
+      break;
+    }
+    case ObjectKind::kRegion: {
+      // As documented for the classic API: selecting a region sets the clip and returns its kind.
+      Integer kind = SetUserClip(*context, &static_cast<Region*>(object)->data);
+      return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
+    }
+    case ObjectKind::kDC:
+      return nullptr;
+  }
+  return previous;
+}
+
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return nullptr;
+  switch (type) {
+    case OBJ_PEN:
+      return context->pen;
+    case OBJ_BRUSH:
+      return context->brush;
+    case OBJ_FONT:
+      return context->font;
+    case OBJ_BITMAP:
+      return context->bitmap;
+    default:
+      return nullptr;
+  }
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return CLR_INVALID;
+  COLORREF previous = context->textColor;
+  context->textColor = color & 0xFFFFFF;
+  return previous;
+}
+
+COLORREF GetTextColor(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  return context != nullptr ? context->textColor : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return CLR_INVALID;
+  COLORREF previous = context->bkColor;
+  context->bkColor = color & 0xFFFFFF;
+  return previous;
+}
+
+COLORREF GetBkColor(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  return context != nullptr ? context->bkColor : CLR_INVALID;
+}
+
+Integer SetBkMode(HDC dc, Integer mode) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  Integer previous = context->bkMode;
+  context->bkMode = mode;
+  return previous;
+}
+
+Integer GetBkMode(HDC dc) {
+  DeviceContext* context = FindDC(dc);
+  return context != nullptr ? context->bkMode : 0;
+}
+
+UINT SetTextAlign(HDC dc, UINT align) {
+  DeviceContext* context = FindDC(dc);
+  if (context == nullptr) return 0xFFFFFFFF;  // GDI_ERROR
+  UINT previous = context->textAlign;
+  context->textAlign = align;
+  return previous;
+}
+
+}  // namespace vcl

@@ -1,0 +1,69 @@
+// Device contexts: where a DC draws (a window surface, a bitmap or nothing), its clip and the
+// objects and attributes selected into it.
+#pragma once
+
+#include <pixman.h>
+
+#include "win32/GdiObjects.h"
+
+namespace vcl::win32 {
+
+struct Bitmap;
+struct Font;
+
+struct DeviceContext final : GdiObject {
+  static constexpr ObjectKind kKind = ObjectKind::kDC;
+  enum class Target { kScreen, kWindow, kMemory };
+
+  explicit DeviceContext(Target t);
+  ~DeviceContext() override;
+
+  // The pixels it draws on (a reference held by the DC), or nullptr: then drawing does nothing.
+  pixman_image_t* Image() const { return image; }
+  // The clip in surface coordinates: the base region and the user clip moved to the surface.
+  const pixman_region32_t* EffectiveClip();
+  void ClipChanged() { effectiveValid = false; }
+  // The effective clip's bounding box in device coordinates.
+  pixman_box32_t ClipExtentsInDevice();
+  // Replaces the surface (memory DCs when a bitmap is selected).
+  void SetImage(pixman_image_t* newImage);
+
+  // Window DCs: recomputes origin, surface and base clip when the window tree has changed
+  // since they were last computed.
+  void FollowWindowTree();
+
+  Target target;
+  HWND hwnd = nullptr;     // window DCs
+  bool clientArea = true;  // window DCs: origin at the client area, or at the window corner
+  bool hasExtraClip = false;
+  pixman_region32_t extraClip;  // window DCs: BeginPaint's update region, device coordinates
+  unsigned treeGeneration = 0;
+  HWND topLevel = nullptr;  // whose surface changes are reported
+  pixman_image_t* image = nullptr;
+  TPoint origin;           // surface coordinates of device (0, 0)
+  pixman_region32_t base;  // surface coordinates
+  bool hasUserClip = false;
+  pixman_region32_t userClip;   // device coordinates
+  pixman_region32_t effective;  // unused while effectiveIsBase
+  bool effectiveValid = false;
+  bool effectiveIsBase = false;
+
+  HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  Integer bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  TPoint position;
+};
+
+DeviceContext* FindDC(HDC dc);
+
+// Replaces the user clip by a copy of `deviceRegion` (nullptr removes it). Returns the kind of
+// the effective clip.
+Integer SetUserClip(DeviceContext& dc, const pixman_region32_t* deviceRegion);
+
+// The objects currently selected into a DC (never null for a live DC).
+Font& SelectedFont(DeviceContext& dc);
+struct Pen& SelectedPen(DeviceContext& dc);
+
+}  // namespace vcl::win32

@@ -1,0 +1,60 @@
+// Drawing on a DC's surface: device coordinates in, clipped to the DC's effective clip, done
+// with pixman, and the touched part reported to the window manager once at the end.
+#pragma once
+
+#include <pixman.h>
+
+#include <vector>
+
+#include "win32/GdiDc.h"
+
+namespace vcl::win32 {
+
+pixman_color_t PixmanColor(COLORREF color);
+// x8r8g8b8 pixel value of a COLORREF (0x00BBGGRR).
+inline std::uint32_t PixelOf(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+inline COLORREF ColorOfPixel(std::uint32_t p) {
+  return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+
+class SurfacePainter {
+ public:
+  explicit SurfacePainter(DeviceContext& dc);
+  ~SurfacePainter();
+  SurfacePainter(const SurfacePainter&) = delete;
+  SurfacePainter& operator=(const SurfacePainter&) = delete;
+
+  // False when nothing can be drawn: no surface or an empty clip.
+  bool CanDraw() const { return FCanDraw; }
+  DeviceContext& Context() { return FDc; }
+
+  // Fills boxes (device coordinates; any order, overlaps allowed) with a solid colour.
+  // `extraClip` (device coordinates) narrows the DC's clip for this call.
+  void Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF color,
+            const pixman_region32_t* extraClip = nullptr);
+  void Fill(const std::vector<pixman_box32_t>& deviceBoxes, COLORREF color,
+            const pixman_region32_t* extraClip = nullptr) {
+    Fill(deviceBoxes.data(), static_cast<int>(deviceBoxes.size()), color, extraClip);
+  }
+  void Fill(const TRect& deviceRect, COLORREF color, const pixman_region32_t* extraClip = nullptr);
+  // Composites `src` (through `mask` when not null) onto the device box. srcAt and maskAt are
+  // the src and mask coordinates under the box's top-left corner. `extraClip` (device
+  // coordinates) narrows the DC's clip for this call.
+  void Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt, pixman_image_t* mask, TPoint maskAt,
+                 const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr);
+  // Reports the touched part of a window surface. Call once, after the drawing.
+  void Finish();
+
+ private:
+  // Narrows a surface-coordinate region to what may be drawn.
+  void ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip);
+  pixman_box32_t ToSurface(const pixman_box32_t& deviceBox) const;
+  void Touch(const pixman_box32_t& surfaceBox);
+
+  DeviceContext& FDc;
+  bool FCanDraw;
+  bool FTouched = false;
+  pixman_box32_t FDamage{};
+};
+
+}  // namespace vcl::win32

@@ -1,0 +1,203 @@
+// Which pixels of its top-level surface a window may draw on, and which pixels a change of
+// the window tree hands to which window. Siblings above always clip (whatever
+// WS_CLIPSIBLINGS says, as on the classic desktop with overlapping windows); children clip
+// only a parent with WS_CLIPCHILDREN.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "win32/Internal.h"
+#include "win32/WindowTable.h"
+
+namespace vcl::win32::wm {
+namespace {
+
+TRect SurfaceBounds(const Window& top) {
+  if (top.surface == nullptr) return TRect{};
+  return TRect{0, 0, pixman_image_get_width(top.surface), pixman_image_get_height(top.surface)};
+}
+
+TRect ChildSurfaceRect(const Window& child, TPoint parentClientOrigin) {
+  return MoveRect(child.rect, parentClientOrigin);
+}
+
+// The window's client area in surface coordinates.
+TRect ClientSurfaceRect(const Window& w) {
+  return MoveRect(TRect{0, 0, w.client.Width(), w.client.Height()}, ClientSurfaceOrigin(w));
+}
+
+// The cache of a shown window, emptied when the tree changed since it was filled.
+ClipCache& CacheOf(const Window& w) {
+  if (!w.clip) w.clip = std::make_unique<ClipCache>();
+  ClipCache& c = *w.clip;
+  if (c.generation != WindowTreeGeneration()) {
+    c.generation = WindowTreeGeneration();
+    c.childrenValid = false;
+    c.regionValid[0][0] = c.regionValid[0][1] = c.regionValid[1][0] = c.regionValid[1][1] = false;
+  }
+  return c;
+}
+
+Region ComputeVisibleRegion(const Window& w, bool client, bool excludeChildren) {
+  Region out;
+  const Window* top = TopLevelWindow(w);
+  TRect area = client ? ClientSurfaceRect(w)
+                      : MoveRect(w.rect, SubPoints(WindowSurfaceOrigin(w), {w.rect.Left, w.rect.Top}));
+  area = IntersectRects(area, SurfaceBounds(*top));
+  if (RectEmpty(area)) return out;
+  out.UnionRect(area);
+
+  if (excludeChildren) {
+    TPoint origin = ClientSurfaceOrigin(w);
+    const TRect inside = IntersectRects(area, ClientSurfaceRect(w));
+    for (HWND h : ShownChildren(w)) {
+      const Window* c = LookUp(h);
+      if (c == nullptr) continue;
+      TRect r = IntersectRects(ChildSurfaceRect(*c, origin), inside);
+      if (!RectEmpty(r)) out.SubtractRect(r);
+    }
+  }
+
+  // Each ancestor clips to its client area; its shown children above the path cover it.
+  const Window* cur = &w;
+  while (cur->parent != nullptr && !out.Empty()) {
+    const Window* p = LookUp(cur->parent);
+    if (p == nullptr) break;
+    TPoint origin = ClientSurfaceOrigin(*p);
+    out.IntersectRect(ClientSurfaceRect(*p));
+    for (HWND h : ShownChildren(*p)) {
+      if (h == cur->handle) break;
+      const Window* s = LookUp(h);
+      if (s == nullptr) continue;
+      TRect r = IntersectRects(ChildSurfaceRect(*s, origin), area);
+      if (!RectEmpty(r)) out.SubtractRect(r);
+    }
+    cur = p;
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<HWND>& ShownChildren(const Window& w) {
+  ClipCache& c = CacheOf(w);
+  if (!c.childrenValid) {
+    c.shownChildren.clear();
+    for (HWND h : w.children) {
+      const Window* child = LookUp(h);
+      if (child != nullptr && HasStyle(*child, WS_VISIBLE)) c.shownChildren.push_back(h);
+    }
+    c.childrenValid = true;
+  }
+  return c.shownChildren;
+}
+
+Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit) {
+  if (w.desktop || !ShownOnScreen(w)) return Region();
+  ClipCache& c = CacheOf(w);
+  if (!c.regionValid[client][excludeChildren]) {
+    c.regions[client][excludeChildren] = ComputeVisibleRegion(w, client, excludeChildren);
+    c.regionValid[client][excludeChildren] = true;
+  }
+  Region out = c.regions[client][excludeChildren];
+  if (limit != nullptr) out.IntersectRect(*limit);
+  return out;
+}
+
+// ---- Exposure -------------------------------------------------------------------------------
+
+Exposure::Exposure(HWND root, const TRect& damageSurface) : FRoot(root), FDamage(damageSurface) {
+  FBefore = Snapshot();
+}
+
+// Hidden windows own nothing on the surface, so only the shown part of the tree is walked.
+std::vector<Exposure::Owned> Exposure::Snapshot() const {
+  std::vector<Owned> out;
+  if (RectEmpty(FDamage)) return out;
+  const Window* root = LookUp(FRoot);
+  if (root == nullptr || !ShownOnScreen(*root)) return out;
+  std::vector<HWND> stack{FRoot};
+  while (!stack.empty()) {
+    HWND h = stack.back();
+    stack.pop_back();
+    const Window* w = LookUp(h);
+    if (w == nullptr) continue;
+    Owned o{h, WindowSurfaceOrigin(*w), ClientSurfaceOrigin(*w), Region(), Region()};
+    o.client = VisibleRegion(*w, true, true, &FDamage);
+    o.frame = VisibleRegion(*w, false, true, &FDamage);
+    o.frame.Subtract(o.client);
+    out.push_back(std::move(o));
+    const std::vector<HWND>& shown = ShownChildren(*w);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) stack.push_back(*it);
+  }
+  return out;
+}
+
+void Exposure::Commit() {
+  TreeChanged();
+  std::vector<Owned> after = Snapshot();
+  std::map<HWND, const Owned*> old;
+  for (const Owned& o : FBefore) old[o.hwnd] = &o;
+  for (Owned& now : after) {
+    auto it = old.find(now.hwnd);
+    const Owned* was = it != old.end() ? it->second : nullptr;
+    Region client = now.client;
+    Region frame = now.frame;
+    if (was != nullptr && was->windowOrigin == now.windowOrigin) {
+      // Pixels that stayed in place keep their content.
+      frame.Subtract(was->frame);
+      if (was->clientOrigin == now.clientOrigin) client.Subtract(was->client);
+    }
+    Window* w = LookUp(now.hwnd);
+    if (w == nullptr) continue;
+    if (!frame.Empty()) {
+      w->ncPending = true;
+      MarkPaintPending();
+    }
+    if (!client.Empty()) {
+      client.Translate(-std::int64_t{now.clientOrigin.X}, -std::int64_t{now.clientOrigin.Y});
+      w->update.Union(client);
+      w->erasePending = true;
+      MarkPaintPending();
+    }
+  }
+}
+
+}  // namespace vcl::win32::wm
+
+// ---- The contract with the GDI and the backends ---------------------------------------------
+
+namespace vcl::win32 {
+
+using namespace wm;
+
+bool QueryWindowSurface(HWND hwnd, bool client, SurfaceTarget& out) {
+  pixman_region32_init(&out.visible);
+  out.image = nullptr;
+  out.origin = TPoint{};
+  const Window* w = LookUp(hwnd);
+  if (w == nullptr) return false;
+  if (w->desktop) return true;
+  const Window* top = TopLevelWindow(*w);
+  out.image = top->surface;
+  out.origin = client ? ClientSurfaceOrigin(*w) : WindowSurfaceOrigin(*w);
+  Region visible = VisibleRegion(*w, client, HasStyle(*w, WS_CLIPCHILDREN));
+  pixman_region32_copy(&out.visible, visible.Raw());
+  return true;
+}
+
+HWND TopLevelOf(HWND hwnd) {
+  const Window* w = LookUp(hwnd);
+  if (w == nullptr) return nullptr;
+  return TopLevelWindow(*w)->handle;
+}
+
+void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect) {
+  const Window* w = LookUp(topLevel);
+  if (w == nullptr || !IsTopLevel(*w) || w->surface == nullptr || w->desktop) return;
+  TRect r = IntersectRects(surfaceRect, SurfaceBounds(*w));
+  if (!RectEmpty(r)) CurrentBackend().Damaged(topLevel, r);
+}
+
+}  // namespace vcl::win32
