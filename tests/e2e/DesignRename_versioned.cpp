@@ -44,6 +44,10 @@ class RenameDialog : public DeckWindow {
         };
         run({"xdotool", "search", "--sync", "--name", "^Rename$"});
         run({"xdotool", "search", "--sync", "--name", "^Rename$", "mousemove", "--window", "%1", "30", "30"});
+        // Keys go to the window under the pointer at once, but the toolkit routes them by the focus it
+        // has been told of: give the dialog the input focus and wait for it, as the other sessions do,
+        // so the first letter cannot reach the main form while the dialog's focus is still on its way.
+        run({"xdotool", "search", "--sync", "--name", "^Rename$", "windowfocus", "--sync", "%1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!text.empty()) {
           // xdotool maps each Cyrillic letter to a spare key for the time of its press and waits
