@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/Files.h"
 #include "common/FormFormats.h"
 #include "vcl/Classes.h"
 
@@ -21,12 +22,7 @@ std::vector<std::filesystem::path> CorpusFiles() {
   return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using test_files::Slurp;
 
 using form_formats::ToBinary;
 using form_formats::ToText;
@@ -36,7 +32,7 @@ TEST(Corpus, EveryFileRoundTripsStably) {
   ASSERT_GE(files.size(), 50u);
   for (const auto& path : files) {
     SCOPED_TRACE(path.filename().string());
-    const std::string binary = ToBinary(ReadFile(path));
+    const std::string binary = ToBinary(Slurp(path));
     ASSERT_EQ(binary.compare(0, 4, "TPF0"), 0);
     const std::string text = ToText(binary);
     EXPECT_EQ(ToBinary(text), binary);
@@ -49,7 +45,7 @@ TEST(Corpus, EveryFileRoundTripsStably) {
 TEST(Corpus, OurTextMatchesTheSourceLayout) {
   for (const auto& path : CorpusFiles()) {
     SCOPED_TRACE(path.filename().string());
-    std::string source = ReadFile(path);
+    std::string source = Slurp(path);
     source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());
     if (source.empty() || source.back() != '\n') source += '\n';
     EXPECT_EQ(ToText(ToBinary(source)), source);

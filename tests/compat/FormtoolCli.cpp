@@ -10,11 +10,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/Files.h"
 #include "compat/FormtoolRun.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {
+
+using test_files::Slurp;
 
 const std::string kCorpus = VCL_SOURCE_DIR "/tests/compat/corpus/";
 const std::string kDeckForm = VCL_SOURCE_DIR "/tests/groupdeck/data/deck_three_pages.dfm";

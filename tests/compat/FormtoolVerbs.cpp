@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/Files.h"
 #include "compat/FormtoolRun.h"
 
 namespace vcl::test {
 namespace {
+
+using test_files::Slurp;
 
 namespace fs = std::filesystem;
 

@@ -1,30 +1,19 @@
 #include "DeckDesignerProcess.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "common/Files.h"
+#include "common/Programs.h"
 
 namespace e2e {
-namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
+using test_files::Slurp;
 
 DesignerProcess::DesignerProcess(const std::vector<std::string>& argv, const std::string& folder)
     : FOutPath(folder + "/designer.out"), FErrPath(folder + "/designer.err") {
@@ -32,9 +21,7 @@ DesignerProcess::DesignerProcess(const std::vector<std::string>& argv, const std
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, FOutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, FErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
+  std::vector<char*> args = test_programs::ArgvOf(argv);
   pid_t pid = -1;
   if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) FPid = pid;
   posix_spawn_file_actions_destroy(&actions);
@@ -51,25 +38,14 @@ bool DesignerProcess::WaitForOutput(const std::string& text, int timeoutMs) cons
   return true;
 }
 
-std::string DesignerProcess::Output() const { return ReadAll(FOutPath); }
-std::string DesignerProcess::Errors() const { return ReadAll(FErrPath); }
+std::string DesignerProcess::Output() const { return Slurp(FOutPath); }
+std::string DesignerProcess::Errors() const { return Slurp(FErrPath); }
 
 int DesignerProcess::Stop(int timeoutMs) {
   if (FPid <= 0) return -1;
-  kill(FPid, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  int status = 0;
-  while (waitpid(FPid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(FPid, SIGKILL);
-      waitpid(FPid, &status, 0);
-      FPid = -1;
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  const int status = test_programs::StopProcess(FPid, timeoutMs);
   FPid = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return status;
 }
 
 std::string BuildFolder() {

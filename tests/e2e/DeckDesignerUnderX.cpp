@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "common/Files.h"
+#include "common/Pixels.h"
 #include "DeckDesignerProcess.h"
 #include "XScreen.h"
 #include "XSession.h"
@@ -22,18 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using vcl::testing::Image;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_files::Slurp;
 
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-vcl::TColor Rgb(vcl::TColor color) { return static_cast<vcl::TColor>(vcl::ColorToRGB(color)); }
+using test_pixels::Rgb;
 
 // The first group of each match of `pattern` in `text`, in order.
 std::vector<std::string> Captures(const std::string& text, const std::regex& pattern) {
@@ -264,7 +261,7 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   ASSERT_TRUE(designer.WaitForOutput("saved " + formPath.string())) << designer.Output() << designer.Errors();
   EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
 
-  const std::string saved = ReadText(formPath);
+  const std::string saved = Slurp(formPath);
   EXPECT_EQ(saved.rfind("object DeckForm: TDeckForm\n", 0), 0u) << saved;
   EXPECT_EQ(PageCaptions(saved), (std::vector<std::string>{"Files", "Orders", "Group3", "Group4", "Group1"}))
       << saved;
@@ -304,7 +301,7 @@ TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
       << designer.Output() << designer.Errors();
   EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
 
-  const std::string saved = ReadText(binaryPath);
+  const std::string saved = Slurp(binaryPath);
   ASSERT_EQ(saved.rfind("TPF0", 0), 0u);
   vcl::TStringStream in(saved);
   vcl::TMemoryStream text;
@@ -369,10 +366,10 @@ TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
                                           "OnMouseUp = PanelMouseDown"};
   ASSERT_EQ(HandlerLines(kHandlerForm), expected);
   // The writer puts properties in its own order; each assignment must be there.
-  std::vector<std::string> written = HandlerLines(ReadText(path)), wanted = expected;
+  std::vector<std::string> written = HandlerLines(Slurp(path)), wanted = expected;
   std::sort(written.begin(), written.end());
   std::sort(wanted.begin(), wanted.end());
-  EXPECT_EQ(written, wanted) << ReadText(path);
+  EXPECT_EQ(written, wanted) << Slurp(path);
 }
 
 // Bad forms and bad packages end the program with a clear message and exit status 1.
@@ -387,7 +384,7 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   fs::create_directories(truncated);
   fs::copy_file(build / "deckdesigner", truncated / "deckdesigner");
   fs::copy_file(build / "libvcl40.so", truncated / "libvcl40.so");
-  WriteText(truncated / "libdeckpack40.so", ReadText(build / "libdeckpack40.so").substr(0, 300));
+  WriteText(truncated / "libdeckpack40.so", Slurp(build / "libdeckpack40.so").substr(0, 300));
   WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
   WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
   const std::string good = (folder.Path() / "good.dfm").string();

@@ -1,12 +1,12 @@
 // The deck in a real window: the X server shows what the window's surface holds, the real
 // pointer hot-tracks headers, and real clicks activate groups and slide to their pages.
 #include "DeckWindow.h"
-#include "groupdeck/RenderFixture.h"
+#include "common/Pixels.h"
 
 namespace groupdeck::e2e_test {
 namespace {
 
-using render_test::Rgb;
+using test_pixels::Rgb;
 
 TEST_F(DeckWindow, ScreenShowsTheFormWhereThePlatformPutIt) {
   TRect frame;

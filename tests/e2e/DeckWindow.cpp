@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "groupdeck/RenderFixture.h"
+#include "common/Pixels.h"
 #include "win32/Internal.h"
 #include "XSession.h"
 
@@ -137,14 +137,14 @@ void DeckWindow::ClickAt(TPoint windowPoint, int button) {
 
 bool DeckWindow::LooksHot(const Image& shown, Integer index) {
   const TRect r = HeaderInterior(index);
-  return render_test::InkPixels(shown, r, deck->GetHotTrackColor(), clBtnFace) > 0 &&
-         render_test::InkPixels(shown, r, deck->GetGroupFont()->GetColor(), clBtnFace) == 0;
+  return test_pixels::InkPixels(shown, r, deck->GetHotTrackColor(), clBtnFace) > 0 &&
+         test_pixels::InkPixels(shown, r, deck->GetGroupFont()->GetColor(), clBtnFace) == 0;
 }
 
 bool DeckWindow::LooksNormal(const Image& shown, Integer index) {
   const TRect r = HeaderInterior(index);
-  return render_test::InkPixels(shown, r, deck->GetHotTrackColor(), clBtnFace) == 0 &&
-         render_test::InkPixels(shown, r, deck->GetGroupFont()->GetColor(), clBtnFace) > 0;
+  return test_pixels::InkPixels(shown, r, deck->GetHotTrackColor(), clBtnFace) == 0 &&
+         test_pixels::InkPixels(shown, r, deck->GetGroupFont()->GetColor(), clBtnFace) > 0;
 }
 
 std::string DeckWindow::DifferenceFromSurface(const Image& shown) {

@@ -11,7 +11,7 @@
 
 #include "DeckWindow.h"
 #include "groupdeck/design/GroupsEditor.h"
-#include "groupdeck/RenderFixture.h"
+#include "common/Pixels.h"
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
@@ -133,9 +133,9 @@ TEST_F(RenameDialog, TypedCyrillicNameAndEnterRenameTheHeaderOnTheScreen) {
   EXPECT_EQ(FDialogShown.Width, FDialogBounds.Width());
   // The focused edit box on the real screen: its focus dots just inside the sunken edge, and
   // the typed name's ink beside them.
-  const TColor dot = render_test::Rgb(clWindowText);
+  const TColor dot = test_pixels::Rgb(clWindowText);
   EXPECT_EQ(FDialogShown.Pixel(FEditBounds.Left + 2, FEditBounds.Top + 2), dot);
-  EXPECT_EQ(FDialogShown.Pixel(FEditBounds.Left + 3, FEditBounds.Top + 2), render_test::Rgb(clWindow));
+  EXPECT_EQ(FDialogShown.Pixel(FEditBounds.Left + 3, FEditBounds.Top + 2), test_pixels::Rgb(clWindow));
   const TRect text = FDialogShown.InkBounds(
       TRect{FEditBounds.Left + 4, FEditBounds.Top + 4, FEditBounds.Right - 4, FEditBounds.Bottom - 4},
       clWindow);

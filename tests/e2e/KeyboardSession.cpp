@@ -4,13 +4,13 @@
 #include <vcl/StdCtrls.h>
 
 #include "DeckWindow.h"
-#include "groupdeck/RenderFixture.h"
+#include "common/Pixels.h"
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
 namespace {
 
-using render_test::Rgb;
+using test_pixels::Rgb;
 
 class KeyboardSession : public DeckWindow {
  protected:

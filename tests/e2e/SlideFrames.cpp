@@ -7,14 +7,14 @@
 #include <thread>
 
 #include "DeckWindow.h"
-#include "groupdeck/RenderFixture.h"
+#include "common/Pixels.h"
 #include "XReader.h"
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
 namespace {
 
-using render_test::Rgb;
+using test_pixels::Rgb;
 
 // Reads the window's part of the screen over and over until stopped, keeping each picture that
 // differs from the one before it.

@@ -3,24 +3,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "common/Programs.h"
 
 namespace e2e {
 
-// What a finished program left behind. `status` is its exit status, or -1 when it could not be
-// started, was killed by a signal or ran out of time.
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs `argv` (argv[0] is looked up on PATH) with the process environment and waits for it at
-// most `timeoutMs`; a program still running then is killed.
-RunResult Run(const std::vector<std::string>& argv, int timeoutMs = 5000);
-
-// The full path of `name` on PATH, or "" when it is not there.
-std::string FindProgram(const std::string& name);
+// The X tools and the programs under test run through the tests' one program runner.
+using test_programs::FindProgram;
+using test_programs::Run;
+using test_programs::RunResult;
 
 // Why the tests cannot run here (a program is missing), or "" when they can. Only a missing
 // prerequisite is a reason to skip; a server that fails to start is a failure (StartError).

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/Files.h"
 #include "common/FormFormats.h"
 #include "DeckFixture.h"
 #include "vcl/StdCtrls.h"
@@ -230,12 +231,7 @@ TEST(DeckFiles, RoundTripsThroughBothFormats) {
   }
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using test_files::Slurp;
 
 // The exact text the writer produces for a small form: three pages, one disabled, one renamed,
 // a button on a page.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Pixels.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck::render_test {
@@ -68,35 +69,8 @@ class GdiFault {
   std::string FOperation;
 };
 
-inline TColor Rgb(TColor color) { return static_cast<TColor>(ColorToRGB(color)); }
-
-// Pixels of `area` that show text in `ink` over `background`: smoothed glyph edges blend the
-// two, so a pixel counts when it lies on the way from the background to the ink colour, at
-// least half way.
-inline Integer InkPixels(const vcl::testing::Image& shot, const TRect& area, TColor ink, TColor background) {
-  const COLORREF c = ColorToRGB(ink), b = ColorToRGB(background);
-  Integer count = 0;
-  for (Integer y = area.Top; y < area.Bottom; ++y) {
-    for (Integer x = area.Left; x < area.Right; ++x) {
-      const auto p = static_cast<COLORREF>(shot.Pixel(x, y));
-      double lo = 2, hi = -2;
-      bool onTheWay = true;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const int pc = static_cast<int>((p >> shift) & 0xFF), bc = static_cast<int>((b >> shift) & 0xFF);
-        const int cc = static_cast<int>((c >> shift) & 0xFF);
-        if (cc == bc) {
-          onTheWay = onTheWay && std::abs(pc - bc) <= 8;
-          continue;
-        }
-        const double a = static_cast<double>(pc - bc) / (cc - bc);
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-      }
-      if (onTheWay && hi - lo <= 0.15 && lo >= 0.5) ++count;
-    }
-  }
-  return count;
-}
+using test_pixels::InkPixels;
+using test_pixels::Rgb;
 
 inline TGdiCounts SettledGdiCounts() {
   Application->ProcessMessages();

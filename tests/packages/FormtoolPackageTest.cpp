@@ -6,15 +6,13 @@
 #include <iterator>
 #include <sstream>
 
+#include "common/Files.h"
 #include "PackageFiles.h"
 #include "tools/formtool/PackageCommands.h"
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test_files::Slurp;
 
 struct CommandRun {
   int code;

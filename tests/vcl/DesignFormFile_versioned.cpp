@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/Files.h"
 #include "vcl/DsgnIntf.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
@@ -42,12 +43,7 @@ const char* const kForm = R"(object MailForm: TMailForm
 end
 )";
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using test_files::Slurp;
 
 struct Folder {
   fs::path path = fs::temp_directory_path() / ("design_form_file_" + std::to_string(getpid()));

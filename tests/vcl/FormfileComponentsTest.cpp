@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ClassesFixture.h"
+#include "common/Files.h"
 #include "common/FormFormats.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -19,6 +20,8 @@
 
 namespace vcl::test {
 namespace {
+
+using test_files::Slurp;
 
 class TOrderForm : public TForm {
   VCL_DECLARE_CLASS(TOrderForm, TForm)
@@ -268,12 +271,6 @@ class FileTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  static std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
   // The names in `folder`, sorted.
   static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Pixels.h"
+
 namespace vcl::graphics_test {
 
-// The RGB value a colour is drawn with, as TBitmap::GetPixel reports it.
-inline TColor Rgb(TColor color) { return static_cast<TColor>(ColorToRGB(color)); }
+using test_pixels::Rgb;
 
 // A bitmap of the given size filled with one colour.
 inline void Fill(TBitmap& bitmap, Integer width, Integer height, TColor color) {

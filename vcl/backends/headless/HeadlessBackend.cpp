@@ -25,8 +25,10 @@ class HeadlessBackend final : public Backend {
   }
 };
 
-}  // namespace
-
 Backend* CreateHeadlessBackend() { return new HeadlessBackend; }
+
+const BackendRegistration gRegistration("headless", CreateHeadlessBackend);
+
+}  // namespace
 
 }  // namespace vcl::win32

@@ -12,8 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "win32/WindowTable.h"
-
 namespace vcl::win32::sdl {
 namespace {
 
@@ -105,8 +103,7 @@ void SdlBackend::Shown(HWND topLevel, bool visible) {
     SDL_HideWindow(p.window);
     return;
   }
-  // Read directly: WM_GETTEXT would run a window procedure in the middle of ShowWindow.
-  if (const wm::Window* w = wm::LookUp(topLevel)) SDL_SetWindowTitle(p.window, w->text.c_str());
+  SDL_SetWindowTitle(p.window, WindowTitle(topLevel).c_str());
   SDL_ShowWindow(p.window);
   p.dirty = true;
   p.damage = TRect{0, 0, pixman_image_get_width(p.surface), pixman_image_get_height(p.surface)};
@@ -187,6 +184,7 @@ String SdlBackend::GetClipboardText() {
 }  // namespace vcl::win32::sdl
 
 namespace vcl::win32 {
+namespace {
 
 Backend* CreateSdlBackend() {
   // Without an explicit driver SDL falls back to an offscreen one when no display answers.
@@ -211,4 +209,7 @@ Backend* CreateSdlBackend() {
   return new sdl::SdlBackend;
 }
 
+const BackendRegistration gRegistration("sdl", CreateSdlBackend);
+
+}  // namespace
 }  // namespace vcl::win32

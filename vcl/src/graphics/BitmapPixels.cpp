@@ -3,7 +3,7 @@
 
 #include <pixman.h>
 
-#include "win32/GdiBitmap.h"
+#include "win32/Internal.h"
 
 namespace vcl::graphics {
 

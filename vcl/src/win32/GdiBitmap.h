@@ -4,6 +4,7 @@
 #include <pixman.h>
 
 #include "win32/GdiObjects.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 
@@ -17,10 +18,6 @@ struct Bitmap final : GdiObject {
   pixman_image_t* image;
   Integer width, height;
 };
-
-// The pixels of a bitmap, for readers such as PNG export. nullptr for a stale handle or a
-// 0 x 0 bitmap. The image stays owned by the bitmap.
-pixman_image_t* BitmapImage(HBITMAP bitmap);
 
 // The 1 x 1 stock bitmap that a memory DC holds while no bitmap of its own is selected.
 HBITMAP DefaultMemoryBitmap();

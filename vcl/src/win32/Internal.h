@@ -38,12 +38,20 @@ HWND TopLevelOf(HWND hwnd);
 // Tells the backend that a part of a top-level surface changed (surface coordinates).
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect);
 
+// The window's text as stored, read without WM_GETTEXT (no window procedure runs, so a backend
+// may ask in the middle of ShowWindow); "" for a stale handle.
+String WindowTitle(HWND hwnd);
+
 // ---- Provided by the GDI (Gdi*.cpp) --------------------------------------------------------
 
 // A DC that draws into a window's surface. `extraClip` (surface coordinates, may be null) is
 // intersected with the visible part: BeginPaint passes the update region here.
 HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extraClip);
 void DestroyWindowSurfaceDC(HDC dc);
+
+// The pixels of a bitmap, for readers such as PNG export. nullptr for a stale handle or a
+// 0 x 0 bitmap. The image stays owned by the bitmap.
+pixman_image_t* BitmapImage(HBITMAP bitmap);
 
 // Region handles and their pixman data (device coordinates). nullptr for a stale handle.
 pixman_region32_t* RegionData(HRGN rgn);
@@ -74,11 +82,22 @@ class Backend {
   String FClipboard;
 };
 
+// Makes a backend; nullptr when it cannot start here (no display answers).
+using BackendFactory = Backend* (*)();
+
+// Each backend adds its factory under its Name() when the library starts, with a static
+// BackendRegistration in its own file; the window manager never names a backend's code. A name
+// registered twice keeps its first factory.
+void RegisterBackend(const char* name, BackendFactory factory);
+BackendFactory FindBackend(const char* name);  // nullptr when none is registered under `name`
+
+struct BackendRegistration {
+  BackendRegistration(const char* name, BackendFactory factory) { RegisterBackend(name, factory); }
+};
+
 // The backend in use: VCL_BACKEND (sdl or headless), default sdl when a display is present
-// and SDL2 was built, else headless. Created on first use.
+// and the sdl backend is registered, else headless. Created on first use.
 Backend& CurrentBackend();
-Backend* CreateHeadlessBackend();
-Backend* CreateSdlBackend();  // nullptr when SDL2 was not built or cannot start
 
 // Input from a backend or from vcl::testing: a pointer event at a position in the client
 // coordinates of a top-level window. The window manager hit-tests it (WM_NCHITTEST chain,

@@ -1,0 +1,46 @@
+// The backends add themselves to the platform's registry; the window manager finds them only
+// there, so a backend whose registration is lost (a file left out of the library) shows here.
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "win32/Internal.h"
+
+namespace vcl::win32 {
+namespace {
+
+Backend* NoBackend() { return nullptr; }
+
+TEST(WindowBackend, EachBuiltBackendIsRegisteredUnderItsName) {
+  BackendFactory headless = FindBackend("headless");
+  ASSERT_NE(headless, nullptr);
+#ifdef VCL_HAVE_SDL
+  EXPECT_NE(FindBackend("sdl"), nullptr);
+#else
+  EXPECT_EQ(FindBackend("sdl"), nullptr);
+#endif
+  EXPECT_EQ(FindBackend("wayland"), nullptr);
+
+  // A second registration under a taken name does not replace the backend's own factory.
+  RegisterBackend("headless", NoBackend);
+  EXPECT_EQ(FindBackend("headless"), headless);
+}
+
+TEST(WindowBackend, TheSuiteRunsOnTheHeadlessBackend) {
+  // ctest sets VCL_BACKEND=headless for every test binary.
+  EXPECT_STREQ(CurrentBackend().Name(), "headless");
+}
+
+class WindowTitleTest : public wmtest::WindowTest {};
+
+TEST_F(WindowTitleTest, IsTheStoredTextAndRunsNoWindowProcedure) {
+  HWND top = Create(WS_POPUP, {0, 0, 50, 50});
+  ASSERT_TRUE(SetWindowTextA(top, "Заказы"));
+  log().clear();
+  EXPECT_EQ(WindowTitle(top), "Заказы");
+  EXPECT_TRUE(log().empty());
+  DestroyWindow(top);
+  EXPECT_EQ(WindowTitle(top), "");
+}
+
+}  // namespace
+}  // namespace vcl::win32
