@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "graphics/OffscreenGdi.h"
-#include "graphics/Saturate.h"
 #include "vcl/Graphics.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -138,7 +138,7 @@ void TCanvas::TextOut(Integer x, Integer y, const String& text) {
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
   TextOutA(dc, x, y, text.data(), length);
   // The pen ends after the text, as the classic canvas leaves it.
-  MoveTo(graphics::SatAdd(x, TextWidth(text)), y);
+  MoveTo(SatAdd(x, TextWidth(text)), y);
 }
 
 void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& text) {
