@@ -1,46 +1,27 @@
 // Every rectangle of the deck: header thickness, header rectangles, the page rectangle between
 // the two stacks, and the header under a point. Arithmetic runs in 64 bits and saturates to
 // the 32-bit range, so any GroupHeight or size gives a defined rectangle.
+#include <vcl/GdiScopes.h>
+#include <vcl/Saturate.h>
+
 #include <algorithm>
 #include <limits>
 
 #include "groupdeck/deck/GroupDeck.h"
-#include "groupdeck/deck/ScopedDC.h"
 
 namespace groupdeck {
 
 namespace {
 
-TRect SaturatedRect(Int64 left, Int64 top, Int64 right, Int64 bottom) {
-  return Rect(SaturateInteger(left), SaturateInteger(top), SaturateInteger(right), SaturateInteger(bottom));
-}
-
 Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low; }
-
-class SelectedObject {
- public:
-  SelectedObject(HDC dc, HGDIOBJ obj) : FDc(dc), FPrevious(SelectObject(dc, obj)) {}
-  ~SelectedObject() {
-    try {
-      SelectObject(FDc, FPrevious);
-    } catch (...) {  // a destructor must not throw; releasing the DC deselects it anyway
-    }
-  }
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-
- private:
-  HDC FDc;
-  HGDIOBJ FPrevious;
-};
 
 }  // namespace
 
 Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
   if (font == nullptr) throw EdeckException("GetFontHeight needs a font");
   // Measured on the screen, not on the control's own DC.
-  ScopedDC screen(nullptr, GetDC(nullptr));  // given back on every path
-  SelectedObject selected(screen.Get(), font->GetHandle());
+  const ScopedDC screen(nullptr, GetDC(nullptr));  // given back on every path
+  const SelectedObject selected(screen.Get(), font->GetHandle());
   TEXTMETRICA metrics;
   GetTextMetricsA(screen.Get(), &metrics);
   return metrics.tmHeight;
@@ -48,7 +29,7 @@ Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
 
 Integer TCustomGroupDeck::GetGroupHeight() {
   if (FGroupHeight != 0) return FGroupHeight;
-  return SaturateInteger(static_cast<Int64>(GetFontHeight(FGroupFont)) + 4);
+  return SatAdd(GetFontHeight(FGroupFont), 4);
 }
 
 void TCustomGroupDeck::SetGroupHeight(Integer value) {
@@ -106,10 +87,11 @@ Integer TCustomGroupDeck::GetGroupAtPos(const TPoint& p) {
     // inside the control. Headers are drawn in index order, so where they overlap the later
     // one is what shows.
     if (FGroupHeight <= 0) return -1;
-    if (p.X < 0 || p.X >= GetWidth() || p.Y < 0 || p.Y >= GetHeight()) return -1;
+    const TRect control = Rect(0, 0, GetWidth(), GetHeight());
+    if (!PtInRect(&control, p)) return -1;
     for (Integer i = GetGroupCount() - 1; i >= 0; --i) {
       const TRect r = GetGroupRect(i);
-      if (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom) return i;
+      if (PtInRect(&r, p)) return i;
     }
     return -1;
   } catch (...) {

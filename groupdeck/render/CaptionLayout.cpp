@@ -35,10 +35,6 @@ TPoint TurnedCaptionOffset(const TRect& interior, Integer fontHeight, Integer le
   return Point(SaturateInteger(xo + fontHeight), SaturateInteger(yo - 4));
 }
 
-TPoint OffsetPoint(TPoint corner, TPoint offset) {
-  return Point(SaturateInteger(Int64{corner.X} + offset.X), SaturateInteger(Int64{corner.Y} + offset.Y));
-}
-
 LOGFONTA TurnedCaptionFont(const TFont& font) {
   LOGFONTA lf;
   const TFontStyles style = font.GetStyle();

@@ -21,9 +21,6 @@ TRect DisabledCaptionFill(const TRect& textRect);
 TPoint TurnedCaptionOffset(const TRect& interior, Integer fontHeight, Integer length,
                            TGroupJustification justification);
 
-// `corner` moved by `offset`, saturating.
-TPoint OffsetPoint(TPoint corner, TPoint offset);
-
 // The font of a turned caption, built from the group font.
 LOGFONTA TurnedCaptionFont(const TFont& font);
 

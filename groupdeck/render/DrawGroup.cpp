@@ -1,5 +1,8 @@
 // One group header: a raised button face on the control's canvas and the caption, upright or
 // turned, written on the window's DC.
+#include <vcl/GdiScopes.h>
+#include <vcl/Saturate.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -8,54 +11,6 @@
 
 namespace groupdeck {
 namespace {
-
-// The window DC of one header drawing and what gets selected into it. Whatever was taken is
-// given back when the drawing ends, also when it ends with an exception.
-class CaptionDC {
- public:
-  explicit CaptionDC(HWND wnd) : FWnd(wnd), FDc(GetWindowDC(wnd)) {}
-  CaptionDC(const CaptionDC&) = delete;
-  CaptionDC& operator=(const CaptionDC&) = delete;
-  ~CaptionDC() {
-    // A destructor must not throw; a failing clean-up call cannot be reported from here. The
-    // DC goes before the turned font: a font still selected (its deselection failed) cannot be
-    // deleted, but once the DC is released nothing holds it.
-    try {
-      if (FFontReplaced) SelectObject(FDc, FOldFont);
-    } catch (...) {
-    }
-    try {
-      ReleaseDC(FWnd, FDc);
-    } catch (...) {
-    }
-    try {
-      if (FTurnedFont != nullptr) DeleteObject(FTurnedFont);
-    } catch (...) {
-    }
-  }
-
-  HDC Get() const { return FDc; }
-
-  void SelectFont(HFONT font) {
-    HGDIOBJ old = SelectObject(FDc, font);
-    if (!FFontReplaced) {
-      FOldFont = old;
-      FFontReplaced = true;
-    }
-  }
-
-  void SelectTurnedFont(const LOGFONTA& lf) {
-    FTurnedFont = CreateFontIndirectA(&lf);
-    SelectFont(FTurnedFont);
-  }
-
- private:
-  HWND FWnd;
-  HDC FDc;
-  HGDIOBJ FOldFont = nullptr;
-  bool FFontReplaced = false;
-  HFONT FTurnedFont = nullptr;
-};
 
 // The greyed look of a disabled header, in this order: a clear brush, the caption colour, then
 // the fill colour (which makes the brush solid again for the fill that follows).
@@ -101,7 +56,14 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
   // A deck not placed on anything has no window to draw on yet (captions set before SetParent);
   // its headers are drawn by the first paint once it has one.
   if (!HandleAllocated() && GetParent() == nullptr) return;
-  CaptionDC dc(GetHandle());
+  // The window DC and the caption's font are given back when the drawing ends, also when it
+  // ends with an exception. The turned font is declared first so that it goes last: a font
+  // still selected (its deselection failed) cannot be deleted, but once the DC is released
+  // nothing holds it.
+  ScopedObject turnedFont;
+  const HWND wnd = GetHandle();
+  const ScopedDC dc(wnd, GetWindowDC(wnd));
+  SelectedObject font;
   SetBkMode(dc.Get(), TRANSPARENT);
   if (index < 0 || index >= GetGroupCount()) return;
 
@@ -121,7 +83,7 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
   const Integer fh = GetFontHeight(FGroupFont);
 
   if (FGroupPosition == tgVertical) {
-    dc.SelectFont(canvas->GetFont()->GetHandle());
+    font = SelectedObject(dc.Get(), canvas->GetFont()->GetHandle());
     TRect t = CaptionTextRect(r, fh);
     const UINT format = CaptionFormat(FGroupJustification);
     if (enabled) {
@@ -132,11 +94,13 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
     }
     DrawTextExA(dc.Get(), caption.c_str(), length, &t, format, nullptr);
   } else {
-    dc.SelectTurnedFont(TurnedCaptionFont(*FGroupFont));
+    const LOGFONTA lf = TurnedCaptionFont(*FGroupFont);
+    turnedFont.Reset(CreateFontIndirectA(&lf));
+    font = SelectedObject(dc.Get(), turnedFont.Get());
     TSize extent;
     GetTextExtentPointA(dc.Get(), caption.c_str(), length, &extent);
     const TPoint offset = TurnedCaptionOffset(r, fh, extent.cx, FGroupJustification);
-    TPoint origin = OffsetPoint(Point(r.Left, r.Top), offset);
+    TPoint origin = AddPoints(Point(r.Left, r.Top), offset);
     if (enabled) {
       SetTextColor(dc.Get(), ColorToRGB(FGroupFont->GetColor()));
     } else {
@@ -145,7 +109,7 @@ void TCustomGroupDeck::DrawGroup(Integer index) {
       InflateRect(&inner, -1, -1);
       canvas->FillRect(inner);
       // The offsets of the full interior from the shrunk one's corner: 1 pixel right and down.
-      origin = OffsetPoint(Point(inner.Left, inner.Top), offset);
+      origin = AddPoints(Point(inner.Left, inner.Top), offset);
     }
     TextOutA(dc.Get(), origin.X, origin.Y, caption.c_str(), length);
   }

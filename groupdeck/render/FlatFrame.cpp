@@ -1,33 +1,11 @@
 // The flat frame the control draws in place of the panel border, and the window settings that
 // go with it: window styles and the colour of a disabled control.
+#include <vcl/GdiScopes.h>
+#include <vcl/Saturate.h>
+
 #include "groupdeck/deck/GroupDeck.h"
-#include "groupdeck/deck/ScopedDC.h"
 
 namespace groupdeck {
-namespace {
-
-// A region that lives for one clip selection.
-class TempRegion {
- public:
-  explicit TempRegion(const TRect& rect) : FRgn(CreateRectRgnIndirect(&rect)) {}
-  TempRegion(const TempRegion&) = delete;
-  TempRegion& operator=(const TempRegion&) = delete;
-  ~TempRegion() {
-    try {
-      if (FRgn != nullptr) DeleteObject(FRgn);
-    } catch (...) {  // a destructor cannot pass a failure on
-    }
-  }
-  HRGN Get() const { return FRgn; }
-
- private:
-  HRGN FRgn;
-};
-
-// A window far off at INT_MIN has no negation in 32 bits.
-Integer Negated(Integer value) { return SaturateInteger(-Int64{value}); }
-
-}  // namespace
 
 void TCustomGroupDeck::CreateParams(TCreateParams& params) {
   inherited::CreateParams(params);
@@ -69,21 +47,22 @@ void TCustomGroupDeck::WMKillFocus(TWMKillFocus& message) {
 void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
   if (!FFlat) return;
   const HWND wnd = GetHandle();
-  ScopedDC dc(wnd, GetWindowDC(wnd));  // the whole window, frame included
+  const ScopedDC dc(wnd, GetWindowDC(wnd));  // the whole window, frame included
   if (region != 0) {
     TRect windowRect;
     GetWindowRect(wnd, &windowRect);
     // WM_NCPAINT passes 1 for the whole frame, which is no region handle.
     if (SelectClipRgn(dc.Get(), reinterpret_cast<HRGN>(region)) == ERROR) {
-      TempRegion whole(windowRect);
+      const ScopedObject whole(CreateRectRgnIndirect(&windowRect));
       SelectClipRgn(dc.Get(), whole.Get());
     }
-    OffsetClipRgn(dc.Get(), Negated(windowRect.Left), Negated(windowRect.Top));
+    // A window far off at INT_MIN has no negation in 32 bits.
+    OffsetClipRgn(dc.Get(), SatNeg(windowRect.Left), SatNeg(windowRect.Top));
   }
 
   TRect r;
   GetWindowRect(wnd, &r);
-  r = Rect(0, 0, SaturateInteger(Int64{r.Right} - r.Left), SaturateInteger(Int64{r.Bottom} - r.Top));
+  r = Rect(0, 0, SatSub(r.Right, r.Left), SatSub(r.Bottom, r.Top));
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   const HBRUSH window = GetSysColorBrush(COLOR_WINDOW);
   const bool hot = IsDesigning() ? GetEnabled() : (Focused() || FMouseInside);

@@ -1,5 +1,7 @@
 #include "groupdeck/render/SlidePlan.h"
 
+#include <vcl/Saturate.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -65,8 +67,7 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
   // copy from beyond the captured picture (up to 2^31 of them).
   shift = std::max<Int64>(shift, 0);
 
-  plan.Capture = Rect(SaturateInteger(r.Left), SaturateInteger(r.Top), SaturateInteger(r.Right),
-                      SaturateInteger(r.Bottom));
+  plan.Capture = SaturatedRect(r.Left, r.Top, r.Right, r.Bottom);
   plan.Shift = SaturateInteger(shift);
   const Int64 width = r.Right - r.Left;
   const Int64 height = r.Bottom - r.Top;

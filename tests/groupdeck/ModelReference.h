@@ -95,10 +95,11 @@ class DeckModel {
   // A point hits a header where that header is drawn; the later header wins where they overlap.
   Integer GroupAtPos(TPoint p) const {
     if (groupHeight <= 0) return -1;
-    if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height) return -1;
+    const TRect control = Rect(0, 0, width, height);
+    if (!PtInRect(&control, p)) return -1;
     for (Integer i = Count() - 1; i >= 0; --i) {
       const TRect r = GroupRect(i);
-      if (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom) return i;
+      if (PtInRect(&r, p)) return i;
     }
     return -1;
   }

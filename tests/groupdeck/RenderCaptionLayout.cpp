@@ -1,5 +1,6 @@
 // Caption placement and the turned caption font, computed without drawing.
 #include <gtest/gtest.h>
+#include <vcl/Saturate.h>
 
 #include <cstring>
 #include <string>
@@ -40,7 +41,7 @@ class TurnedCaptionTest : public ::testing::TestWithParam<TurnedCase> {};
 TEST_P(TurnedCaptionTest, OriginFollowsTheJustification) {
   const TRect interior = Rect(1, 1, 15, 298);
   const TPoint offset = TurnedCaptionOffset(interior, 13, 40, GetParam().justification);
-  EXPECT_EQ(OffsetPoint(Point(interior.Left, interior.Top), offset), GetParam().origin);
+  EXPECT_EQ(AddPoints(Point(interior.Left, interior.Top), offset), GetParam().origin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Justifications, TurnedCaptionTest,
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Justifications, TurnedCaptionTest,
 
 TEST(CaptionLayoutTest, DisabledTurnedCaptionKeepsTheOffsetsFromTheShrunkInterior) {
   const TPoint offset = TurnedCaptionOffset(Rect(1, 1, 15, 298), 13, 40, tjLeftText);
-  EXPECT_EQ(OffsetPoint(Point(2, 2), offset), Point(15, 255));
+  EXPECT_EQ(AddPoints(Point(2, 2), offset), Point(15, 255));
 }
 
 TEST(CaptionLayoutTest, LongTurnedCaptionStartsAboveTheHeader) {

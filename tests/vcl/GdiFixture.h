@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "vcl/GdiScopes.h"
 #include "vcl/Windows.h"
 
 namespace vcl::gdi_test {
@@ -21,28 +22,21 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 class Canvas {
  public:
   Canvas(Integer width, Integer height, COLORREF background = kWhite)
-      : FDc(CreateCompatibleDC(nullptr)), FBitmap(CreateCompatibleBitmap(FDc, width, height)) {
-    FOld = SelectObject(FDc, FBitmap);
+      : FDc(CreateCompatibleDC(nullptr)),
+        FBitmap(CreateCompatibleBitmap(FDc.Get(), width, height)),
+        FSelected(FDc.Get(), FBitmap.Get()) {
     Clear(background);
   }
-  ~Canvas() {
-    SelectObject(FDc, FOld);
-    DeleteObject(FBitmap);
-    DeleteDC(FDc);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
 
-  HDC dc() const { return FDc; }
+  HDC dc() const { return FDc.Get(); }
   Integer Width() const { return Info().bmWidth; }
   Integer Height() const { return Info().bmHeight; }
 
   // Fills the whole bitmap (within the DC's current clip).
   void Clear(COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
+    const ScopedObject brush(CreateSolidBrush(color));
     TRect all{0, 0, Width(), Height()};
-    FillRect(FDc, &all, brush);
-    DeleteObject(brush);
+    FillRect(FDc.Get(), &all, brush.Get());
   }
 
   // The raw x8r8g8b8 value of a pixel.
@@ -84,35 +78,25 @@ class Canvas {
  private:
   BITMAP Info() const {
     BITMAP bm;
-    GetObjectA(FBitmap, sizeof bm, &bm);
+    GetObjectA(FBitmap.Get(), sizeof bm, &bm);
     return bm;
   }
-  HDC FDc;
-  HBITMAP FBitmap;
-  HGDIOBJ FOld;
+  // Declared in the order they are made; they are given back in reverse.
+  ScopedMemoryDC FDc;
+  ScopedObject FBitmap;
+  SelectedObject FSelected;
 };
 
-// Creates a font for the test's lifetime.
-class ScopedFont {
- public:
-  explicit ScopedFont(const char* face, LONG height, LONG escapement = 0, LONG weight = FW_NORMAL) {
-    LOGFONTA lf;
-    lf.lfHeight = height;
-    lf.lfEscapement = escapement;
-    lf.lfWeight = weight;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    FFont = CreateFontIndirectA(&lf);
-  }
-  explicit ScopedFont(const LOGFONTA& lf) : FFont(CreateFontIndirectA(&lf)) {}
-  ~ScopedFont() { DeleteObject(FFont); }
-  ScopedFont(const ScopedFont&) = delete;
-  ScopedFont& operator=(const ScopedFont&) = delete;
-  HFONT get() const { return FFont; }
-
- private:
-  HFONT FFont;
-};
+// A font for the test's lifetime.
+inline ScopedObject TestFont(const char* face, LONG height, LONG escapement = 0, LONG weight = FW_NORMAL) {
+  LOGFONTA lf;
+  lf.lfHeight = height;
+  lf.lfEscapement = escapement;
+  lf.lfWeight = weight;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return ScopedObject(CreateFontIndirectA(&lf));
+}
 
 inline std::string Describe(const TRect& r) {
   return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Right) + ", " +

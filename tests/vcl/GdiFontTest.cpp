@@ -47,20 +47,21 @@ TEST_F(GdiFont, HeightsOfTheAliasedClassicFaces) {
                         {"Tahoma", -11, 13, 10},        {"MS Sans Serif", -16, 19, 15},
                         {"MS Sans Serif", 13, 13, 10},  {"MS Sans Serif", 0, 13, 10}};
   for (const Case& c : cases) {
-    ScopedFont font(c.face, c.height);
-    TEXTMETRICA tm = Metrics(font.get());
+    const ScopedObject font = TestFont(c.face, c.height);
+    TEXTMETRICA tm = Metrics(font.Get());
     EXPECT_EQ(tm.tmHeight, c.tmHeight) << c.face << " " << c.height;
     EXPECT_EQ(tm.tmAscent, c.tmAscent) << c.face << " " << c.height;
     EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
   }
-  ScopedFont bold("MS Sans Serif", -11, 0, FW_BOLD);
-  EXPECT_EQ(Metrics(bold.get()).tmWeight, FW_BOLD);
+  const ScopedObject bold = TestFont("MS Sans Serif", -11, 0, FW_BOLD);
+  EXPECT_EQ(Metrics(bold.Get()).tmWeight, FW_BOLD);
   EXPECT_EQ(Metrics(GetStockObject(DEFAULT_GUI_FONT)).tmHeight, 13);
 }
 
 TEST_F(GdiFont, ExtentIsTheSumOfAdvancesAlongTheBaseline) {
-  ScopedFont plain("MS Sans Serif", -11), turned("MS Sans Serif", -11, 2700), bold("Arial", -11, 0, FW_BOLD);
-  HGDIOBJ old = SelectObject(screen, plain.get());
+  const ScopedObject plain = TestFont("MS Sans Serif", -11), turned = TestFont("MS Sans Serif", -11, 2700),
+                     bold = TestFont("Arial", -11, 0, FW_BOLD);
+  HGDIOBJ old = SelectObject(screen, plain.Get());
   TSize av = Extent(screen, "AV"), a = Extent(screen, "A"), v = Extent(screen, "V");
   EXPECT_EQ(av.cx, a.cx + v.cx);  // no kerning
   EXPECT_EQ(av.cy, 13);
@@ -72,9 +73,9 @@ TEST_F(GdiFont, ExtentIsTheSumOfAdvancesAlongTheBaseline) {
   EXPECT_TRUE(GetTextExtentPoint32A(screen, "Hello, world", 12, &size));
   EXPECT_EQ(size, hello);
 
-  SelectObject(screen, turned.get());
+  SelectObject(screen, turned.Get());
   EXPECT_EQ(Extent(screen, "Hello, world"), hello);  // measured along the turned baseline
-  SelectObject(screen, bold.get());
+  SelectObject(screen, bold.Get());
   EXPECT_GT(Extent(screen, "Hello, world").cx, hello.cx);
   SelectObject(screen, old);
 }
@@ -104,11 +105,12 @@ TEST_F(GdiFont, TextOutFillsTheCellOnlyWhenOpaque) {
 }
 
 TEST_F(GdiFont, TurnedTextRunsDownwardLeftOfItsPoint) {
-  ScopedFont plainFont("MS Sans Serif", -11), turnedFont("MS Sans Serif", -11, 2700);
+  const ScopedObject plainFont = TestFont("MS Sans Serif", -11),
+                     turnedFont = TestFont("MS Sans Serif", -11, 2700);
   Canvas plain(60, 20), turned(30, 70);
   for (Canvas* c : {&plain, &turned}) {
     SetBkMode(c->dc(), TRANSPARENT);
-    SelectObject(c->dc(), c == &plain ? plainFont.get() : turnedFont.get());
+    SelectObject(c->dc(), c == &plain ? plainFont.Get() : turnedFont.Get());
   }
   const std::string text = "Tiny_g";
   TSize size = Extent(turned.dc(), text);
@@ -131,7 +133,7 @@ TEST_F(GdiFont, TurnedTextRunsDownwardLeftOfItsPoint) {
   }
   // The tops of the letters face the point, the descenders face away: the T's bar lies in the
   // columns next to the point, the g's tail (the last letter, lowest on screen) far from it.
-  TEXTMETRICA tm = Metrics(turnedFont.get());
+  TEXTMETRICA tm = Metrics(turnedFont.Get());
   auto inkIn = [&](const TRect& area) { return area.Width() * area.Height() - turned.Count(area, kWhite); };
   TRect nearPoint{at.X - 4, at.Y, at.X, at.Y + 4},
       belowBaseline{at.X - size.cy, at.Y, at.X - tm.tmAscent, at.Y + 4};
@@ -146,10 +148,10 @@ TEST_F(GdiFont, UnderlineRunsUnderTheWholeText) {
   lf.lfHeight = -11;
   lf.lfUnderline = 1;
   std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  ScopedFont font(lf);
+  const ScopedObject font(CreateFontIndirectA(&lf));
   Canvas canvas(60, 20);
   SetBkMode(canvas.dc(), TRANSPARENT);
-  HGDIOBJ old = SelectObject(canvas.dc(), font.get());
+  HGDIOBJ old = SelectObject(canvas.dc(), font.Get());
   TSize size = Extent(canvas.dc(), "a b");
   TEXTMETRICA tm;
   GetTextMetricsA(canvas.dc(), &tm);

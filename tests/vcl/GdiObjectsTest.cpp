@@ -66,7 +66,7 @@ TEST(GdiObjects, CountsReturnToBaselineAndLeaveStockOut) {
   HRGN rgn = CreateRectRgn(0, 0, 4, 4);
   HPEN pen = CreatePen(PS_DASH, 1, 0);
   HBRUSH brush = CreateSolidBrush(0);
-  ScopedFont font("MS Sans Serif", -11);
+  const ScopedObject font = TestFont("MS Sans Serif", -11);
   TGdiCounts during = GetGdiCounts();
   EXPECT_EQ(during.DCs, before.DCs + 2);
   EXPECT_EQ(during.Bitmaps, before.Bitmaps + 1);
@@ -77,7 +77,7 @@ TEST(GdiObjects, CountsReturnToBaselineAndLeaveStockOut) {
 
   // Using them creates nothing that stays behind.
   HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  HGDIOBJ oldFont = SelectObject(memory, font.get());
+  HGDIOBJ oldFont = SelectObject(memory, font.Get());
   SelectClipRgn(memory, rgn);
   TextOutA(memory, 0, 0, "abc", 3);
   TRect r{0, 0, 8, 8};
@@ -198,9 +198,9 @@ TEST(GdiObjects, FontKeepsItsDescription) {
   in.lfCharSet = RUSSIAN_CHARSET;
   in.lfOutPrecision = OUT_TT_ONLY_PRECIS;
   std::memset(in.lfFaceName, 'x', sizeof in.lfFaceName);  // not terminated: must be cut, not overrun
-  ScopedFont font(in);
+  const ScopedObject font(CreateFontIndirectA(&in));
   LOGFONTA out;
-  ASSERT_EQ(GetObjectA(font.get(), sizeof out, &out), static_cast<Integer>(sizeof out));
+  ASSERT_EQ(GetObjectA(font.Get(), sizeof out, &out), static_cast<Integer>(sizeof out));
   EXPECT_EQ(out.lfEscapement, 2700);
   EXPECT_EQ(out.lfOutPrecision, OUT_TT_ONLY_PRECIS);
   EXPECT_EQ(out.lfCharSet, RUSSIAN_CHARSET);

@@ -16,8 +16,8 @@ using namespace gdi_test;
 
 class GdiTextScripts : public ::testing::Test {
  protected:
-  GdiTextScripts() : canvas(400, 40), font("MS Sans Serif", -13) {
-    old = SelectObject(canvas.dc(), font.get());
+  GdiTextScripts() : canvas(400, 40), font(TestFont("MS Sans Serif", -13)) {
+    old = SelectObject(canvas.dc(), font.Get());
     SetBkMode(canvas.dc(), TRANSPARENT);
   }
   ~GdiTextScripts() override { SelectObject(canvas.dc(), old); }
@@ -60,7 +60,7 @@ class GdiTextScripts : public ::testing::Test {
   }
 
   Canvas canvas;
-  ScopedFont font;
+  ScopedObject font;
   HGDIOBJ old;
 };
 

@@ -6,20 +6,13 @@
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
 VCL_DEFINE_CLASS(TControl, TComponent, nullptr, &detail::ControlProps)
 
 namespace detail {
-
-TPoint AddPoints(TPoint a, TPoint b) {
-  return Point(SaturateInteger(Int64{a.X} + b.X), SaturateInteger(Int64{a.Y} + b.Y));
-}
-
-TPoint SubPoints(TPoint a, TPoint b) {
-  return Point(SaturateInteger(Int64{a.X} - b.X), SaturateInteger(Int64{a.Y} - b.Y));
-}
 
 Integer ClampExtent(Integer origin, Integer extent) {
   if (extent < 0) return 0;
@@ -117,12 +110,12 @@ TPoint TControl::GetClientOrigin() {
   }
   if (FParent == nullptr) return Point(FLeft, FTop);
   TPoint origin = FParent->GetClientOrigin();
-  return detail::AddPoints(origin, Point(FLeft, FTop));
+  return AddPoints(origin, Point(FLeft, FTop));
 }
 
-TPoint TControl::ClientToScreen(TPoint pt) { return detail::AddPoints(pt, GetClientOrigin()); }
+TPoint TControl::ClientToScreen(TPoint pt) { return AddPoints(pt, GetClientOrigin()); }
 
-TPoint TControl::ScreenToClient(TPoint pt) { return detail::SubPoints(pt, GetClientOrigin()); }
+TPoint TControl::ScreenToClient(TPoint pt) { return SubPoints(pt, GetClientOrigin()); }
 
 void TControl::SetVisible(bool value) {
   if (FVisible == value) return;

@@ -27,10 +27,6 @@ void FreeDeviceContextsOf(HWND hwnd);
 // back its previous state; an outer paint of the same canvas keeps its DC.
 void PaintOnCanvas(TCanvas* canvas, HDC dc, const std::function<void()>& paint);
 
-// Point sums and differences that saturate to the 32-bit range.
-TPoint AddPoints(TPoint a, TPoint b);
-TPoint SubPoints(TPoint a, TPoint b);
-
 // Keeps `origin + extent` inside 32 bits and the extent non-negative, so bounds arithmetic
 // never overflows.
 Integer ClampExtent(Integer origin, Integer extent);

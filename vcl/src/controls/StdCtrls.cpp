@@ -5,6 +5,7 @@
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Buttons.h"
+#include "vcl/GdiScopes.h"
 
 namespace vcl {
 
@@ -73,12 +74,12 @@ void TLabel::AdjustBounds() {
   if (!FAutoSize || IsLoading()) return;
   const String text = FText.empty() ? String(" ") : FText;
   TRect r{0, 0, 0, 0};
-  HDC dc = GetDC(nullptr);
-  if (dc == nullptr) return;
-  HGDIOBJ old = SelectObject(dc, FFont->GetHandle());
-  DrawTextA(dc, text.c_str(), static_cast<Integer>(text.size()), &r, DT_CALCRECT | LineFlags(text));
-  if (old != nullptr) SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  {
+    const ScopedDC dc(nullptr, GetDC(nullptr));
+    if (!dc) return;
+    const SelectedObject font(dc.Get(), FFont->GetHandle());
+    DrawTextA(dc.Get(), text.c_str(), static_cast<Integer>(text.size()), &r, DT_CALCRECT | LineFlags(text));
+  }
   Integer left = FLeft;
   if (FAlignment == taRightJustify) left = static_cast<Integer>(Int64{FLeft} + FWidth - r.Right);
   SetBounds(left, FTop, r.Right, r.Bottom);

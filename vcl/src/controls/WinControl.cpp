@@ -4,6 +4,7 @@
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -104,7 +105,7 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWi
     if (!c->FVisible) continue;  // first: hidden pages are most of a large deck's controls
     if (!allowWinControls && Is<TWinControl>(c)) continue;
     if (!allowDisabled && !c->GetEnabled()) continue;
-    const TPoint p = detail::SubPoints(pos, Point(c->FLeft, c->FTop));
+    const TPoint p = SubPoints(pos, Point(c->FLeft, c->FTop));
     const TRect r = Rect(0, 0, c->FWidth, c->FHeight);
     if (!PtInRect(&r, p)) continue;
     if (c->Perform(CM_HITTEST, 0, MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y))) == 0) continue;

@@ -2,6 +2,7 @@
 // forwarding of mouse messages to children without windows, size, focus and enabled state.
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -24,7 +25,7 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
     target = ControlAtPos(pos, false);
   }
   if (target == nullptr) return false;
-  const TPoint local = detail::SubPoints(pos, Point(target->FLeft, target->FTop));
+  const TPoint local = SubPoints(pos, Point(target->FLeft, target->FTop));
   message.Result = target->Perform(message.Msg, message.WParam,
                                    MAKELPARAM(static_cast<WORD>(local.X), static_cast<WORD>(local.Y)));
   return true;

@@ -4,46 +4,25 @@
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
+#include "vcl/GdiScopes.h"
 
 namespace vcl {
 
 namespace {
 
-// An off-screen DC with a bitmap of the given size; everything is given back on every path.
-class MemoryDC {
- public:
-  MemoryDC(HDC compatible, Integer width, Integer height)
+// An off-screen DC with a bitmap of the given size. The members end in reverse order: the
+// bitmap is put out of the DC, deleted, then the DC.
+struct OffscreenDC {
+  OffscreenDC(HDC compatible, Integer width, Integer height)
       : FDc(CreateCompatibleDC(compatible)), FBitmap(CreateCompatibleBitmap(compatible, width, height)) {
-    if (FDc != nullptr && FBitmap != nullptr) FOld = SelectObject(FDc, FBitmap);
+    if (FDc && FBitmap) FSelected = SelectedObject(FDc.Get(), FBitmap.Get());
   }
-  ~MemoryDC() {
-    if (FOld != nullptr) SelectObject(FDc, FOld);
-    if (FBitmap != nullptr) DeleteObject(FBitmap);
-    if (FDc != nullptr) DeleteDC(FDc);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  bool Ok() const { return FOld != nullptr; }
-  HDC Get() const { return FDc; }
+  bool Ok() const { return static_cast<bool>(FSelected); }
+  HDC Get() const { return FDc.Get(); }
 
- private:
-  HDC FDc;
-  HBITMAP FBitmap;
-  HGDIOBJ FOld = nullptr;
-};
-
-class SolidBrush {
- public:
-  explicit SolidBrush(TColor color) : FBrush(CreateSolidBrush(ColorToRGB(color))) {}
-  ~SolidBrush() {
-    if (FBrush != nullptr) DeleteObject(FBrush);
-  }
-  SolidBrush(const SolidBrush&) = delete;
-  SolidBrush& operator=(const SolidBrush&) = delete;
-  HBRUSH Get() const { return FBrush; }
-
- private:
-  HBRUSH FBrush;
+  ScopedMemoryDC FDc;
+  ScopedObject FBitmap;
+  SelectedObject FSelected;
 };
 
 }  // namespace
@@ -58,7 +37,7 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
   // wipe a picture that the control's Paint still means to move).
   if (!FControlStyle.Contains(csOpaque) && message.DC != nullptr) {
     TRect client = GetClientRect();
-    SolidBrush brush(FColor);
+    const ScopedObject brush(CreateSolidBrush(ColorToRGB(FColor)));
     FillRect(message.DC, &client, brush.Get());
   }
   message.Result = 1;
@@ -105,7 +84,7 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     if (control == nullptr || !control->FVisible || control->FWidth <= 0 || control->FHeight <= 0) continue;
     TRect bounds = control->GetBoundsRect(), visible;
     if (haveClip && !IntersectRect(&visible, &bounds, &clip)) continue;
-    MemoryDC mem(dc, control->FWidth, control->FHeight);
+    const OffscreenDC mem(dc, control->FWidth, control->FHeight);
     if (!mem.Ok()) continue;
     BitBlt(mem.Get(), 0, 0, control->FWidth, control->FHeight, dc, control->FLeft, control->FTop, SRCCOPY);
     const Integer left = control->FLeft, top = control->FTop, width = control->FWidth,
@@ -119,7 +98,7 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
 
 void TWinControl::PaintTo(HDC dc, Integer x, Integer y) {
   if (dc == nullptr || FWidth <= 0 || FHeight <= 0) return;
-  MemoryDC mem(dc, FWidth, FHeight);
+  const OffscreenDC mem(dc, FWidth, FHeight);
   if (!mem.Ok()) return;
   TAliveCheck alive(this);
   Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.Get()), reinterpret_cast<LPARAM>(mem.Get()));

@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "graphics/BitmapPixels.h"
-#include "graphics/ScopedGdi.h"
+#include "graphics/OffscreenGdi.h"
 #include "vcl/Graphics.h"
 
 namespace vcl {
-
-using graphics::ScopedBitmap;
-using graphics::ScopedMemoryDC;
 
 // The canvas of a bitmap draws on a memory DC of its own with the bitmap selected. The DC is
 // made on first use and lives as long as the canvas.
@@ -116,14 +113,15 @@ void TBitmap::Resize(Integer width, Integer height) {
 
 HBITMAP TBitmap::CopyPixels(Integer width, Integer height) {
   if (width <= 0 || height <= 0) return nullptr;
-  ScopedBitmap copy(width, height);
+  ScopedObject copy = graphics::NewBitmap(width, height);
   {
-    ScopedMemoryDC target(copy.Get());
+    const ScopedMemoryDC target = graphics::NewMemoryDC();
+    const SelectedObject held(target.Get(), copy.Get());
     const TRect all = Rect(0, 0, width, height);
-    ::vcl::FillRect(target.DC(), &all, GetStockObject(WHITE_BRUSH));
+    ::vcl::FillRect(target.Get(), &all, GetStockObject(WHITE_BRUSH));
     if (FHandle != nullptr) {
       HDC source = static_cast<TBitmapCanvas*>(GetCanvas())->MemoryDC();
-      BitBlt(target.DC(), 0, 0, std::min(width, FWidth), std::min(height, FHeight), source, 0, 0, SRCCOPY);
+      BitBlt(target.Get(), 0, 0, std::min(width, FWidth), std::min(height, FHeight), source, 0, 0, SRCCOPY);
     }
   }
   return copy.Release();

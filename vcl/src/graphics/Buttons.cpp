@@ -13,13 +13,11 @@
 
 #include <algorithm>
 
-#include "graphics/Saturate.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
 namespace {
-
-using graphics::SatAdd;
 
 // One edge line in a system colour. Lines are cut to the button so a tiny rectangle draws
 // nothing outside it. The stock system brushes need no clean-up.

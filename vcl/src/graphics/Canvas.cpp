@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "graphics/Saturate.h"
-#include "graphics/ScopedGdi.h"
+#include "graphics/OffscreenGdi.h"
 #include "vcl/Graphics.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -138,7 +138,7 @@ void TCanvas::TextOut(Integer x, Integer y, const String& text) {
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
   TextOutA(dc, x, y, text.data(), length);
   // The pen ends after the text, as the classic canvas leaves it.
-  MoveTo(graphics::SatAdd(x, TextWidth(text)), y);
+  MoveTo(SatAdd(x, TextWidth(text)), y);
 }
 
 void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& text) {
@@ -149,16 +149,17 @@ void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& te
   // rectangle on every side without touching the DC's own clip region.
   const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
   const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
-  graphics::ScopedBitmap bitmap(width, height);
-  graphics::ScopedMemoryDC scratch(bitmap.Get());
-  BitBlt(scratch.DC(), 0, 0, width, height, dc, rect.Left, rect.Top, SRCCOPY);
-  SelectObject(scratch.DC(), FFont->GetHandle());  // ends with the scratch DC
-  SetBkMode(scratch.DC(), TRANSPARENT);
-  SetTextColor(scratch.DC(), ColorToRGB(FFont->GetColor()));
+  const ScopedObject bitmap = graphics::NewBitmap(width, height);
+  const ScopedMemoryDC scratch = graphics::NewMemoryDC();
+  const SelectedObject held(scratch.Get(), bitmap.Get());
+  BitBlt(scratch.Get(), 0, 0, width, height, dc, rect.Left, rect.Top, SRCCOPY);
+  SelectObject(scratch.Get(), FFont->GetHandle());  // ends with the scratch DC
+  SetBkMode(scratch.Get(), TRANSPARENT);
+  SetTextColor(scratch.Get(), ColorToRGB(FFont->GetColor()));
   const auto length = static_cast<Integer>(std::min<size_t>(text.size(), 0x7FFFFFFF));
-  TextOutA(scratch.DC(), SaturateInteger(Int64{x} - rect.Left), SaturateInteger(Int64{y} - rect.Top),
+  TextOutA(scratch.Get(), SaturateInteger(Int64{x} - rect.Left), SaturateInteger(Int64{y} - rect.Top),
            text.data(), length);
-  BitBlt(dc, rect.Left, rect.Top, width, height, scratch.DC(), 0, 0, SRCCOPY);
+  BitBlt(dc, rect.Left, rect.Top, width, height, scratch.Get(), 0, 0, SRCCOPY);
 }
 
 TSize TCanvas::TextExtent(const String& text) {

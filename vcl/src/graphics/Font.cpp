@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "graphics/Saturate.h"
 #include "vcl/Graphics.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -123,11 +123,9 @@ void TFont::SetHeight(Integer height) {
   Changed();
 }
 
-Integer TFont::GetSize() const { return SaturateInteger(-Int64{MulDiv(FHeight, 72, GetPixelsPerInch())}); }
+Integer TFont::GetSize() const { return SatNeg(MulDiv(FHeight, 72, GetPixelsPerInch())); }
 
-void TFont::SetSize(Integer size) {
-  SetHeight(SaturateInteger(-Int64{MulDiv(size, GetPixelsPerInch(), 72)}));
-}
+void TFont::SetSize(Integer size) { SetHeight(SatNeg(MulDiv(size, GetPixelsPerInch(), 72))); }
 
 void TFont::SetStyle(TFontStyles style) {
   if (style == FStyle) return;

@@ -20,6 +20,7 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"SysInit", NoUnitWork, NoUnitWork},  {"System", NoUnitWork, NoUnitWork},
     {"SysUtils", NoUnitWork, NoUnitWork}, {"Streams", NoUnitWork, NoUnitWork},
     {"Classes", NoUnitWork, NoUnitWork},  {"Windows", NoUnitWork, NoUnitWork},
+    {"Saturate", NoUnitWork, NoUnitWork}, {"GdiScopes", NoUnitWork, NoUnitWork},
     {"Messages", NoUnitWork, NoUnitWork}, {"Clipbrd", NoUnitWork, NoUnitWork},
     {"Graphics", NoUnitWork, NoUnitWork}, {"Controls", NoUnitWork, NoUnitWork},
     {"ExtCtrls", NoUnitWork, NoUnitWork}, {"StdCtrls", NoUnitWork, NoUnitWork},

@@ -258,8 +258,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   bool single = (format & DT_SINGLELINE) != 0;
   bool calc = (format & DT_CALCRECT) != 0;
   Integer tabChars = params != nullptr && params->iTabLength > 0 ? params->iTabLength : 8;
-  LineBuilder builder(font, (format & DT_EXPANDTABS) != 0,
-                      SaturateInteger(std::int64_t{tabChars} * m.aveCharWidth));
+  LineBuilder builder(font, (format & DT_EXPANDTABS) != 0, SatMul(tabChars, m.aveCharWidth));
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);
   std::vector<MarkedText> paragraphs;

@@ -1,6 +1,4 @@
-// Wide, saturating coordinate arithmetic shared by the GDI sources. Coordinates handed to
-// pixman are kept well inside its 32-bit range so that its own width and height computations
-// cannot overflow.
+// Boxes and regions of the GDI sources, with coordinates clamped for pixman (ClampCoord).
 #pragma once
 
 #include <pixman.h>
@@ -9,16 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "vcl/Saturate.h"
 #include "vcl/Windows.h"
 
 namespace vcl::win32 {
-
-// Far beyond any surface, yet small enough that x2 - x1 of two clamped values fits in int32.
-constexpr std::int64_t kCoordLimit = std::int64_t{1} << 28;
-
-constexpr std::int32_t ClampCoord(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -kCoordLimit, kCoordLimit));
-}
 
 // A half-open rectangle offset by (dx, dy) and clamped for pixman. Inverted rectangles stay
 // inverted, so callers can still reject them.

@@ -31,17 +31,14 @@ BOOL CopyRect(TRect* dst, const TRect* src) {
 
 BOOL InflateRect(TRect* rect, Integer dx, Integer dy) {
   if (rect == nullptr) return FALSE;
-  *rect = TRect{SaturateInteger(std::int64_t{rect->Left} - dx), SaturateInteger(std::int64_t{rect->Top} - dy),
-                SaturateInteger(std::int64_t{rect->Right} + dx),
-                SaturateInteger(std::int64_t{rect->Bottom} + dy)};
+  *rect = SaturatedRect(Int64{rect->Left} - dx, Int64{rect->Top} - dy, Int64{rect->Right} + dx,
+                        Int64{rect->Bottom} + dy);
   return TRUE;
 }
 
 BOOL OffsetRect(TRect* rect, Integer dx, Integer dy) {
   if (rect == nullptr) return FALSE;
-  *rect = TRect{SaturateInteger(std::int64_t{rect->Left} + dx), SaturateInteger(std::int64_t{rect->Top} + dy),
-                SaturateInteger(std::int64_t{rect->Right} + dx),
-                SaturateInteger(std::int64_t{rect->Bottom} + dy)};
+  *rect = MoveRect(*rect, dx, dy);
   return TRUE;
 }
 

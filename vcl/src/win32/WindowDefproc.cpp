@@ -42,8 +42,8 @@ LRESULT HitTest(const Window& w, LPARAM lParam) {
   TRect window = MoveRect(TRect{0, 0, w.rect.Width(), w.rect.Height()}, windowOrigin);
   TPoint clientOrigin = ClientScreenOrigin(w);
   TRect client = MoveRect(TRect{0, 0, w.client.Width(), w.client.Height()}, clientOrigin);
-  if (RectContains(client, p)) return HTCLIENT;
-  if (RectContains(window, p)) return HTBORDER;
+  if (PtInRect(&client, p)) return HTCLIENT;
+  if (PtInRect(&window, p)) return HTBORDER;
   return HTNOWHERE;
 }
 

@@ -105,7 +105,7 @@ using wm::Window;
 BOOL GetWindowRect(HWND hwnd, TRect* rect) {
   const Window* w = LookUp(hwnd);
   if (w == nullptr || rect == nullptr) return FALSE;
-  *rect = wm::MoveRect(w->rect, wm::SubPoints(wm::WindowScreenOrigin(*w), {w->rect.Left, w->rect.Top}));
+  *rect = MoveRect(w->rect, SubPoints(wm::WindowScreenOrigin(*w), {w->rect.Left, w->rect.Top}));
   return TRUE;
 }
 
@@ -119,14 +119,14 @@ BOOL GetClientRect(HWND hwnd, TRect* rect) {
 BOOL ClientToScreen(HWND hwnd, TPoint* pt) {
   const Window* w = LookUp(hwnd);
   if (w == nullptr || pt == nullptr) return FALSE;
-  *pt = wm::AddPoints(*pt, wm::ClientScreenOrigin(*w));
+  *pt = AddPoints(*pt, wm::ClientScreenOrigin(*w));
   return TRUE;
 }
 
 BOOL ScreenToClient(HWND hwnd, TPoint* pt) {
   const Window* w = LookUp(hwnd);
   if (w == nullptr || pt == nullptr) return FALSE;
-  *pt = wm::SubPoints(*pt, wm::ClientScreenOrigin(*w));
+  *pt = SubPoints(*pt, wm::ClientScreenOrigin(*w));
   return TRUE;
 }
 
@@ -142,9 +142,9 @@ Integer MapWindowPoints(HWND from, HWND to, TPoint* points, UINT count) {
     if (w == nullptr) return 0;
     toOrigin = wm::ClientScreenOrigin(*w);
   }
-  TPoint delta = wm::SubPoints(fromOrigin, toOrigin);
+  TPoint delta = SubPoints(fromOrigin, toOrigin);
   if (points != nullptr) {
-    for (UINT i = 0; i < count; ++i) points[i] = wm::AddPoints(points[i], delta);
+    for (UINT i = 0; i < count; ++i) points[i] = AddPoints(points[i], delta);
   }
   return static_cast<Integer>(MAKELPARAM(static_cast<WORD>(delta.X), static_cast<WORD>(delta.Y)));
 }

@@ -31,13 +31,14 @@ TRect ScreenRect(const Window& w, bool client) {
 // search: it and its children take no input, and the caller drops the event.
 HWND HitWindow(HWND hwnd, TPoint screen, LRESULT* hit) {
   const Window* w = LookUp(hwnd);
-  if (w == nullptr || !HasStyle(*w, WS_VISIBLE) || !RectContains(ScreenRect(*w, false), screen))
-    return nullptr;
+  if (w == nullptr || !HasStyle(*w, WS_VISIBLE)) return nullptr;
+  const TRect frame = ScreenRect(*w, false), client = ScreenRect(*w, true);
+  if (!PtInRect(&frame, screen)) return nullptr;
   if (HasStyle(*w, WS_DISABLED)) {
     *hit = HTERROR;
     return hwnd;
   }
-  if (RectContains(ScreenRect(*w, true), screen)) {
+  if (PtInRect(&client, screen)) {
     std::vector<HWND> children = ShownChildren(*w);  // procedures may change the tree meanwhile
     for (HWND child : children) {
       if (HWND found = HitWindow(child, screen, hit)) return found;
@@ -167,10 +168,11 @@ HWND WindowFromPoint(TPoint screenPt) {
 HWND ChildWindowFromPoint(HWND parent, TPoint clientPt) {
   const Window* w = LookUp(parent);
   if (w == nullptr) return nullptr;
-  if (!wm::RectContains(TRect{0, 0, w->client.Width(), w->client.Height()}, clientPt)) return nullptr;
+  const TRect area{0, 0, w->client.Width(), w->client.Height()};
+  if (!PtInRect(&area, clientPt)) return nullptr;
   for (HWND h : w->children) {
     const Window* c = LookUp(h);
-    if (c != nullptr && wm::RectContains(c->rect, clientPt)) return h;
+    if (c != nullptr && PtInRect(&c->rect, clientPt)) return h;
   }
   return parent;
 }

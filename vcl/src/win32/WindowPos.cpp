@@ -124,8 +124,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
 
   bool restacked = restack && wm::Restack(*w, insertAfter);
   w->rect = newRect;
-  w->client = wm::MoveRect(oldClient, std::int64_t{newRect.Left} - oldRect.Left,
-                           std::int64_t{newRect.Top} - oldRect.Top);
+  w->client =
+      MoveRect(oldClient, std::int64_t{newRect.Left} - oldRect.Left, std::int64_t{newRect.Top} - oldRect.Top);
   if (widthChanged || heightChanged || frameChanged) {
     if (!wm::RecalcClientRect(hwnd, oldRect, oldClient)) return FALSE;
     w = LookUp(hwnd);

@@ -8,25 +8,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "vcl/Saturate.h"
 #include "vcl/Windows.h"
 
 namespace vcl::win32::wm {
 
-// Coordinates handed to pixman stay within +-2^30, so the differences it computes fit in 32 bits.
-constexpr std::int64_t kCoordLimit = std::int64_t{1} << 30;
-
-inline Integer ClampCoord(std::int64_t v) {
-  return static_cast<Integer>(std::clamp<std::int64_t>(v, -kCoordLimit, kCoordLimit));
-}
-
 inline bool RectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-
-inline TRect MoveRect(const TRect& r, std::int64_t dx, std::int64_t dy) {
-  return TRect{SaturateInteger(r.Left + dx), SaturateInteger(r.Top + dy), SaturateInteger(r.Right + dx),
-               SaturateInteger(r.Bottom + dy)};
-}
-
-inline TRect MoveRect(const TRect& r, TPoint by) { return MoveRect(r, by.X, by.Y); }
 
 inline TRect IntersectRects(const TRect& a, const TRect& b) {
   TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -39,18 +26,6 @@ inline TRect UnionRects(const TRect& a, const TRect& b) {
   if (RectEmpty(b)) return a;
   return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                std::max(a.Bottom, b.Bottom)};
-}
-
-inline bool RectContains(const TRect& r, TPoint p) {
-  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
-inline TPoint AddPoints(TPoint a, TPoint b) {
-  return TPoint{SaturateInteger(std::int64_t{a.X} + b.X), SaturateInteger(std::int64_t{a.Y} + b.Y)};
-}
-
-inline TPoint SubPoints(TPoint a, TPoint b) {
-  return TPoint{SaturateInteger(std::int64_t{a.X} - b.X), SaturateInteger(std::int64_t{a.Y} - b.Y)};
 }
 
 // A pixman region with value semantics. Empty rectangles add nothing.
