@@ -96,7 +96,8 @@ struct BackendRegistration {
 };
 
 // The backend in use: VCL_BACKEND (sdl or headless), default sdl when a display is present
-// and the sdl backend is registered, else headless. Created on first use.
+// and the sdl backend is registered, else headless. Created on first use, which must not be a
+// static initialiser: the backends register in theirs.
 Backend& CurrentBackend();
 
 // Input from a backend or from vcl::testing: a pointer event at a position in the client
