@@ -28,6 +28,7 @@ const TTypeInfo* TypeInfoGroupPosition();
 const TTypeInfo* TypeInfoGroupJustification();
 
 class TCustomGroupDeck;
+struct TDeckLayout;
 
 // The page of one group. Its caption is the control text; it is owned by its deck and is a
 // child window of it.
@@ -162,6 +163,12 @@ class TCustomGroupDeck : public TCustomPanel {
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
+
+  // The layout as the last paint cached it: headers are drawn and hit where it puts them.
+  TDeckLayout PaintedLayout() const;
+  // The layout of the current bounds and the thickness in force: the pages are aligned and the
+  // slide moves in its page rectangle.
+  TDeckLayout LiveLayout();
 
   // Keyboard navigation, called from the message table and DrawGroup.
   LRESULT KeyboardDialogCode(WPARAM key) const;      // WM_GETDLGCODE: the keys the deck keeps

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/layout/DeckLayout.h"
 #include "groupdeck/render/SlidePlan.h"
 
 namespace groupdeck {
@@ -24,8 +25,9 @@ void TCustomGroupDeck::ScrollVertical() { Slide(tgVertical); }
 void TCustomGroupDeck::Slide(TGroupPosition position) {
   const Integer prev = FPrevGroupIndex;
   const Integer active = FActiveGroupIndex;
+  const TDeckLayout layout = LiveLayout();
   const TSlidePlan plan =
-      PlanSlide(position, prev, active, FGroupHeight, FScrollSpeed, GetPageRect(), GetClientRect());
+      PlanSlide(position, prev, active, layout.GroupHeight, FScrollSpeed, layout.PageRect(), GetClientRect());
   if (FScrollSpeed == 0) FScrollSpeed = 1;
 
   // Under reduced motion the new page shows at once: no picture is taken and no step runs.
