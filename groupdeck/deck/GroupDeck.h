@@ -115,13 +115,10 @@ class TCustomGroupDeck : public TCustomPanel {
   void SetKeyboardNavigation(bool value);
   Integer GetFocusedGroupIndex() const { return FFocusedGroupIndex; }
 
-  // Read-only views of the state the drawing and the tests look at.
-  Integer GetPrevGroupIndex() const { return FPrevGroupIndex; }
+  // The header last drawn hot, -1 for none.
   Integer GetHotGroupIndex() const { return FHotGroupIndex; }
-  bool GetMouseInside() const { return FMouseInside; }
+  // The colour a disabled deck gets back when it is enabled again (what its form file stores).
   TColor GetSavedColor() const { return FSavedColor; }
-  TRect GetCachedPaintRect() const { return FPaintRect; }
-  Integer GetStoredGroupHeight() const { return FGroupHeight; }
 
  protected:
   void Loaded() override;
@@ -147,18 +144,9 @@ class TCustomGroupDeck : public TCustomPanel {
   void WMNCCalcSize(TWMNCCalcSize& message);
   void WMNCPaint(TMessage& message);
 
-  // Test hook: stores the two values a paint caches (header thickness and paint rectangle), so
-  // the geometry can be checked without painting. Only tests call it, through a subclass.
-  void SetPaintCache(Integer groupHeight, const TRect& paintRect) {
-    FGroupHeight = groupHeight;
-    FPaintRect = paintRect;
-  }
-  // Test hook: leaves a slide from `prev` pending, as an activation does until the next paint
-  // (also an index that names no group, as after groups went away in between).
-  void SetPendingSlide(Integer prev) { FPrevGroupIndex = prev; }
-
  private:
   friend class TDeckPage;
+  friend struct TGroupDeckTesting;           // the tests' access to the inner state
   void ActivateAfterRemoval(Integer index);  // DeleteGroup's activation once a page has left
   void ScrollHorizontal();
   void ScrollVertical();

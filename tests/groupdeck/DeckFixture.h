@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckTesting.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace vcl {
@@ -26,10 +27,9 @@ namespace groupdeck::test {
 // Lets geometry tests set the header thickness and paint rectangle as a paint leaves them.
 class TestDeck : public TGroupDeck {
  public:
-  using TCustomGroupDeck::SetPaintCache;
   using TGroupDeck::TGroupDeck;
   // Caches what a paint would: the effective thickness and the current paint rectangle.
-  void CacheAsPaint() { SetPaintCache(GetGroupHeight(), GetPaintRect()); }
+  void CacheAsPaint() { TGroupDeckTesting::SetPaintCache(this, GetGroupHeight(), GetPaintRect()); }
 };
 
 // Records the components that are freed while it watches them.
@@ -62,7 +62,7 @@ class ShownDeck : public ::testing::Test {
     deck->SetOnChangeActiveGroup(TNotifyEvent([this](TObject* sender) {
       ++changes;
       EXPECT_EQ(sender, deck);
-      prevAtChange.push_back(deck->GetPrevGroupIndex());
+      prevAtChange.push_back(TGroupDeckTesting::PrevGroupIndex(deck));
     }));
     Application->ProcessMessages();
   }
@@ -103,36 +103,6 @@ class ShownDeck : public ::testing::Test {
   TestDeck* deck = nullptr;
   Integer changes = 0;
   std::vector<Integer> prevAtChange;  // FPrevGroupIndex as each OnChangeActiveGroup saw it
-};
-
-// A form that is never shown: its decks have windows but are never painted, so the paint cache
-// holds exactly what a test puts there.
-class UnpaintedDecks : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = new TForm(nullptr);
-    form->SetBounds(0, 0, 400, 400);
-  }
-  void TearDown() override { delete form; }
-
-  // A 150 x 300 deck at (8, 8) with the given groups, cached as a paint with this thickness
-  // leaves it.
-  TestDeck* MakeDeck(Integer groups, Integer active, Integer thickness, TGroupPosition position = tgVertical,
-                     TBorderStyle border = bsNone) {
-    auto* deck = new TestDeck(form);
-    deck->SetParent(form);
-    deck->SetBounds(8, 8, 150, 300);
-    for (Integer i = 0; i < groups; ++i) deck->AddGroup();
-    deck->SetGroupPosition(position);
-    deck->SetBorderStyle(border);
-    deck->SetLoading(true);  // stores the index as it is, -1 included
-    deck->SetActiveGroupIndex(active);
-    deck->SetLoading(false);
-    deck->SetPaintCache(thickness, deck->GetPaintRect());
-    return deck;
-  }
-
-  TForm* form = nullptr;
 };
 
 }  // namespace groupdeck::test

@@ -33,7 +33,7 @@ TEST_F(GroupList, AddGroupActivatesOnlyTheFirst) {
   EXPECT_EQ(first->GetParent(), deck);
   EXPECT_EQ(deck->GetActiveGroupIndex(), 0);
   EXPECT_EQ(changes, 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(VisiblePages(), std::vector<Integer>{0});
   EXPECT_GT(Paints(), before);
 

@@ -107,7 +107,7 @@ TEST(DeckFiles, RoundTripsThroughBothFormats) {
            EXPECT_EQ(d->GetGroup(i)->GetParent(), d);
            EXPECT_TRUE(d->GetGroup(i)->GetName().empty());
          }
-         EXPECT_EQ(d->GetPrevGroupIndex(), -1);
+         EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(d), -1);
        }},
       {"a stored index beyond the pages",
        [](TDeckForm* f) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckTesting.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck::render_test {
@@ -23,7 +24,6 @@ class ProbeDeck : public TGroupDeck {
  public:
   using TCustomGroupDeck::CreateParams;
   using TCustomGroupDeck::Paint;
-  using TCustomGroupDeck::SetPendingSlide;
   using TGroupDeck::TGroupDeck;
 };
 

@@ -79,11 +79,11 @@ TEST_F(FlatFrameTest, RingsFollowTheMouse) {
   deck->RedrawBorder(0);
   ExpectPlain(Shot());
   MoveTo(75, 150);
-  EXPECT_TRUE(deck->GetMouseInside());
+  EXPECT_TRUE(TGroupDeckTesting::MouseInside(deck));
   ExpectHot(Shot());
   vcl::testing::PostMouseMove(form, 300, 200);
   Application->ProcessMessages();
-  EXPECT_FALSE(deck->GetMouseInside());
+  EXPECT_FALSE(TGroupDeckTesting::MouseInside(deck));
   ExpectPlain(Shot());
 }
 
