@@ -6,6 +6,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 namespace {
 
 class SelectedObject {

@@ -1,5 +1,7 @@
 // One group header: a raised button face on the control's canvas and the caption, upright or
 // turned, written on the window's DC.
+#include <vcl/Buttons.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -7,6 +9,8 @@
 #include "groupdeck/render/CaptionLayout.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 // The window DC of one header drawing and what gets selected into it. Whatever was taken is

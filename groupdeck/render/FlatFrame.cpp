@@ -4,6 +4,8 @@
 #include "groupdeck/deck/ScopedDC.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 // A region that lives for one clip selection.

@@ -1,5 +1,7 @@
 // The slide from the old active group to the new one: the old picture is captured once and
 // moved step by step on the control's canvas, without asking any page to paint.
+#include <vcl/Forms.h>
+
 #include <memory>
 
 #include "groupdeck/deck/GroupDeck.h"
@@ -7,6 +9,8 @@
 #include "groupdeck/render/SlidePlan.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 
 void TCustomGroupDeck::ScrollGroup() {
   const TAliveCheck alive(this);  // the horizontal slide processes messages

@@ -5,6 +5,8 @@
 #include <limits>
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 struct WideRect {

@@ -4,6 +4,9 @@
 #include "groupdeck/RenderFixture.h"
 
 namespace groupdeck::e2e_test {
+
+using namespace vcl;
+
 namespace {
 
 using render_test::Rgb;

@@ -6,6 +6,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class ActiveGroup : public ShownDeck {

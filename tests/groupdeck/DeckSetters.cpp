@@ -4,6 +4,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class DeckSetters : public ShownDeck {

@@ -9,6 +9,9 @@
 #include "vcl/StdCtrls.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 // A form class that counts OnChangeActiveGroup, bound through its published method.

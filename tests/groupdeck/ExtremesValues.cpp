@@ -11,6 +11,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 using render_test::ProbeDeck;

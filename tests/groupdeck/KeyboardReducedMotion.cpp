@@ -6,6 +6,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 TEST(ReducedMotion, ReadFromTheEnvironmentWhenTheApplicationIsMade) {

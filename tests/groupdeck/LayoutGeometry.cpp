@@ -6,6 +6,9 @@
 #include "groupdeck/layout/DeckLayout.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 constexpr TRect kNoBorder{8, 8, 158, 308};      // a 150 x 300 deck at (8, 8)

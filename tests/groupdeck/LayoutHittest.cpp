@@ -5,6 +5,9 @@
 #include "groupdeck/layout/DeckLayout.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 struct Probe {

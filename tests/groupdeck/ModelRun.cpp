@@ -13,6 +13,9 @@
 #include "ModelReference.h"
 
 namespace groupdeck::model {
+
+using namespace vcl;
+
 namespace {
 
 enum class Kind {

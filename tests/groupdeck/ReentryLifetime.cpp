@@ -13,6 +13,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 using render_test::ProbeDeck;

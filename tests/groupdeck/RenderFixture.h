@@ -30,20 +30,20 @@ class ProbeDeck : public TGroupDeck {
 // Records every BitBlt and FillRect while it lives.
 class GdiLog {
  public:
-  explicit GdiLog(std::function<void(const TGdiCall&)> also = {}) : FAlso(std::move(also)) {
-    SetGdiRecorder([this](const TGdiCall& call) {
+  explicit GdiLog(std::function<void(const vcl::TGdiCall&)> also = {}) : FAlso(std::move(also)) {
+    vcl::SetGdiRecorder([this](const vcl::TGdiCall& call) {
       calls.push_back(call);
       if (FAlso) FAlso(call);
     });
   }
   GdiLog(const GdiLog&) = delete;
   GdiLog& operator=(const GdiLog&) = delete;
-  ~GdiLog() { SetGdiRecorder({}); }
+  ~GdiLog() { vcl::SetGdiRecorder({}); }
 
-  std::vector<TGdiCall> calls;
+  std::vector<vcl::TGdiCall> calls;
 
  private:
-  std::function<void(const TGdiCall&)> FAlso;
+  std::function<void(const vcl::TGdiCall&)> FAlso;
 };
 
 // The failure a fault hook injects.
@@ -55,30 +55,31 @@ struct InjectedFault : std::runtime_error {
 class GdiFault {
  public:
   explicit GdiFault(std::string operation) : FOperation(std::move(operation)) {
-    SetGdiFaultHook([this](const char* op) {
+    vcl::SetGdiFaultHook([this](const char* op) {
       if (armed && FOperation == op) throw InjectedFault();
     });
   }
   GdiFault(const GdiFault&) = delete;
   GdiFault& operator=(const GdiFault&) = delete;
-  ~GdiFault() { SetGdiFaultHook({}); }
+  ~GdiFault() { vcl::SetGdiFaultHook({}); }
   bool armed = true;
 
  private:
   std::string FOperation;
 };
 
-inline TColor Rgb(TColor color) { return static_cast<TColor>(ColorToRGB(color)); }
+inline vcl::TColor Rgb(vcl::TColor color) { return static_cast<vcl::TColor>(vcl::ColorToRGB(color)); }
 
 // Pixels of `area` that show text in `ink` over `background`: smoothed glyph edges blend the
 // two, so a pixel counts when it lies on the way from the background to the ink colour, at
 // least half way.
-inline Integer InkPixels(const vcl::testing::Image& shot, const TRect& area, TColor ink, TColor background) {
-  const COLORREF c = ColorToRGB(ink), b = ColorToRGB(background);
-  Integer count = 0;
-  for (Integer y = area.Top; y < area.Bottom; ++y) {
-    for (Integer x = area.Left; x < area.Right; ++x) {
-      const auto p = static_cast<COLORREF>(shot.Pixel(x, y));
+inline vcl::Integer InkPixels(const vcl::testing::Image& shot, const vcl::TRect& area, vcl::TColor ink,
+                              vcl::TColor background) {
+  const vcl::COLORREF c = vcl::ColorToRGB(ink), b = vcl::ColorToRGB(background);
+  vcl::Integer count = 0;
+  for (vcl::Integer y = area.Top; y < area.Bottom; ++y) {
+    for (vcl::Integer x = area.Left; x < area.Right; ++x) {
+      const auto p = static_cast<vcl::COLORREF>(shot.Pixel(x, y));
       double lo = 2, hi = -2;
       bool onTheWay = true;
       for (int shift = 0; shift < 24; shift += 8) {
@@ -98,17 +99,17 @@ inline Integer InkPixels(const vcl::testing::Image& shot, const TRect& area, TCo
   return count;
 }
 
-inline TGdiCounts SettledGdiCounts() {
-  Application->ProcessMessages();
-  FreeDeviceContexts();
-  return GetGdiCounts();
+inline vcl::TGdiCounts SettledGdiCounts() {
+  vcl::Application->ProcessMessages();
+  vcl::FreeDeviceContexts();
+  return vcl::GetGdiCounts();
 }
 
 // The message a call fails with, or "" when it does not fail.
 inline std::string FailureOf(const std::function<void()>& call) {
   try {
     call();
-  } catch (const Exception& e) {
+  } catch (const vcl::Exception& e) {
     return e.Message();
   } catch (const std::exception& e) {
     return std::string("other: ") + e.what();
@@ -120,42 +121,42 @@ inline std::string FailureOf(const std::function<void()>& call) {
 class DeckOnForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = new TForm(nullptr);
+    form = new vcl::TForm(nullptr);
     form->SetBounds(0, 0, 400, 400);
     form->Show();
     deck = new ProbeDeck(form);
     deck->SetParent(form);
     deck->SetBounds(8, 8, 150, 300);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
   void TearDown() override {
-    SetGdiRecorder({});
-    SetGdiFaultHook({});
+    vcl::SetGdiRecorder({});
+    vcl::SetGdiFaultHook({});
     delete form;
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
 
-  void AddGroups(Integer count) {
-    for (Integer i = 0; i < count; ++i) deck->AddGroup();
-    Application->ProcessMessages();
+  void AddGroups(vcl::Integer count) {
+    for (vcl::Integer i = 0; i < count; ++i) deck->AddGroup();
+    vcl::Application->ProcessMessages();
   }
   vcl::testing::Image Shot() {
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
     return vcl::testing::Capture(deck);
   }
   // Form client coordinates of a point in the deck's client area (the deck has no frame).
-  void MoveTo(Integer x, Integer y) {
+  void MoveTo(vcl::Integer x, vcl::Integer y) {
     vcl::testing::PostMouseMove(form, 8 + x, 8 + y);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
-  void Click(TMouseButton button, Integer x, Integer y) {
+  void Click(vcl::TMouseButton button, vcl::Integer x, vcl::Integer y) {
     vcl::testing::PostMouseMove(form, 8 + x, 8 + y);
     vcl::testing::PostMouseDown(form, button, 8 + x, 8 + y);
     vcl::testing::PostMouseUp(form, button, 8 + x, 8 + y);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
 
-  TForm* form = nullptr;
+  vcl::TForm* form = nullptr;
   ProbeDeck* deck = nullptr;
 };
 

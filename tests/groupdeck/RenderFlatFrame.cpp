@@ -2,6 +2,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 // Window coordinates of a 150 x 300 deck. The side columns are taken at row 10 and the top

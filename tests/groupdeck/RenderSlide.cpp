@@ -5,6 +5,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 // The slide as it was drawn: the capture and then the copies and fills on the control's DC.
