@@ -3,32 +3,13 @@
 #include <limits>
 
 #include "DeckFixture.h"
-#include "groupdeck/layout/DeckLayout.h"
+#include "LayoutFixture.h"
 
 namespace groupdeck::test {
 
 using namespace vcl;
 
 namespace {
-
-constexpr TRect kNoBorder{8, 8, 158, 308};      // a 150 x 300 deck at (8, 8)
-constexpr TRect kSingleBorder{9, 9, 157, 307};  // the same with bsSingle
-
-// A 150 x 300 control whose last paint left `paint` and `thickness`.
-TDeckLayout Layout(Integer groups, Integer active, Integer thickness, TGroupPosition position = tgVertical,
-                   const TRect& paint = kNoBorder, bool flat = false) {
-  TDeckLayout layout;
-  layout.Position = position;
-  layout.GroupCount = groups;
-  layout.ActiveIndex = active;
-  layout.GroupHeight = thickness;
-  layout.EffectiveGroupHeight = thickness;
-  layout.PaintRect = paint;
-  layout.Width = 150;
-  layout.Height = 300;
-  layout.Flat = flat;
-  return layout;
-}
 
 TEST(DeckLayout, ThreeGroupsWithEachPositionBorderAndActiveGroup) {
   struct Case {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "DeckFixture.h"
-#include "groupdeck/layout/DeckLayout.h"
+#include "LayoutFixture.h"
 
 namespace groupdeck::test {
 
@@ -13,23 +13,6 @@ namespace {
 struct Probe {
   Integer x, y, group;
 };
-
-// A 150 x 300 control whose last paint left `thickness` and the paint rectangle of a deck at
-// (8, 8), or of one with a single border.
-TDeckLayout Layout(Integer groups, Integer active, Integer thickness, TGroupPosition position = tgVertical,
-                   bool singleBorder = false, bool flat = false) {
-  TDeckLayout layout;
-  layout.Position = position;
-  layout.GroupCount = groups;
-  layout.ActiveIndex = active;
-  layout.GroupHeight = thickness;
-  layout.EffectiveGroupHeight = thickness;
-  layout.PaintRect = singleBorder ? Rect(9, 9, 157, 307) : Rect(8, 8, 158, 308);
-  layout.Width = 150;
-  layout.Height = 300;
-  layout.Flat = flat;
-  return layout;
-}
 
 TEST(DeckLayoutHitTest, PointsOnAndBetweenTheHeaders) {
   struct Case {
@@ -98,13 +81,13 @@ TEST(DeckLayoutHitTest, PointsOnAndBetweenTheHeaders) {
       // The trailing header sits 2 pixels before the far edge, where it is drawn; the leading
       // stack stays.
       {"single border, vertical",
-       Layout(3, 1, 17, tgVertical, true),
+       Layout(3, 1, 17, tgVertical, kSingleBorder),
        {{10, 280, -1}, {10, 281, 2}, {10, 297, 2}, {10, 298, -1}, {10, 16, 0}, {10, 17, 1}}},
       {"single border, horizontal",
-       Layout(3, 1, 17, tgHorizontal, true),
+       Layout(3, 1, 17, tgHorizontal, kSingleBorder),
        {{130, 10, -1}, {131, 10, 2}, {147, 10, 2}, {148, 10, -1}, {16, 10, 0}, {17, 10, 1}}},
       {"flat changes no header",
-       Layout(3, 1, 17, tgVertical, false, true),
+       Layout(3, 1, 17, tgVertical, kNoBorder, true),
        {{0, 0, 0}, {149, 33, 1}, {10, 34, -1}, {10, 283, 2}}},
       // 300 pixels cannot hold three 120-pixel headers: the trailing one, drawn last, covers part
       // of the second.
