@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 VCL_DEFINE_CLASS(TDeckPage, TCustomControl, ComponentFactory<TDeckPage>, &DeckPageProps)
 
 TDeckPage::TDeckPage(TComponent* owner) : TCustomControl(owner) {

@@ -1,8 +1,12 @@
 // The control's class metadata, construction, destruction and the setters that only store a
 // value and refresh the control.
+#include <vcl/Forms.h>
+
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 
 namespace {
 

@@ -2,42 +2,41 @@
 // the leading and the trailing stack of headers, and slides from one page to the next.
 #pragma once
 
-#include <vcl/Buttons.h>
 #include <vcl/Classes.h>
 #include <vcl/Controls.h>
 #include <vcl/ExtCtrls.h>
-#include <vcl/Forms.h>
 #include <vcl/Graphics.h>
 #include <vcl/Messages.h>
 #include <vcl/SysUtils.h>
 
+#include <cstdint>
+
 namespace groupdeck {
 
-using namespace vcl;
-
 // Every error the package raises itself.
-class EdeckException : public Exception {
+class EdeckException : public vcl::Exception {
  public:
   using Exception::Exception;
 };
 
-enum TGroupPosition : Byte { tgHorizontal, tgVertical };
-enum TGroupJustification : Byte { tjLeftText, tjCenterText, tjRightText };
+enum TGroupPosition : vcl::Byte { tgHorizontal, tgVertical };
+enum TGroupJustification : vcl::Byte { tjLeftText, tjCenterText, tjRightText };
 
-const TTypeInfo* TypeInfoGroupPosition();
-const TTypeInfo* TypeInfoGroupJustification();
+const vcl::TTypeInfo* TypeInfoGroupPosition();
+const vcl::TTypeInfo* TypeInfoGroupJustification();
 
 class TCustomGroupDeck;
+struct TDeckLayout;
 
 // The page of one group. Its caption is the control text; it is owned by its deck and is a
 // child window of it.
-class TDeckPage : public TCustomControl {
+class TDeckPage : public vcl::TCustomControl {
   VCL_DECLARE_CLASS(TDeckPage, TCustomControl)
  public:
-  explicit TDeckPage(TComponent* owner);
+  explicit TDeckPage(vcl::TComponent* owner);
 
-  String GetCaption() const;
-  void SetCaption(const String& value);  // redraws the group's header
+  vcl::String GetCaption() const;
+  void SetCaption(const vcl::String& value);  // redraws the group's header
   bool GetEnabled() const override;
   void SetEnabled(bool value) override;  // moves the activation off a disabled active page
 
@@ -45,167 +44,168 @@ class TDeckPage : public TCustomControl {
   bool IsCaptionStored() const { return !GetCaption().empty(); }
 
  protected:
-  void ReadState(TReader* reader) override;  // appends itself to the deck's group list
-  void Paint() override;                     // the designer's dashed frame
-  void Dispatch(TMessage& message) override;
-  void WMNCHitTest(TWMNCHitTest& message);  // transparent at run time
+  void ReadState(vcl::TReader* reader) override;  // appends itself to the deck's group list
+  void Paint() override;                          // the designer's dashed frame
+  void Dispatch(vcl::TMessage& message) override;
+  void WMNCHitTest(vcl::TWMNCHitTest& message);  // transparent at run time
 };
 
-class TCustomGroupDeck : public TCustomPanel {
+class TCustomGroupDeck : public vcl::TCustomPanel {
   VCL_DECLARE_CLASS(TCustomGroupDeck, TCustomPanel)
  public:
-  explicit TCustomGroupDeck(TComponent* owner);
+  explicit TCustomGroupDeck(vcl::TComponent* owner);
   ~TCustomGroupDeck() override;
 
-  // Group list and activation.
-  TDeckPage* GetGroup(Integer index) const;
-  Integer GetGroupCount() const;
-  Integer GetActiveGroupIndex() const { return FActiveGroupIndex; }
-  void SetActiveGroupIndex(Integer value);
-  Integer AddGroup();
+  // Group list and activation (Groups.cpp). Every change of the active group goes through
+  // SetActiveGroupIndex, which fires OnChangeActiveGroup and repaints, sliding to the new page.
+  TDeckPage* GetGroup(vcl::Integer index) const;  // nullptr for an index that names no group
+  vcl::Integer GetGroupCount() const;
+  vcl::Integer GetActiveGroupIndex() const { return FActiveGroupIndex; }
+  void SetActiveGroupIndex(vcl::Integer value);
+  vcl::Integer AddGroup();  // the new group's index
   void DeleteGroup(TDeckPage* page);
-  void MoveGroup(Integer index1, Integer index2);
+  void MoveGroup(vcl::Integer index1, vcl::Integer index2);
   void SetEnabledPage(TDeckPage* page);
-  void RebuildGroups();
-  void ShowControl(TControl* control) override;
+  void RebuildGroups();  // realigns the pages and shows only the active one
+  void ShowControl(vcl::TControl* control) override;
 
-  // Geometry.
-  Integer GetFontHeight(TFont* font);
-  Integer GetGroupHeight();
-  void SetGroupHeight(Integer value);
-  TRect GetPaintRect();
-  TRect GetGroupRect(Integer index);
-  TRect GetPageRect();
-  Integer GetGroupAtPos(const TPoint& p);
+  // Geometry (layout/): header thickness, the paint rectangle (the bounds less the single
+  // border), the header rectangles as the last paint laid them out, the page rectangle between
+  // the stacks, and the header under a client point (-1 for none).
+  vcl::Integer GetFontHeight(vcl::TFont* font);  // measured on the screen
+  vcl::Integer GetGroupHeight();                 // the stored thickness, or the font's height + 4
+  void SetGroupHeight(vcl::Integer value);       // 0 selects the automatic thickness
+  vcl::TRect GetPaintRect();
+  vcl::TRect GetGroupRect(vcl::Integer index);  // empty for an index that names no group
+  vcl::TRect GetPageRect();
+  vcl::Integer GetGroupAtPos(const vcl::TPoint& p);
 
-  // Drawing.
+  // Drawing (render/): the two stacks of headers, one header, the slide to the new page, and
+  // the flat frame over the given region (0 for the whole frame).
   void DrawTopGroups();
   void DrawBottomGroups();
-  void DrawGroup(Integer index);
+  void DrawGroup(vcl::Integer index);
   void ScrollGroup();
   void RedrawBorder(std::intptr_t region);
 
-  // Properties.
-  TColor GetHotTrackColor() const { return FHotTrackColor; }
-  void SetHotTrackColor(TColor value);
+  // Published properties. The setters of the layout (GroupHeight, GroupPosition) rebuild the
+  // groups and repaint; HotTrack, HotTrackColor and ScrollSpeed only store.
+  vcl::TColor GetHotTrackColor() const { return FHotTrackColor; }
+  void SetHotTrackColor(vcl::TColor value);
   bool GetHotTrack() const { return FHotTrack; }
   void SetHotTrack(bool value);
   bool GetFlat() const { return FFlat; }
-  void SetFlat(bool value);
+  void SetFlat(bool value);  // the deck's own thin frame in place of the panel border
   TGroupPosition GetGroupPosition() const { return FGroupPosition; }
   void SetGroupPosition(TGroupPosition value);
   TGroupJustification GetGroupJustification() const { return FGroupJustification; }
   void SetGroupJustification(TGroupJustification value);
-  TFont* GetGroupFont() const { return FGroupFont; }
-  void SetGroupFont(TFont* value);
-  Integer GetScrollSpeed() const { return FScrollSpeed; }
-  void SetScrollSpeed(Integer value);
+  vcl::TFont* GetGroupFont() const { return FGroupFont; }
+  void SetGroupFont(vcl::TFont* value);  // copies the font, also into the control's Font
+  vcl::Integer GetScrollSpeed() const { return FScrollSpeed; }
+  void SetScrollSpeed(vcl::Integer value);  // pixels per slide step; 0 and below are ignored
 
-  const TNotifyEvent& GetOnMouseEnter() const { return FOnMouseEnter; }
-  void SetOnMouseEnter(const TNotifyEvent& ev) { FOnMouseEnter = ev; }
-  const TNotifyEvent& GetOnMouseLeave() const { return FOnMouseLeave; }
-  void SetOnMouseLeave(const TNotifyEvent& ev) { FOnMouseLeave = ev; }
-  const TNotifyEvent& GetOnChangeActiveGroup() const { return FOnChangeActiveGroup; }
-  void SetOnChangeActiveGroup(const TNotifyEvent& ev) { FOnChangeActiveGroup = ev; }
+  // Events; the sender is always the deck.
+  const vcl::TNotifyEvent& GetOnMouseEnter() const { return FOnMouseEnter; }
+  void SetOnMouseEnter(const vcl::TNotifyEvent& ev) { FOnMouseEnter = ev; }
+  const vcl::TNotifyEvent& GetOnMouseLeave() const { return FOnMouseLeave; }
+  void SetOnMouseLeave(const vcl::TNotifyEvent& ev) { FOnMouseLeave = ev; }
+  const vcl::TNotifyEvent& GetOnChangeActiveGroup() const { return FOnChangeActiveGroup; }
+  void SetOnChangeActiveGroup(const vcl::TNotifyEvent& ev) { FOnChangeActiveGroup = ev; }
 
   // Keyboard use, off by default: the deck becomes a tab stop with a focused header, which the
   // arrow keys of the position and Home/End move and Enter or Space activate (Keyboard.cpp).
   bool GetKeyboardNavigation() const { return FKeyboardNavigation; }
   void SetKeyboardNavigation(bool value);
-  Integer GetFocusedGroupIndex() const { return FFocusedGroupIndex; }
+  vcl::Integer GetFocusedGroupIndex() const { return FFocusedGroupIndex; }
 
-  // Read-only views of the state the drawing and the tests look at.
-  Integer GetPrevGroupIndex() const { return FPrevGroupIndex; }
-  Integer GetHotGroupIndex() const { return FHotGroupIndex; }
-  bool GetMouseInside() const { return FMouseInside; }
-  TColor GetSavedColor() const { return FSavedColor; }
-  TRect GetCachedPaintRect() const { return FPaintRect; }
-  Integer GetStoredGroupHeight() const { return FGroupHeight; }
+  // The header last drawn hot, -1 for none.
+  vcl::Integer GetHotGroupIndex() const { return FHotGroupIndex; }
+  // The colour a disabled deck gets back when it is enabled again (what its form file stores).
+  vcl::TColor GetSavedColor() const { return FSavedColor; }
 
  protected:
+  // The platform's virtual and dynamic operations the deck overrides.
   void Loaded() override;
-  void ReadState(TReader* reader) override;
-  void AlignControls(TControl* control, TRect& rect) override;
-  void CreateParams(TCreateParams& params) override;
+  void ReadState(vcl::TReader* reader) override;
+  void AlignControls(vcl::TControl* control, vcl::TRect& rect) override;  // the pages fill the page rectangle
+  void CreateParams(vcl::TCreateParams& params) override;
   void Paint() override;
-  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
-  void KeyDown(Word& key, TShiftState shift) override;
-  void GetChildren(TGetChildProc proc, TComponent* root) override;
-  TComponent* GetChildOwner() override;
-  void Dispatch(TMessage& message) override;
-  void Notification(TComponent* component, TOperation operation) override;
+  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, vcl::Integer x, vcl::Integer y) override;
+  void KeyDown(vcl::Word& key, vcl::TShiftState shift) override;
+  void GetChildren(vcl::TGetChildProc proc, vcl::TComponent* root) override;
+  vcl::TComponent* GetChildOwner() override;
+  void Dispatch(vcl::TMessage& message) override;
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
   // Message handlers, in the order of the message table.
-  void WMSize(TWMSize& message);
-  void CMEnabledChanged(TMessage& message);
-  void WMSetFocus(TWMSetFocus& message);
-  void WMKillFocus(TWMKillFocus& message);
-  void CMMouseEnter(TMessage& message);
-  void CMMouseLeave(TMessage& message);
-  void CMMouseMove(TMessage& message);
-  void WMNCCalcSize(TWMNCCalcSize& message);
-  void WMNCPaint(TMessage& message);
-
-  // Test hook: stores the two values a paint caches (header thickness and paint rectangle), so
-  // the geometry can be checked without painting. Only tests call it, through a subclass.
-  void SetPaintCache(Integer groupHeight, const TRect& paintRect) {
-    FGroupHeight = groupHeight;
-    FPaintRect = paintRect;
-  }
-  // Test hook: leaves a slide from `prev` pending, as an activation does until the next paint
-  // (also an index that names no group, as after groups went away in between).
-  void SetPendingSlide(Integer prev) { FPrevGroupIndex = prev; }
+  void WMSize(vcl::TWMSize& message);
+  void CMEnabledChanged(vcl::TMessage& message);
+  void WMSetFocus(vcl::TWMSetFocus& message);
+  void WMKillFocus(vcl::TWMKillFocus& message);
+  void CMMouseEnter(vcl::TMessage& message);
+  void CMMouseLeave(vcl::TMessage& message);
+  void CMMouseMove(vcl::TMessage& message);
+  void WMNCCalcSize(vcl::TWMNCCalcSize& message);
+  void WMNCPaint(vcl::TMessage& message);
 
  private:
   friend class TDeckPage;
-  void ActivateAfterRemoval(Integer index);  // DeleteGroup's activation once a page has left
+  friend struct TGroupDeckTesting;                // the tests' access to the inner state
+  void ActivateAfterRemoval(vcl::Integer index);  // DeleteGroup's activation once a page has left
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
 
+  // The layout as the last paint cached it: headers are drawn and hit where it puts them.
+  TDeckLayout PaintedLayout() const;
+  // The layout of the current bounds and the thickness in force: the pages are aligned and the
+  // slide moves in its page rectangle.
+  TDeckLayout LiveLayout();
+
   // Keyboard navigation, called from the message table and DrawGroup.
-  LRESULT KeyboardDialogCode(WPARAM key) const;      // WM_GETDLGCODE: the keys the deck keeps
-  void HeaderFocusChanged(bool gained);              // after WM_SETFOCUS and WM_KILLFOCUS
-  void FocusPressedHeader(const TMessage& message);  // WM_LBUTTONDOWN, before the click
-  void MoveHeaderFocus(Integer index);
-  void RedrawHeader(Integer index);  // with the hot look when it is the hot header
-  bool ShowsHeaderFocus(Integer index) const;
+  vcl::LRESULT KeyboardDialogCode(vcl::WPARAM key) const;  // WM_GETDLGCODE: the keys the deck keeps
+  void HeaderFocusChanged(bool gained);                    // after WM_SETFOCUS and WM_KILLFOCUS
+  void FocusPressedHeader(const vcl::TMessage& message);   // WM_LBUTTONDOWN, before the click
+  void MoveHeaderFocus(vcl::Integer index);
+  void RedrawHeader(vcl::Integer index);  // with the hot look when it is the hot header
+  bool ShowsHeaderFocus(vcl::Integer index) const;
 
   bool FHotTrack;
-  TColor FHotTrackColor;
-  TColor FSavedColor = 0;
+  vcl::TColor FHotTrackColor;
+  vcl::TColor FSavedColor = 0;
   bool FFlat = false;
-  Integer FHotGroupIndex;
+  vcl::Integer FHotGroupIndex;
   bool FMouseInside = false;
-  TNotifyEvent FOnMouseLeave;
-  TNotifyEvent FOnMouseEnter;
-  TList* FGroups = nullptr;
+  vcl::TNotifyEvent FOnMouseLeave;
+  vcl::TNotifyEvent FOnMouseEnter;
+  vcl::TList* FGroups = nullptr;
   TGroupPosition FGroupPosition;
   TGroupJustification FGroupJustification = tjLeftText;
-  TRect FPaintRect;
-  Integer FGroupHeight = 0;
-  TFont* FGroupFont = nullptr;
-  Integer FPrevGroupIndex;
-  Integer FActiveGroupIndex;
-  Integer FScrollSpeed;
-  TNotifyEvent FOnChangeActiveGroup;
+  vcl::TRect FPaintRect;
+  vcl::Integer FGroupHeight = 0;
+  vcl::TFont* FGroupFont = nullptr;
+  vcl::Integer FPrevGroupIndex;
+  vcl::Integer FActiveGroupIndex;
+  vcl::Integer FScrollSpeed;
+  vcl::TNotifyEvent FOnChangeActiveGroup;
   bool FKeyboardNavigation = false;
-  Integer FFocusedGroupIndex = -1;
+  vcl::Integer FFocusedGroupIndex = -1;
 };
 
 // The class applications and the designer use: the same behaviour, the same published table.
 class TGroupDeck : public TCustomGroupDeck {
   VCL_DECLARE_CLASS(TGroupDeck, TCustomGroupDeck)
  public:
-  explicit TGroupDeck(TComponent* owner) : TCustomGroupDeck(owner) {}
+  explicit TGroupDeck(vcl::TComponent* owner) : TCustomGroupDeck(owner) {}
 };
 
 // Whether TDeckPage has been registered by name for the form reader in this process.
 bool PageClassRegistered();
 
 // Published property tables of the package's classes (the class metadata points at them).
-const TPropList* CustomGroupDeckProps();
-const TPropList* GroupDeckProps();
-const TPropList* DeckPageProps();
+const vcl::TPropList* CustomGroupDeckProps();
+const vcl::TPropList* GroupDeckProps();
+const vcl::TPropList* DeckPageProps();
 
 }  // namespace groupdeck

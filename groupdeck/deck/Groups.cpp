@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 TDeckPage* TCustomGroupDeck::GetGroup(Integer index) const {
   if (index < 0 || index >= GetGroupCount()) return nullptr;
   return static_cast<TDeckPage*>(FGroups->Get(index));

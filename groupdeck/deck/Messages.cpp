@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 void TCustomGroupDeck::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_SIZE: {

@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 namespace {
 
 using Deck = TCustomGroupDeck;

@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 void TCustomGroupDeck::GetChildren(TGetChildProc proc, TComponent* root) {
   // Only the pages: other child controls of the deck are not written as its children.
   for (Integer i = 0; i < GetGroupCount(); ++i) proc(GetGroup(i));

@@ -8,16 +8,16 @@
 
 namespace groupdeck {
 
-class TCustomGroupsEditor : public TComponentEditor {
+class TCustomGroupsEditor : public vcl::TComponentEditor {
   VCL_DECLARE_CLASS(TCustomGroupsEditor, TComponentEditor)
  public:
   using TComponentEditor::TComponentEditor;
   // Runs verb `index` on the deck and then tells the designer the form was modified; a verb
   // whose condition does not hold changes nothing. When the deck raises, the exception goes
   // on to the designer and Modified is not sent.
-  void ExecuteVerb(Integer index) override;
-  String GetVerb(Integer index) override;  // "" outside 0..7
-  Integer GetVerbCount() override { return 8; }
+  void ExecuteVerb(vcl::Integer index) override;
+  vcl::String GetVerb(vcl::Integer index) override;  // "" outside 0..7
+  vcl::Integer GetVerbCount() override { return 8; }
 };
 
 }  // namespace groupdeck

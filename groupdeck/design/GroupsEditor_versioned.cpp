@@ -5,6 +5,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 VCL_DEFINE_CLASS(TCustomGroupsEditor, TComponentEditor, nullptr, nullptr)
 
 namespace {

@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 void Register() {
   RegisterComponents("TARVIK", {TGroupDeck::StaticClass()});
   RegisterComponentEditor(TCustomGroupDeck::StaticClass(), EditorClass<TCustomGroupsEditor>());

@@ -6,6 +6,8 @@
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 // The first enabled group met from `from` on in steps of `step` (+1 or -1), or -1. A start

@@ -4,6 +4,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 void TCustomGroupDeck::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   if (button != mbLeft) return;
   const Integer hit = GetGroupAtPos(Point(x, y));

@@ -1,21 +1,14 @@
-// Every rectangle of the deck: header thickness, header rectangles, the page rectangle between
-// the two stacks, and the header under a point. Arithmetic runs in 64 bits and saturates to
-// the 32-bit range, so any GroupHeight or size gives a defined rectangle.
+// The deck's side of its geometry: the header thickness, the paint rectangle, and the two
+// layouts the rectangles come from, the one the last paint cached and the live one.
 #include <vcl/GdiScopes.h>
 #include <vcl/Saturate.h>
 
-#include <algorithm>
-#include <limits>
-
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/layout/DeckLayout.h"
 
 namespace groupdeck {
 
-namespace {
-
-Int64 Extent(Integer low, Integer high) { return static_cast<Int64>(high) - low; }
-
-}  // namespace
+using namespace vcl;
 
 Integer TCustomGroupDeck::GetFontHeight(TFont* font) {
   if (font == nullptr) throw EdeckException("GetFontHeight needs a font");
@@ -46,54 +39,34 @@ TRect TCustomGroupDeck::GetPaintRect() {
   return r;
 }
 
-TRect TCustomGroupDeck::GetGroupRect(Integer index) {
-  const Int64 count = GetGroupCount();
-  if (index < 0 || index >= count) return TRect{};
-  // The cached values of the last paint: the trailing stack ends where the paint rectangle does.
-  const Int64 gh = FGroupHeight;
-  const Int64 i = index;
-  const bool leading = index <= FActiveGroupIndex;
-  if (FGroupPosition == tgVertical) {
-    const Int64 top = leading ? i * gh : Extent(FPaintRect.Top, FPaintRect.Bottom) - (count - i) * gh;
-    return SaturatedRect(0, top, GetWidth(), top + gh);
-  }
-  const Int64 left = leading ? i * gh : Extent(FPaintRect.Left, FPaintRect.Right) - (count - i) * gh;
-  return SaturatedRect(left, 0, left + gh, GetHeight());
+TDeckLayout TCustomGroupDeck::PaintedLayout() const {
+  TDeckLayout layout;
+  layout.Position = FGroupPosition;
+  layout.GroupCount = GetGroupCount();
+  layout.ActiveIndex = FActiveGroupIndex;
+  layout.GroupHeight = FGroupHeight;
+  layout.EffectiveGroupHeight = FGroupHeight;  // a paint stores the thickness in force here
+  layout.PaintRect = FPaintRect;
+  layout.Width = GetWidth();
+  layout.Height = GetHeight();
+  layout.Flat = FFlat;
+  return layout;
 }
 
-TRect TCustomGroupDeck::GetPageRect() {
-  const TRect paint = GetPaintRect();
-  const Int64 w = Extent(paint.Left, paint.Right);
-  const Int64 h = Extent(paint.Top, paint.Bottom);
-  const Int64 gh = GetGroupHeight();
-  const Int64 active = FActiveGroupIndex;
-  const Int64 leading = gh * (active + 1);
-  const Int64 trailing = gh * (GetGroupCount() - active - 1);
-  Int64 left = 0, top = 0, right = w, bottom = h;
-  if (FGroupPosition == tgVertical) {
-    top = leading;
-    bottom = h - trailing;
-  } else {
-    left = leading;
-    right = w - trailing;
-  }
-  const Int64 inset = FFlat ? 1 : 0;  // the flat frame takes one more pixel on each side
-  return SaturatedRect(left + inset, top + inset, right - inset, bottom - inset);
+TDeckLayout TCustomGroupDeck::LiveLayout() {
+  TDeckLayout layout = PaintedLayout();
+  layout.PaintRect = GetPaintRect();
+  layout.EffectiveGroupHeight = GetGroupHeight();  // measures the font when automatic
+  return layout;
 }
+
+TRect TCustomGroupDeck::GetGroupRect(Integer index) { return PaintedLayout().GroupRect(index); }
+
+TRect TCustomGroupDeck::GetPageRect() { return LiveLayout().PageRect(); }
 
 Integer TCustomGroupDeck::GetGroupAtPos(const TPoint& p) {
   try {
-    // A point is on a header exactly where that header is drawn: inside its rectangle and
-    // inside the control. Headers are drawn in index order, so where they overlap the later
-    // one is what shows.
-    if (FGroupHeight <= 0) return -1;
-    const TRect control = Rect(0, 0, GetWidth(), GetHeight());
-    if (!PtInRect(&control, p)) return -1;
-    for (Integer i = GetGroupCount() - 1; i >= 0; --i) {
-      const TRect r = GetGroupRect(i);
-      if (PtInRect(&r, p)) return i;
-    }
-    return -1;
+    return PaintedLayout().GroupAtPos(p);
   } catch (...) {
     throw EdeckException("Error GetGroupAtPos");
   }

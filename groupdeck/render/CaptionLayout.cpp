@@ -5,6 +5,8 @@
 #include <limits>
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {}  // namespace
 
 TRect CaptionTextRect(const TRect& interior, Integer fontHeight) {

@@ -1,5 +1,6 @@
 // One group header: a raised button face on the control's canvas and the caption, upright or
 // turned, written on the window's DC.
+#include <vcl/Buttons.h>
 #include <vcl/GdiScopes.h>
 #include <vcl/Saturate.h>
 
@@ -10,6 +11,8 @@
 #include "groupdeck/render/CaptionLayout.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 // The greyed look of a disabled header, in this order: a clear brush, the caption colour, then

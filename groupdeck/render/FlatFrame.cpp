@@ -7,6 +7,8 @@
 
 namespace groupdeck {
 
+using namespace vcl;
+
 void TCustomGroupDeck::CreateParams(TCreateParams& params) {
   inherited::CreateParams(params);
   // Drawing on the control never paints over its visible pages.

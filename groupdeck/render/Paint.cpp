@@ -1,9 +1,13 @@
 // The control's paint routine and the two stacks of headers.
+#include <vcl/Forms.h>
+
 #include <algorithm>
 
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 
 void TCustomGroupDeck::Paint() {
   try {

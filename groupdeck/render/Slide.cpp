@@ -1,11 +1,16 @@
 // The slide from the old active group to the new one: the old picture is captured once and
 // moved step by step on the control's canvas, without asking any page to paint.
+#include <vcl/Forms.h>
+
 #include <memory>
 
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/layout/DeckLayout.h"
 #include "groupdeck/render/SlidePlan.h"
 
 namespace groupdeck {
+
+using namespace vcl;
 
 void TCustomGroupDeck::ScrollGroup() {
   const TAliveCheck alive(this);  // the horizontal slide processes messages
@@ -24,8 +29,9 @@ void TCustomGroupDeck::ScrollVertical() { Slide(tgVertical); }
 void TCustomGroupDeck::Slide(TGroupPosition position) {
   const Integer prev = FPrevGroupIndex;
   const Integer active = FActiveGroupIndex;
+  const TDeckLayout layout = LiveLayout();
   const TSlidePlan plan =
-      PlanSlide(position, prev, active, FGroupHeight, FScrollSpeed, GetPageRect(), GetClientRect());
+      PlanSlide(position, prev, active, layout.GroupHeight, FScrollSpeed, layout.PageRect(), GetClientRect());
   if (FScrollSpeed == 0) FScrollSpeed = 1;
 
   // Under reduced motion the new page shows at once: no picture is taken and no step runs.

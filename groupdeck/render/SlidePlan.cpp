@@ -7,6 +7,8 @@
 #include <limits>
 
 namespace groupdeck {
+
+using namespace vcl;
 namespace {
 
 struct WideRect {

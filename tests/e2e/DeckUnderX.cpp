@@ -4,6 +4,9 @@
 #include "common/Pixels.h"
 
 namespace groupdeck::e2e_test {
+
+using namespace vcl;
+
 namespace {
 
 using test_pixels::Rgb;

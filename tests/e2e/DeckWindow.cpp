@@ -10,6 +10,9 @@
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
+
+using namespace vcl;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -15,6 +15,9 @@
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
+
+using namespace vcl;
+
 namespace {
 
 class RenameDialog : public DeckWindow {

@@ -12,6 +12,9 @@
 #include "XSession.h"
 
 namespace groupdeck::e2e_test {
+
+using namespace vcl;
+
 namespace {
 
 using test_pixels::Rgb;

@@ -6,6 +6,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class ActiveGroup : public ShownDeck {
@@ -61,7 +64,7 @@ TEST_F(ActiveGroup, RequestsFromGroupZero) {
 TEST_F(ActiveGroup, TheSlideHasRunWhenTheCallReturns) {
   deck->SetActiveGroupIndex(2);
   EXPECT_EQ(prevAtChange, std::vector<Integer>{0});
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(VisiblePages(), std::vector<Integer>{2});
 }
 
@@ -83,7 +86,7 @@ TEST_F(ActiveGroup, WhileLoadingTheIndexIsStoredUnchecked) {
   EXPECT_EQ(deck->GetActiveGroupIndex(), 1);
   deck->SetLoading(false);
   EXPECT_EQ(changes, 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(Paints(), before);
 }
 

@@ -2,6 +2,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 struct Expect {
@@ -34,11 +37,11 @@ TEST(NewDeck, StartsWithTheDocumentedDefaults) {
         {"ScrollSpeed", deck->GetScrollSpeed(), 0},
         {"ActiveGroupIndex", deck->GetActiveGroupIndex(), -1},
         {"GroupCount", deck->GetGroupCount(), 0},
-        {"PrevGroupIndex", deck->GetPrevGroupIndex(), -1},
+        {"PrevGroupIndex", TGroupDeckTesting::PrevGroupIndex(deck), -1},
         {"HotGroupIndex", deck->GetHotGroupIndex(), -1},
-        {"MouseInside", deck->GetMouseInside(), false},
+        {"MouseInside", TGroupDeckTesting::MouseInside(deck), false},
         {"SavedColor", deck->GetSavedColor(), 0},
-        {"stored GroupHeight", deck->GetStoredGroupHeight(), 0},
+        {"stored GroupHeight", TGroupDeckTesting::StoredGroupHeight(deck), 0},
         {"GroupHeight", deck->GetGroupHeight(), deck->GetFontHeight(deck->GetGroupFont()) + 4},
         {"BevelInner", deck->GetBevelInner(), bvNone},
         {"BevelOuter", deck->GetBevelOuter(), bvNone},
@@ -50,7 +53,7 @@ TEST(NewDeck, StartsWithTheDocumentedDefaults) {
         {"OnMouseEnter", deck->GetOnMouseEnter().Assigned(), false},
         {"OnMouseLeave", deck->GetOnMouseLeave().Assigned(), false},
     });
-    EXPECT_EQ(deck->GetCachedPaintRect(), TRect{});
+    EXPECT_EQ(TGroupDeckTesting::CachedPaintRect(deck), TRect{});
     TFont defaultFont;
     EXPECT_TRUE(deck->GetGroupFont()->Equals(defaultFont));
     delete deck;

@@ -5,6 +5,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class PageEnabling : public ShownDeck {

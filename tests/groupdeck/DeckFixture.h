@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckTesting.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace vcl {
@@ -26,45 +27,44 @@ namespace groupdeck::test {
 // Lets geometry tests set the header thickness and paint rectangle as a paint leaves them.
 class TestDeck : public TGroupDeck {
  public:
-  using TCustomGroupDeck::SetPaintCache;
   using TGroupDeck::TGroupDeck;
   // Caches what a paint would: the effective thickness and the current paint rectangle.
-  void CacheAsPaint() { SetPaintCache(GetGroupHeight(), GetPaintRect()); }
+  void CacheAsPaint() { TGroupDeckTesting::SetPaintCache(this, GetGroupHeight(), GetPaintRect()); }
 };
 
 // Records the components that are freed while it watches them.
-class FreeWatcher : public TComponent {
+class FreeWatcher : public vcl::TComponent {
  public:
-  FreeWatcher() : TComponent(nullptr) {}
-  void Watch(TComponent* component) { component->FreeNotification(this); }
-  bool Freed(const TComponent* component) const { return FFreed.count(component) > 0; }
+  FreeWatcher() : vcl::TComponent(nullptr) {}
+  void Watch(vcl::TComponent* component) { component->FreeNotification(this); }
+  bool Freed(const vcl::TComponent* component) const { return FFreed.count(component) > 0; }
 
  protected:
-  void Notification(TComponent* component, TOperation operation) override {
-    if (operation == opRemove) FFreed.insert(component);
-    TComponent::Notification(component, operation);
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override {
+    if (operation == vcl::opRemove) FFreed.insert(component);
+    vcl::TComponent::Notification(component, operation);
   }
 
  private:
-  std::set<const TComponent*> FFreed;
+  std::set<const vcl::TComponent*> FFreed;
 };
 
 // A shown 400 x 400 form holding a deck at (8, 8), 150 x 300.
 class ShownDeck : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = new TForm(nullptr);
+    form = new vcl::TForm(nullptr);
     form->SetBounds(0, 0, 400, 400);
     form->Show();
     deck = new TestDeck(form);
     deck->SetParent(form);
     deck->SetBounds(8, 8, 150, 300);
-    deck->SetOnChangeActiveGroup(TNotifyEvent([this](TObject* sender) {
+    deck->SetOnChangeActiveGroup(vcl::TNotifyEvent([this](vcl::TObject* sender) {
       ++changes;
       EXPECT_EQ(sender, deck);
-      prevAtChange.push_back(deck->GetPrevGroupIndex());
+      prevAtChange.push_back(TGroupDeckTesting::PrevGroupIndex(deck));
     }));
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
   void TearDown() override { delete form; }
 
@@ -75,64 +75,34 @@ class ShownDeck : public ::testing::Test {
   }
 
   // Adds groups and settles the message queue, then forgets the events so far.
-  void AddGroups(Integer count) {
-    for (Integer i = 0; i < count; ++i) deck->AddGroup();
+  void AddGroups(vcl::Integer count) {
+    for (vcl::Integer i = 0; i < count; ++i) deck->AddGroup();
     Settle();
   }
   void Settle() {
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
     changes = 0;
     prevAtChange.clear();
   }
-  Integer Paints() const { return vcl::testing::PaintCount(deck); }
+  vcl::Integer Paints() const { return vcl::testing::PaintCount(deck); }
   std::vector<std::string> Captions() const {
     std::vector<std::string> out;
-    for (Integer i = 0; i < deck->GetGroupCount(); ++i) out.push_back(deck->GetGroup(i)->GetCaption());
+    for (vcl::Integer i = 0; i < deck->GetGroupCount(); ++i) out.push_back(deck->GetGroup(i)->GetCaption());
     return out;
   }
   // Indexes of the visible pages.
-  std::vector<Integer> VisiblePages() const {
-    std::vector<Integer> out;
-    for (Integer i = 0; i < deck->GetGroupCount(); ++i)
+  std::vector<vcl::Integer> VisiblePages() const {
+    std::vector<vcl::Integer> out;
+    for (vcl::Integer i = 0; i < deck->GetGroupCount(); ++i)
       if (deck->GetGroup(i)->GetVisible()) out.push_back(i);
     return out;
   }
-  TControl* FrontChild() const { return deck->GetControl(deck->GetControlCount() - 1); }
+  vcl::TControl* FrontChild() const { return deck->GetControl(deck->GetControlCount() - 1); }
 
-  TForm* form = nullptr;
+  vcl::TForm* form = nullptr;
   TestDeck* deck = nullptr;
-  Integer changes = 0;
-  std::vector<Integer> prevAtChange;  // FPrevGroupIndex as each OnChangeActiveGroup saw it
-};
-
-// A form that is never shown: its decks have windows but are never painted, so the paint cache
-// holds exactly what a test puts there.
-class UnpaintedDecks : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = new TForm(nullptr);
-    form->SetBounds(0, 0, 400, 400);
-  }
-  void TearDown() override { delete form; }
-
-  // A 150 x 300 deck at (8, 8) with the given groups, cached as a paint with this thickness
-  // leaves it.
-  TestDeck* MakeDeck(Integer groups, Integer active, Integer thickness, TGroupPosition position = tgVertical,
-                     TBorderStyle border = bsNone) {
-    auto* deck = new TestDeck(form);
-    deck->SetParent(form);
-    deck->SetBounds(8, 8, 150, 300);
-    for (Integer i = 0; i < groups; ++i) deck->AddGroup();
-    deck->SetGroupPosition(position);
-    deck->SetBorderStyle(border);
-    deck->SetLoading(true);  // stores the index as it is, -1 included
-    deck->SetActiveGroupIndex(active);
-    deck->SetLoading(false);
-    deck->SetPaintCache(thickness, deck->GetPaintRect());
-    return deck;
-  }
-
-  TForm* form = nullptr;
+  vcl::Integer changes = 0;
+  std::vector<vcl::Integer> prevAtChange;  // FPrevGroupIndex as each OnChangeActiveGroup saw it
 };
 
 }  // namespace groupdeck::test

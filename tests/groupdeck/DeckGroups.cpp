@@ -2,6 +2,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -33,7 +36,7 @@ TEST_F(GroupList, AddGroupActivatesOnlyTheFirst) {
   EXPECT_EQ(first->GetParent(), deck);
   EXPECT_EQ(deck->GetActiveGroupIndex(), 0);
   EXPECT_EQ(changes, 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(VisiblePages(), std::vector<Integer>{0});
   EXPECT_GT(Paints(), before);
 

@@ -2,6 +2,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class DeckPageTest : public ShownDeck {};

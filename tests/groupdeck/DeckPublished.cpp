@@ -3,6 +3,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 struct Row {
@@ -129,7 +132,7 @@ TEST(DeckProperties, SettersRunThroughTheTable) {
   SetOrdProp(&deck, "GroupHeight", 23);
   EXPECT_EQ(deck.GetGroupPosition(), tgHorizontal);
   EXPECT_EQ(deck.GetScrollSpeed(), 7);
-  EXPECT_EQ(deck.GetStoredGroupHeight(), 23);
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(&deck), 23);
   EXPECT_EQ(GetOrdProp(&deck, "HotTrackColor"), static_cast<Int64>(clHighlight));
 }
 

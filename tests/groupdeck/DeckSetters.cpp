@@ -4,6 +4,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class DeckSetters : public ShownDeck {
@@ -29,9 +32,10 @@ struct SetterCase {
 
 TEST_F(DeckSetters, RebuildAndRepaintOnlyWhenTheLayoutChanges) {
   const std::vector<SetterCase> cases = {
-      {"GroupHeight unchanged", [](TCustomGroupDeck* d) { d->SetGroupHeight(d->GetStoredGroupHeight()); },
-       false, false},
-      {"GroupHeight new", [](TCustomGroupDeck* d) { d->SetGroupHeight(d->GetStoredGroupHeight() + 9); }, true,
+      {"GroupHeight unchanged",
+       [](TCustomGroupDeck* d) { d->SetGroupHeight(TGroupDeckTesting::StoredGroupHeight(d)); }, false, false},
+      {"GroupHeight new",
+       [](TCustomGroupDeck* d) { d->SetGroupHeight(TGroupDeckTesting::StoredGroupHeight(d) + 9); }, true,
        true},
       {"GroupPosition unchanged", [](TCustomGroupDeck* d) { d->SetGroupPosition(d->GetGroupPosition()); },
        false, false},

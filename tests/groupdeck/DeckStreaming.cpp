@@ -6,6 +6,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 struct StoredPage {
@@ -79,7 +82,7 @@ TEST_F(DeckStreaming, PagesComeBackInOrderWithTheStoredActiveGroup) {
   FinishLoading(read);
   EXPECT_EQ(read->GetActiveGroupIndex(), 1);
   EXPECT_EQ(Visible(read), std::vector<Integer>{1});
-  EXPECT_EQ(read->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(read), -1);
   EXPECT_EQ(changes, 0);
   const char* captions[] = {"Group1", "Group2", "Orders"};
   for (Integer i = 0; i < 3; ++i) {

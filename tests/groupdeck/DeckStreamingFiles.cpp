@@ -10,6 +10,9 @@
 #include "vcl/StdCtrls.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 // A form class that counts OnChangeActiveGroup, bound through its published method.
@@ -108,7 +111,7 @@ TEST(DeckFiles, RoundTripsThroughBothFormats) {
            EXPECT_EQ(d->GetGroup(i)->GetParent(), d);
            EXPECT_TRUE(d->GetGroup(i)->GetName().empty());
          }
-         EXPECT_EQ(d->GetPrevGroupIndex(), -1);
+         EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(d), -1);
        }},
       {"a stored index beyond the pages",
        [](TDeckForm* f) {

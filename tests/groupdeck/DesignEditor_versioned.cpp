@@ -7,6 +7,9 @@
 #include "groupdeck/design/Register.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class GroupsEditorTest : public ShownDeck {

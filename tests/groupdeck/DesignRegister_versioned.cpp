@@ -5,6 +5,9 @@
 #include "groupdeck/design/Register.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 // A deck class of an application's own, derived from the custom class.

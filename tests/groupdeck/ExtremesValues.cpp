@@ -11,6 +11,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 using render_test::ProbeDeck;
@@ -53,7 +56,7 @@ const Property kProperties[] = {
     {"ClientHeight", [](ProbeDeck* d, Integer v) { d->SetClientHeight(v); }},
     {"Bounds", [](ProbeDeck* d, Integer v) { d->SetBounds(v, v, v, v); }},
     {"MoveGroup", [](ProbeDeck* d, Integer v) { Tolerate([&] { d->MoveGroup(v, 1); }); }},
-    {"PendingSlide", [](ProbeDeck* d, Integer v) { d->SetPendingSlide(v); }},
+    {"PendingSlide", [](ProbeDeck* d, Integer v) { TGroupDeckTesting::SetPendingSlide(d, v); }},
     {"Page.Caption length",
      [](ProbeDeck* d, Integer v) {
        // Lengths are not integers the caller passes, but a very long caption reaches the
@@ -141,7 +144,7 @@ TEST_P(ExtremeValueTest, EndsConsistentWithoutAFailure) {
   deck->SetBounds(8, 8, 150, 300);
   deck->Repaint();
   EXPECT_EQ(reported, std::vector<std::string>{});
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   const Integer active = deck->GetActiveGroupIndex();
   ASSERT_GE(active, 0);
   ASSERT_LT(active, deck->GetGroupCount());

@@ -2,6 +2,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 class HotTrackTest : public DeckOnForm {

@@ -2,6 +2,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 class ClickTest : public DeckOnForm {
@@ -15,7 +18,7 @@ class ClickTest : public DeckOnForm {
       EXPECT_EQ(sender, deck);
       events.push_back("down");
       activeAtDown = deck->GetActiveGroupIndex();
-      prevAtDown = deck->GetPrevGroupIndex();
+      prevAtDown = TGroupDeckTesting::PrevGroupIndex(deck);
     }));
   }
   Integer Middle(Integer index) {
@@ -36,7 +39,7 @@ TEST_F(ClickTest, LeftClickOnAHeaderSlidesToItsGroupBeforeOnMouseDown) {
     EXPECT_EQ(button, mbLeft);
     EXPECT_EQ(y, y2);
     activeAtDown = deck->GetActiveGroupIndex();
-    prevAtDown = deck->GetPrevGroupIndex();
+    prevAtDown = TGroupDeckTesting::PrevGroupIndex(deck);
     copiesBeforeDown = 0;
     for (const TGdiCall& call : log.calls) copiesBeforeDown += call.Op == TGdiCall::kBitBlt ? 1 : 0;
   }));
@@ -103,7 +106,7 @@ TEST_P(NestedClickTest, ClickQueuedDuringASlideIsHandledInsideIt) {
   const TPoint second = horizontal ? Point(5, 150) : Point(75, 5);
   bool posted = false;
   GdiLog log([&](const TGdiCall& call) {
-    if (posted || call.Op != TGdiCall::kFillRect || deck->GetPrevGroupIndex() != 0) return;
+    if (posted || call.Op != TGdiCall::kFillRect || TGroupDeckTesting::PrevGroupIndex(deck) != 0) return;
     posted = true;
     vcl::testing::PostMouseDown(form, mbLeft, 8 + second.X, 8 + second.Y);
     vcl::testing::PostMouseUp(form, mbLeft, 8 + second.X, 8 + second.Y);
@@ -112,7 +115,7 @@ TEST_P(NestedClickTest, ClickQueuedDuringASlideIsHandledInsideIt) {
   ASSERT_TRUE(posted);
   EXPECT_EQ(events, (std::vector<std::string>{"change", "change", "down", "down"}));
   EXPECT_EQ(deck->GetActiveGroupIndex(), 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   for (Integer i = 0; i < 4; ++i) EXPECT_EQ(deck->GetGroup(i)->GetVisible(), i == 0) << "page " << i;
   const vcl::testing::Image settled = Shot();
   deck->Repaint();
@@ -151,12 +154,12 @@ TEST_F(EnterLeaveTest, FlatFrameIsRedrawnBeforeEachEvent) {
   AddGroups(2);
   MoveTo(75, 150);
   EXPECT_EQ(events, (std::vector<std::string>{"enter"}));
-  EXPECT_TRUE(deck->GetMouseInside());
+  EXPECT_TRUE(TGroupDeckTesting::MouseInside(deck));
   EXPECT_EQ(frameAtEvent, Rgb(clBtnShadow));
   vcl::testing::PostMouseLeave(form);
   Application->ProcessMessages();
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
-  EXPECT_FALSE(deck->GetMouseInside());
+  EXPECT_FALSE(TGroupDeckTesting::MouseInside(deck));
   EXPECT_EQ(frameAtEvent, Rgb(clBtnFace));
 }
 
@@ -167,7 +170,7 @@ TEST_F(EnterLeaveTest, WithoutFlatTheEventsFireAndNoFrameIsDrawn) {
   vcl::testing::PostMouseMove(form, 300, 200);
   Application->ProcessMessages();
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
-  EXPECT_FALSE(deck->GetMouseInside());
+  EXPECT_FALSE(TGroupDeckTesting::MouseInside(deck));
   EXPECT_EQ(Shot().Pixel(0, 10), corner);
 }
 

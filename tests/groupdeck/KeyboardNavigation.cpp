@@ -7,6 +7,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 class KeyboardDeck : public DeckOnForm {

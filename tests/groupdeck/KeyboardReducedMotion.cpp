@@ -6,6 +6,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 TEST(ReducedMotion, ReadFromTheEnvironmentWhenTheApplicationIsMade) {
@@ -88,7 +91,7 @@ TEST_P(ReducedMotionSlide, RunsNoStepsAndEndsAsTheSlideEnds) {
   EXPECT_EQ(reduced.copies, 0);
   EXPECT_EQ(reduced.changes, 1);
   EXPECT_EQ(reduced.visible, std::vector<Integer>{GetParam().to});
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   ASSERT_EQ(reduced.shot.Pixels.size(), slid.shot.Pixels.size());
   Integer differing = 0;
   for (size_t i = 0; i < slid.shot.Pixels.size(); ++i)

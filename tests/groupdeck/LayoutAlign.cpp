@@ -3,6 +3,9 @@
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 class PageAlignment : public ShownDeck {};
@@ -12,20 +15,23 @@ struct AlignCase {
   TGroupPosition position;
   TBorderStyle border;
   bool flat;
+  TRect page;  // three 17-pixel headers, the second active
 };
 
 TEST_F(PageAlignment, TheActivePageFillsThePageRectangle) {
   const AlignCase cases[] = {
-      {"vertical", tgVertical, bsNone, false},
-      {"horizontal", tgHorizontal, bsNone, false},
-      {"vertical, single border", tgVertical, bsSingle, false},
-      {"horizontal, single border", tgHorizontal, bsSingle, false},
-      {"vertical, flat", tgVertical, bsNone, true},
+      {"vertical", tgVertical, bsNone, false, {0, 34, 150, 283}},
+      {"horizontal", tgHorizontal, bsNone, false, {34, 0, 133, 300}},
+      {"vertical, single border", tgVertical, bsSingle, false, {0, 34, 148, 281}},
+      {"horizontal, single border", tgHorizontal, bsSingle, false, {34, 0, 131, 298}},
+      {"vertical, flat", tgVertical, bsNone, true, {1, 35, 149, 282}},
+      {"horizontal, flat", tgHorizontal, bsNone, true, {35, 1, 132, 299}},
   };
   for (const AlignCase& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
     AddGroups(3);
+    deck->SetGroupHeight(17);
     deck->SetGroupPosition(c.position);
     if (c.flat) {
       deck->SetFlat(true);
@@ -36,7 +42,8 @@ TEST_F(PageAlignment, TheActivePageFillsThePageRectangle) {
     Settle();
     deck->RebuildGroups();
     ASSERT_EQ(VisiblePages(), std::vector<Integer>{1});
-    EXPECT_EQ(deck->GetGroup(1)->GetBoundsRect(), deck->GetPageRect());
+    EXPECT_EQ(deck->GetPageRect(), c.page);
+    EXPECT_EQ(deck->GetGroup(1)->GetBoundsRect(), c.page);
   }
 }
 
@@ -73,8 +80,8 @@ TEST_F(PageAlignment, ResizingRebuildsAndRepaints) {
 TEST_F(PageAlignment, APaintFixesTheAutomaticThickness) {
   AddGroups(2);
   const Integer measured = deck->GetFontHeight(deck->GetGroupFont()) + 4;
-  ASSERT_EQ(deck->GetStoredGroupHeight(), measured);
-  ASSERT_EQ(deck->GetCachedPaintRect(), deck->GetPaintRect());
+  ASSERT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), measured);
+  ASSERT_EQ(TGroupDeckTesting::CachedPaintRect(deck), deck->GetPaintRect());
   // A later font change leaves the thickness as the paint fixed it...
   TFont big;
   big.SetHeight(30);
@@ -82,7 +89,7 @@ TEST_F(PageAlignment, APaintFixesTheAutomaticThickness) {
   EXPECT_EQ(deck->GetGroupHeight(), measured);
   // ...until 0 asks for the automatic thickness again and the repaint measures anew.
   deck->SetGroupHeight(0);
-  EXPECT_EQ(deck->GetStoredGroupHeight(), 34);
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), 34);
 }
 
 }  // namespace

@@ -14,16 +14,18 @@
 namespace groupdeck::model {
 
 struct Rect64 {
-  Int64 Left = 0, Top = 0, Right = 0, Bottom = 0;
-  TRect Saturated() const {
-    return Rect(SaturateInteger(Left), SaturateInteger(Top), SaturateInteger(Right), SaturateInteger(Bottom));
+  vcl::Int64 Left = 0, Top = 0, Right = 0, Bottom = 0;
+  vcl::TRect Saturated() const {
+    return vcl::Rect(vcl::SaturateInteger(Left), vcl::SaturateInteger(Top), vcl::SaturateInteger(Right),
+                     vcl::SaturateInteger(Bottom));
   }
 };
 
 // The extent a control keeps for an origin: never negative, and origin + extent fits 32 bits.
-inline Integer StoredExtent(Integer origin, Integer extent) {
+inline vcl::Integer StoredExtent(vcl::Integer origin, vcl::Integer extent) {
   if (extent < 0) return 0;
-  return static_cast<Integer>(std::min<Int64>(extent, std::max<Int64>(Int64{INT32_MAX} - origin, 0)));
+  return static_cast<vcl::Integer>(
+      std::min<vcl::Int64>(extent, std::max<vcl::Int64>(vcl::Int64{INT32_MAX} - origin, 0)));
 }
 
 struct ModelPage {
@@ -35,41 +37,41 @@ struct ModelPage {
 
 class DeckModel {
  public:
-  explicit DeckModel(Integer fontHeight) : FFontHeight(fontHeight) {}
+  explicit DeckModel(vcl::Integer fontHeight) : FFontHeight(fontHeight) {}
 
   // ---- state -------------------------------------------------------------------------------
   std::vector<ModelPage> pages;
-  Integer active = -1;
-  Integer prev = -1;
-  Integer groupHeight = 0;  // FGroupHeight: the property, and what a paint stores
-  TRect paintCache{};       // FPaintRect as the last paint left it
+  vcl::Integer active = -1;
+  vcl::Integer prev = -1;
+  vcl::Integer groupHeight = 0;  // FGroupHeight: the property, and what a paint stores
+  vcl::TRect paintCache{};       // FPaintRect as the last paint left it
   TGroupPosition position = tgVertical;
   TGroupJustification justification = tjLeftText;
   bool flat = false;
   bool singleBorder = false;  // BorderStyle bsSingle
-  Integer scrollSpeed = 0;
-  Integer left = 0, top = 0, width = 150, height = 300;
-  Integer hot = -1;
+  vcl::Integer scrollSpeed = 0;
+  vcl::Integer left = 0, top = 0, width = 150, height = 300;
+  vcl::Integer hot = -1;
   bool mouseInside = false;
-  Integer changes = 0;  // OnChangeActiveGroup calls
+  vcl::Integer changes = 0;  // OnChangeActiveGroup calls
   int nextId = 0;
 
-  Integer Count() const { return static_cast<Integer>(pages.size()); }
-  bool Valid(Integer i) const { return i >= 0 && i < Count(); }
+  vcl::Integer Count() const { return static_cast<vcl::Integer>(pages.size()); }
+  bool Valid(vcl::Integer i) const { return i >= 0 && i < Count(); }
 
   // ---- geometry ----------------------------------------------------------------------------
-  Integer EffectiveHeight() const {
-    return groupHeight != 0 ? groupHeight : SaturateInteger(Int64{FFontHeight} + 4);
+  vcl::Integer EffectiveHeight() const {
+    return groupHeight != 0 ? groupHeight : vcl::SaturateInteger(vcl::Int64{FFontHeight} + 4);
   }
-  TRect PaintRect() const {
-    Rect64 r{left, top, Int64{left} + width, Int64{top} + height};
+  vcl::TRect PaintRect() const {
+    Rect64 r{left, top, vcl::Int64{left} + width, vcl::Int64{top} + height};
     if (singleBorder) r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     return r.Saturated();
   }
-  TRect PageRect() const {
-    const TRect p = PaintRect();
-    const Int64 w = Int64{p.Right} - p.Left, h = Int64{p.Bottom} - p.Top;
-    const Int64 gh = EffectiveHeight(), n = Count(), a = active;
+  vcl::TRect PageRect() const {
+    const vcl::TRect p = PaintRect();
+    const vcl::Int64 w = vcl::Int64{p.Right} - p.Left, h = vcl::Int64{p.Bottom} - p.Top;
+    const vcl::Int64 gh = EffectiveHeight(), n = Count(), a = active;
     Rect64 r{0, 0, w, h};
     if (position == tgVertical) {
       r.Top = gh * (a + 1);
@@ -81,25 +83,25 @@ class DeckModel {
     if (flat) r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     return r.Saturated();
   }
-  TRect GroupRect(Integer index) const {
-    if (!Valid(index)) return TRect{};
-    const Int64 gh = groupHeight, n = Count(), i = index;
+  vcl::TRect GroupRect(vcl::Integer index) const {
+    if (!Valid(index)) return vcl::TRect{};
+    const vcl::Int64 gh = groupHeight, n = Count(), i = index;
     const bool leading = index <= active;
     if (position == tgVertical) {
-      const Int64 t = leading ? i * gh : (Int64{paintCache.Bottom} - paintCache.Top) - (n - i) * gh;
+      const vcl::Int64 t = leading ? i * gh : (vcl::Int64{paintCache.Bottom} - paintCache.Top) - (n - i) * gh;
       return Rect64{0, t, width, t + gh}.Saturated();
     }
-    const Int64 l = leading ? i * gh : (Int64{paintCache.Right} - paintCache.Left) - (n - i) * gh;
+    const vcl::Int64 l = leading ? i * gh : (vcl::Int64{paintCache.Right} - paintCache.Left) - (n - i) * gh;
     return Rect64{l, 0, l + gh, height}.Saturated();
   }
   // A point hits a header where that header is drawn; the later header wins where they overlap.
-  Integer GroupAtPos(TPoint p) const {
+  vcl::Integer GroupAtPos(vcl::TPoint p) const {
     if (groupHeight <= 0) return -1;
-    const TRect control = Rect(0, 0, width, height);
-    if (!PtInRect(&control, p)) return -1;
-    for (Integer i = Count() - 1; i >= 0; --i) {
-      const TRect r = GroupRect(i);
-      if (PtInRect(&r, p)) return i;
+    const vcl::TRect control = vcl::Rect(0, 0, width, height);
+    if (!vcl::PtInRect(&control, p)) return -1;
+    for (vcl::Integer i = Count() - 1; i >= 0; --i) {
+      const vcl::TRect r = GroupRect(i);
+      if (vcl::PtInRect(&r, p)) return i;
     }
     return -1;
   }
@@ -107,7 +109,7 @@ class DeckModel {
   // ---- operations, as the documented rules give them --------------------------------------
   void Rebuild() {
     if (pages.empty()) return;
-    for (Integer i = 0; i < Count(); ++i) pages[static_cast<size_t>(i)].visible = i == active;
+    for (vcl::Integer i = 0; i < Count(); ++i) pages[static_cast<size_t>(i)].visible = i == active;
   }
   // What one paint does to the state (the harness calls it when the deck painted).
   void Painted() {
@@ -120,7 +122,7 @@ class DeckModel {
       Rebuild();
     }
   }
-  void SetActive(Integer value) {
+  void SetActive(vcl::Integer value) {
     if (value == active) return;
     const bool valid = Valid(value);
     if (valid && !pages[static_cast<size_t>(value)].enabled) return;
@@ -128,14 +130,14 @@ class DeckModel {
     active = valid ? value : 0;
     ++changes;
   }
-  Integer Add() {
+  vcl::Integer Add() {
     pages.push_back(ModelPage{nextId++, "Group" + std::to_string(pages.size() + 1)});
     if (active == -1) active = 0;
     Rebuild();
     return Count() - 1;
   }
   // DeleteGroup of the page at `index`, and a page freed directly: the same effect.
-  void Remove(Integer index) {
+  void Remove(vcl::Integer index) {
     pages.erase(pages.begin() + index);
     active = -1;
     if (index < Count()) {
@@ -146,26 +148,26 @@ class DeckModel {
     Rebuild();
   }
   // Returns false when the exchange fails; the activation is then as it was.
-  bool Move(Integer a, Integer b) {
+  bool Move(vcl::Integer a, vcl::Integer b) {
     if (!Valid(a) || !Valid(b)) return false;
-    const Integer saved = active;
+    const vcl::Integer saved = active;
     std::swap(pages[static_cast<size_t>(a)], pages[static_cast<size_t>(b)]);
     active = -1;
     SetActive(saved);
     Rebuild();
     return true;
   }
-  void SetEnabled(Integer index, bool value) {
+  void SetEnabled(vcl::Integer index, bool value) {
     pages[static_cast<size_t>(index)].enabled = value;
     if (!Valid(active) || active != index) return;
-    for (Integer i = active; i < Count(); ++i) {
+    for (vcl::Integer i = active; i < Count(); ++i) {
       if (pages[static_cast<size_t>(i)].enabled) return SetActive(i);
     }
-    for (Integer i = active - 1; i >= 0; --i) {
+    for (vcl::Integer i = active - 1; i >= 0; --i) {
       if (pages[static_cast<size_t>(i)].enabled) return SetActive(i);
     }
   }
-  void SetGroupHeight(Integer value) {
+  void SetGroupHeight(vcl::Integer value) {
     if (value == groupHeight) return;
     groupHeight = value;
     Rebuild();
@@ -175,18 +177,18 @@ class DeckModel {
     position = value;
     Rebuild();
   }
-  void SetScrollSpeed(Integer value) {
+  void SetScrollSpeed(vcl::Integer value) {
     if (value > 0) scrollSpeed = value;
   }
   // The deck rebuilds when the window's client size changes (WM_SIZE); the harness tells.
-  void SetBounds(Integer l, Integer t, Integer w, Integer h) {
+  void SetBounds(vcl::Integer l, vcl::Integer t, vcl::Integer w, vcl::Integer h) {
     width = StoredExtent(l, w);
     height = StoredExtent(t, h);
     left = l;
     top = t;
   }
-  void MouseMove(Integer x, Integer y) {  // x, y: the unsigned halves of the message
-    const Integer hit = GroupAtPos(Point(x, y));
+  void MouseMove(vcl::Integer x, vcl::Integer y) {  // x, y: the unsigned halves of the message
+    const vcl::Integer hit = GroupAtPos(vcl::Point(x, y));
     hot = Valid(hit) ? hit : -1;
   }
   void MouseLeave() {
@@ -196,13 +198,13 @@ class DeckModel {
   void MouseEnter() {
     if (flat) mouseInside = true;
   }
-  void MouseDown(Integer x, Integer y) {  // x, y: the signed halves
-    const Integer hit = GroupAtPos(Point(x, y));
+  void MouseDown(vcl::Integer x, vcl::Integer y) {  // x, y: the signed halves
+    const vcl::Integer hit = GroupAtPos(vcl::Point(x, y));
     if (hit != active && hit != -1) SetActive(hit);
   }
 
  private:
-  Integer FFontHeight;
+  vcl::Integer FFontHeight;
 };
 
 }  // namespace groupdeck::model

@@ -13,6 +13,9 @@
 #include "ModelReference.h"
 
 namespace groupdeck::model {
+
+using namespace vcl;
+
 namespace {
 
 enum class Kind {
@@ -330,11 +333,11 @@ class World {
       check((at + " visible").c_str(), page->GetVisible(), p.visible);
     }
     check("ActiveGroupIndex", d->GetActiveGroupIndex(), m.active);
-    check("PrevGroupIndex", d->GetPrevGroupIndex(), m.prev);
+    check("PrevGroupIndex", TGroupDeckTesting::PrevGroupIndex(d), m.prev);
     check("OnChangeActiveGroup calls", FChanges, m.changes);
     check("HotGroupIndex", d->GetHotGroupIndex(), m.hot);
-    check("MouseInside", d->GetMouseInside(), m.mouseInside);
-    check("stored GroupHeight", d->GetStoredGroupHeight(), m.groupHeight);
+    check("MouseInside", TGroupDeckTesting::MouseInside(d), m.mouseInside);
+    check("stored GroupHeight", TGroupDeckTesting::StoredGroupHeight(d), m.groupHeight);
     check("GroupPosition", static_cast<int>(d->GetGroupPosition()), static_cast<int>(m.position));
     check("GroupJustification", static_cast<int>(d->GetGroupJustification()),
           static_cast<int>(m.justification));
@@ -346,7 +349,8 @@ class World {
     check("Height", d->GetHeight(), m.height);
     check("GroupFont.Color", d->GetGroupFont()->GetColor(), TColor{clWindowText});
     check("PaintRect", rect(d->GetPaintRect()), rect(m.PaintRect()));
-    if (m.Count() > 0) check("cached PaintRect", rect(d->GetCachedPaintRect()), rect(m.paintCache));
+    if (m.Count() > 0)
+      check("cached PaintRect", rect(TGroupDeckTesting::CachedPaintRect(d)), rect(m.paintCache));
     check("PageRect", rect(d->GetPageRect()), rect(m.PageRect()));
     for (Integer i = -1; i <= m.Count(); ++i) {
       check(("GroupRect " + std::to_string(i)).c_str(), rect(d->GetGroupRect(i)), rect(m.GroupRect(i)));

@@ -13,6 +13,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::test {
+
+using namespace vcl;
+
 namespace {
 
 using render_test::ProbeDeck;
@@ -191,7 +194,7 @@ const Scenario kScenarios[] = {
      Outcome::kDeckConsistent},
     {"deck destroyed with a slide pending", tgVertical,
      [](World& w) {
-       w.deck->SetPendingSlide(1);
+       TGroupDeckTesting::SetPendingSlide(w.deck, 1);
        delete w.deck;
      },
      Outcome::kDeckFreed},
@@ -292,7 +295,7 @@ void Check(const Scenario& s, World& w) {
     case Outcome::kDeckConsistent: {
       ASSERT_FALSE(w.DeckFreed());
       TCustomGroupDeck* d = w.deck;
-      EXPECT_EQ(d->GetPrevGroupIndex(), -1);
+      EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(d), -1);
       if (s.active != -2) {
         EXPECT_EQ(d->GetActiveGroupIndex(), s.active);
       }

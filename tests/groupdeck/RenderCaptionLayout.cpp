@@ -8,6 +8,9 @@
 #include "groupdeck/render/CaptionLayout.h"
 
 namespace groupdeck {
+
+using namespace vcl;
+
 namespace {
 
 TEST(CaptionLayoutTest, UprightCaptionIsCentredAcrossTheHeader) {

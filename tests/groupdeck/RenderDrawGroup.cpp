@@ -5,6 +5,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 // The interior DrawButtonFace leaves inside its bevel.

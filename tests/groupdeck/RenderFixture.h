@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckTesting.h"
 #include "common/Pixels.h"
 #include "groupdeck/deck/GroupDeck.h"
 
@@ -24,27 +25,26 @@ class ProbeDeck : public TGroupDeck {
  public:
   using TCustomGroupDeck::CreateParams;
   using TCustomGroupDeck::Paint;
-  using TCustomGroupDeck::SetPendingSlide;
   using TGroupDeck::TGroupDeck;
 };
 
 // Records every BitBlt and FillRect while it lives.
 class GdiLog {
  public:
-  explicit GdiLog(std::function<void(const TGdiCall&)> also = {}) : FAlso(std::move(also)) {
-    SetGdiRecorder([this](const TGdiCall& call) {
+  explicit GdiLog(std::function<void(const vcl::TGdiCall&)> also = {}) : FAlso(std::move(also)) {
+    vcl::SetGdiRecorder([this](const vcl::TGdiCall& call) {
       calls.push_back(call);
       if (FAlso) FAlso(call);
     });
   }
   GdiLog(const GdiLog&) = delete;
   GdiLog& operator=(const GdiLog&) = delete;
-  ~GdiLog() { SetGdiRecorder({}); }
+  ~GdiLog() { vcl::SetGdiRecorder({}); }
 
-  std::vector<TGdiCall> calls;
+  std::vector<vcl::TGdiCall> calls;
 
  private:
-  std::function<void(const TGdiCall&)> FAlso;
+  std::function<void(const vcl::TGdiCall&)> FAlso;
 };
 
 // The failure a fault hook injects.
@@ -56,13 +56,13 @@ struct InjectedFault : std::runtime_error {
 class GdiFault {
  public:
   explicit GdiFault(std::string operation) : FOperation(std::move(operation)) {
-    SetGdiFaultHook([this](const char* op) {
+    vcl::SetGdiFaultHook([this](const char* op) {
       if (armed && FOperation == op) throw InjectedFault();
     });
   }
   GdiFault(const GdiFault&) = delete;
   GdiFault& operator=(const GdiFault&) = delete;
-  ~GdiFault() { SetGdiFaultHook({}); }
+  ~GdiFault() { vcl::SetGdiFaultHook({}); }
   bool armed = true;
 
  private:
@@ -72,17 +72,17 @@ class GdiFault {
 using test_pixels::InkPixels;
 using test_pixels::Rgb;
 
-inline TGdiCounts SettledGdiCounts() {
-  Application->ProcessMessages();
-  FreeDeviceContexts();
-  return GetGdiCounts();
+inline vcl::TGdiCounts SettledGdiCounts() {
+  vcl::Application->ProcessMessages();
+  vcl::FreeDeviceContexts();
+  return vcl::GetGdiCounts();
 }
 
 // The message a call fails with, or "" when it does not fail.
 inline std::string FailureOf(const std::function<void()>& call) {
   try {
     call();
-  } catch (const Exception& e) {
+  } catch (const vcl::Exception& e) {
     return e.Message();
   } catch (const std::exception& e) {
     return std::string("other: ") + e.what();
@@ -94,42 +94,42 @@ inline std::string FailureOf(const std::function<void()>& call) {
 class DeckOnForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = new TForm(nullptr);
+    form = new vcl::TForm(nullptr);
     form->SetBounds(0, 0, 400, 400);
     form->Show();
     deck = new ProbeDeck(form);
     deck->SetParent(form);
     deck->SetBounds(8, 8, 150, 300);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
   void TearDown() override {
-    SetGdiRecorder({});
-    SetGdiFaultHook({});
+    vcl::SetGdiRecorder({});
+    vcl::SetGdiFaultHook({});
     delete form;
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
 
-  void AddGroups(Integer count) {
-    for (Integer i = 0; i < count; ++i) deck->AddGroup();
-    Application->ProcessMessages();
+  void AddGroups(vcl::Integer count) {
+    for (vcl::Integer i = 0; i < count; ++i) deck->AddGroup();
+    vcl::Application->ProcessMessages();
   }
   vcl::testing::Image Shot() {
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
     return vcl::testing::Capture(deck);
   }
   // Form client coordinates of a point in the deck's client area (the deck has no frame).
-  void MoveTo(Integer x, Integer y) {
+  void MoveTo(vcl::Integer x, vcl::Integer y) {
     vcl::testing::PostMouseMove(form, 8 + x, 8 + y);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
-  void Click(TMouseButton button, Integer x, Integer y) {
+  void Click(vcl::TMouseButton button, vcl::Integer x, vcl::Integer y) {
     vcl::testing::PostMouseMove(form, 8 + x, 8 + y);
     vcl::testing::PostMouseDown(form, button, 8 + x, 8 + y);
     vcl::testing::PostMouseUp(form, button, 8 + x, 8 + y);
-    Application->ProcessMessages();
+    vcl::Application->ProcessMessages();
   }
 
-  TForm* form = nullptr;
+  vcl::TForm* form = nullptr;
   ProbeDeck* deck = nullptr;
 };
 

@@ -2,6 +2,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 // Window coordinates of a 150 x 300 deck. The side columns are taken at row 10 and the top
@@ -79,11 +82,11 @@ TEST_F(FlatFrameTest, RingsFollowTheMouse) {
   deck->RedrawBorder(0);
   ExpectPlain(Shot());
   MoveTo(75, 150);
-  EXPECT_TRUE(deck->GetMouseInside());
+  EXPECT_TRUE(TGroupDeckTesting::MouseInside(deck));
   ExpectHot(Shot());
   vcl::testing::PostMouseMove(form, 300, 200);
   Application->ProcessMessages();
-  EXPECT_FALSE(deck->GetMouseInside());
+  EXPECT_FALSE(TGroupDeckTesting::MouseInside(deck));
   ExpectPlain(Shot());
 }
 

@@ -3,6 +3,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 struct BesidePageCase {

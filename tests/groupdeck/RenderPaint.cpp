@@ -3,6 +3,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 class PaintTest : public DeckOnForm {
@@ -50,7 +53,7 @@ TEST_F(PaintTest, WithAPendingSlideTheStacksLeaveOutTheHeadersInBetween) {
   AddGroups(4);
   deck->SetActiveGroupIndex(2);
   Application->ProcessMessages();
-  deck->SetPendingSlide(0);
+  TGroupDeckTesting::SetPendingSlide(deck, 0);
   Blank();
   deck->DrawTopGroups();
   EXPECT_EQ(DrawnHeaders(), (std::vector<Integer>{0}));
@@ -60,7 +63,7 @@ TEST_F(PaintTest, WithAPendingSlideTheStacksLeaveOutTheHeadersInBetween) {
   // Back from 3 to 1: the leading stack ends at 1, the trailing one starts after 3.
   deck->SetActiveGroupIndex(1);
   Application->ProcessMessages();
-  deck->SetPendingSlide(3);
+  TGroupDeckTesting::SetPendingSlide(deck, 3);
   Blank();
   deck->DrawTopGroups();
   EXPECT_EQ(DrawnHeaders(), (std::vector<Integer>{0, 1}));
@@ -73,10 +76,10 @@ TEST_F(PaintTest, PaintAfterASlideDrawsEveryHeader) {
   AddGroups(4);
   deck->SetScrollSpeed(1000);
   Application->ProcessMessages();
-  deck->SetPendingSlide(3);
+  TGroupDeckTesting::SetPendingSlide(deck, 3);
   Blank();
   deck->Paint();
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(DrawnHeaders(), (std::vector<Integer>{0, 1, 2, 3}));
 }
 
@@ -87,7 +90,7 @@ TEST_F(PaintTest, OnlyTheSideStacksProcessMessages) {
   EXPECT_EQ(ProcessMessagesDuring([&] { deck->DrawTopGroups(); }), 0);
   EXPECT_EQ(ProcessMessagesDuring([&] { deck->DrawBottomGroups(); }), 0);
   EXPECT_EQ(ProcessMessagesDuring([&] { deck->Paint(); }), 0);
-  deck->SetPendingSlide(2);
+  TGroupDeckTesting::SetPendingSlide(deck, 2);
   EXPECT_EQ(ProcessMessagesDuring([&] { deck->Paint(); }), 1);  // once, after the slide
 
   deck->SetGroupPosition(tgHorizontal);
@@ -98,21 +101,21 @@ TEST_F(PaintTest, OnlyTheSideStacksProcessMessages) {
 }
 
 TEST_F(PaintTest, PaintCachesTheHeaderThicknessAndPaintRectangle) {
-  EXPECT_EQ(deck->GetStoredGroupHeight(), 0);
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), 0);
   deck->Repaint();
   // Without groups the paint is a plain panel and caches nothing.
-  EXPECT_EQ(deck->GetStoredGroupHeight(), 0);
-  EXPECT_EQ(deck->GetCachedPaintRect(), TRect{});
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), 0);
+  EXPECT_EQ(TGroupDeckTesting::CachedPaintRect(deck), TRect{});
   EXPECT_EQ(Shot().Pixel(75, 150), Rgb(clGray));
   AddGroups(1);
-  EXPECT_EQ(deck->GetStoredGroupHeight(), 17);
-  EXPECT_EQ(deck->GetCachedPaintRect(), Rect(8, 8, 158, 308));
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), 17);
+  EXPECT_EQ(TGroupDeckTesting::CachedPaintRect(deck), Rect(8, 8, 158, 308));
   // The thickness stays fixed until GroupHeight is set again.
   TFont big;
   big.SetHeight(-20);
   deck->GetGroupFont()->Assign(&big);
   deck->Repaint();
-  EXPECT_EQ(deck->GetStoredGroupHeight(), 17);
+  EXPECT_EQ(TGroupDeckTesting::StoredGroupHeight(deck), 17);
 }
 
 TEST_F(PaintTest, PendingSlideSkipsTheBackground) {
@@ -134,7 +137,7 @@ TEST_F(PaintTest, PendingSlideSkipsTheBackground) {
     deck->Paint();
     EXPECT_GT(backgroundFills(log), 0);
   }
-  deck->SetPendingSlide(2);
+  TGroupDeckTesting::SetPendingSlide(deck, 2);
   {
     GdiLog log;
     deck->Paint();
@@ -184,7 +187,7 @@ TEST_F(PaintTest, NoGdiObjectOutlivesAPaintOrASlide) {
   EXPECT_EQ(SettledGdiCounts(), counts);
   {
     GdiFault fault("TextOutA");
-    deck->SetPendingSlide(0);
+    TGroupDeckTesting::SetPendingSlide(deck, 0);
     EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "Error Draw TCustomGroupDeck");
   }
   EXPECT_EQ(SettledGdiCounts(), counts);

@@ -5,6 +5,9 @@
 #include "RenderFixture.h"
 
 namespace groupdeck::render_test {
+
+using namespace vcl;
+
 namespace {
 
 // The slide as it was drawn: the capture and then the copies and fills on the control's DC.
@@ -117,7 +120,7 @@ TEST_P(RealSlideTest, DrawsThePlannedStepsAndEndsInTheNewLayout) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_EQ(deck->GetPageRect(), c.newPage);
   for (Integer i = 0; i < 4; ++i) EXPECT_EQ(deck->GetGroup(i)->GetVisible(), i == c.to) << "page " << i;
 
@@ -169,7 +172,7 @@ TEST_F(SlideTest, SpeedAsLargeAsTheNewPageDrawsNoStepButSwitchesPages) {
   AddGroups(4);
   deck->SetScrollSpeed(232);
   EXPECT_EQ(CopiesOfSlideTo(1), 0);
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_TRUE(deck->GetGroup(1)->GetVisible());
   EXPECT_FALSE(deck->GetGroup(0)->GetVisible());
 }
@@ -189,9 +192,9 @@ TEST_F(SlideTest, OldIndexNamingNoGroupHidesNothingAndSlides) {
   deck->SetActiveGroupIndex(1);
   deck->SetScrollSpeed(10);
   Application->ProcessMessages();
-  deck->SetPendingSlide(9);  // as if groups 4 to 9 had gone since the activation
+  TGroupDeckTesting::SetPendingSlide(deck, 9);  // as if groups 4 to 9 had gone since the activation
   EXPECT_EQ(FailureOf([&] { deck->Repaint(); }), "");
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   for (Integer i = 0; i < 4; ++i) EXPECT_EQ(deck->GetGroup(i)->GetVisible(), i == 1) << "page " << i;
 }
 
@@ -203,7 +206,7 @@ TEST_F(SlideTest, AbsurdGroupHeightSlidesWithinTheClientArea) {
   Application->ProcessMessages();
   GdiLog log;
   EXPECT_EQ(FailureOf([&] { deck->SetActiveGroupIndex(1); }), "");
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   EXPECT_TRUE(deck->GetGroup(1)->GetVisible());
   const TRect client = deck->GetClientRect();
   Integer copies = 0;
@@ -221,14 +224,14 @@ TEST_F(SlideTest, FailedSlideStaysPendingUntilAPaintSucceeds) {
   AddGroups(4);
   deck->SetScrollSpeed(40);
   Application->ProcessMessages();
-  deck->SetPendingSlide(3);  // the activation's repaint did not get to run
+  TGroupDeckTesting::SetPendingSlide(deck, 3);  // the activation's repaint did not get to run
   {
     GdiFault fault("BitBlt");
     EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "Error Draw TCustomGroupDeck");
   }
-  EXPECT_EQ(deck->GetPrevGroupIndex(), 3);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), 3);
   EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "");
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
 }
 
 // Wider or higher than 65536 pixels, or more pixels than a bitmap may have: the slide cannot
@@ -247,10 +250,10 @@ TEST_P(OversizeSlideTest, EndsWithoutStepsAndLaterPaintsSucceed) {
   AddGroups(3);
   deck->SetScrollSpeed(1000);
   deck->SetActiveGroupIndex(2);
-  deck->SetPendingSlide(0);  // from 0 to 2 once more, as the click left it
+  TGroupDeckTesting::SetPendingSlide(deck, 0);  // from 0 to 2 once more, as the click left it
   GdiLog log;
   EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "");
-  EXPECT_EQ(deck->GetPrevGroupIndex(), -1);
+  EXPECT_EQ(TGroupDeckTesting::PrevGroupIndex(deck), -1);
   for (Integer i = 0; i < 3; ++i) EXPECT_EQ(deck->GetGroup(i)->GetVisible(), i == 2) << "page " << i;
   for (const TGdiCall& call : log.calls) EXPECT_NE(call.Op, TGdiCall::kBitBlt);
   EXPECT_EQ(FailureOf([&] { deck->Paint(); }), "");

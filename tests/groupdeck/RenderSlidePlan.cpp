@@ -8,6 +8,9 @@
 #include "groupdeck/render/SlidePlan.h"
 
 namespace groupdeck {
+
+using namespace vcl;
+
 namespace {
 
 const TRect kClient150x300 = Rect(0, 0, 150, 300);
