@@ -1,6 +1,9 @@
 // Window and control message numbers and the message records handlers take.
 #pragma once
 
+#include <cstddef>
+#include <variant>
+
 #include "vcl/Windows.h"
 
 namespace vcl {
@@ -269,5 +272,64 @@ struct TWMKey {
 using TCMEnabledChanged = TWMNoParams;
 using TCMMouseEnter = TWMNoParams;
 using TCMMouseLeave = TWMNoParams;
+
+// What a message handler of class T may take: the TMessage itself or one of the typed views
+// above (built from the message on the way in).
+template <class T>
+using MessageHandler =
+    std::variant<void (T::*)(TMessage&), void (T::*)(TWMNoParams&), void (T::*)(TWMSize&),
+                 void (T::*)(TWMMove&), void (T::*)(TWMNCHitTest&), void (T::*)(TWMNCCalcSize&),
+                 void (T::*)(TWMNCPaint&), void (T::*)(TWMSetFocus&), void (T::*)(TWMKillFocus&),
+                 void (T::*)(TWMMouse&), void (T::*)(TWMPaint&), void (T::*)(TWMEraseBkgnd&),
+                 void (T::*)(TWMWindowPosMsg&), void (T::*)(TWMKey&)>;
+
+// One message a class handles itself and its handler, which may be a handler of a base class.
+// A class keeps the messages it answers in a static table in its Dispatch and passes the
+// others on to its base:
+//
+//   void TButton::Dispatch(TMessage& message) {
+//     static const MessageEntry<TButton> kMessages[] = {
+//         {WM_GETDLGCODE, &TButton::WMGetDlgCode},
+//         {CM_DIALOGKEY, &TButton::CMDialogKey},
+//     };
+//     if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+//   }
+//
+// A handler that wants the inherited handling too calls the base's Dispatch (or the base's
+// handler) itself.
+template <class T>
+class MessageEntry {
+ public:
+  constexpr MessageEntry(UINT msg, MessageHandler<T> handler) : FMsg(msg), FHandler(handler) {}
+
+  constexpr UINT Msg() const { return FMsg; }
+  void Call(T& self, TMessage& message) const {
+    std::visit([&](auto handler) { Invoke(self, handler, message); }, FHandler);
+  }
+
+ private:
+  static void Invoke(T& self, void (T::*handler)(TMessage&), TMessage& message) { (self.*handler)(message); }
+  template <class Record>
+  static void Invoke(T& self, void (T::*handler)(Record&), TMessage& message) {
+    Record record(message);
+    (self.*handler)(record);
+  }
+
+  UINT FMsg;
+  MessageHandler<T> FHandler;
+};
+
+// Runs the handler `table` lists for the message; false when it lists none (the caller then
+// passes the message on). A few entries a class: a plain scan is all it takes.
+template <class T, std::size_t N>
+bool DispatchByTable(const MessageEntry<T> (&table)[N], T& self, TMessage& message) {
+  for (const MessageEntry<T>& entry : table) {
+    if (entry.Msg() == message.Msg) {
+      entry.Call(self, message);
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace vcl
