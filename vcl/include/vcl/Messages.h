@@ -1,6 +1,7 @@
 // Window and control message numbers and the message records handlers take.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <variant>
 
@@ -300,23 +301,29 @@ using MessageHandler =
 template <class T>
 class MessageEntry {
  public:
-  constexpr MessageEntry(UINT msg, MessageHandler<T> handler) : FMsg(msg), FHandler(handler) {}
+  template <class Owner, class Record>
+  requires std::derived_from<T, Owner> MessageEntry(UINT msg, void (Owner::*handler)(Record&))
+      : FMsg(msg), FHandler(static_cast<void (T::*)(Record&)>(handler)), FCall(&CallAs<Record>) {}
 
-  constexpr UINT Msg() const { return FMsg; }
-  void Call(T& self, TMessage& message) const {
-    std::visit([&](auto handler) { Invoke(self, handler, message); }, FHandler);
-  }
+  UINT Msg() const { return FMsg; }
+  void Call(T& self, TMessage& message) const { FCall(self, FHandler, message); }
 
  private:
-  static void Invoke(T& self, void (T::*handler)(TMessage&), TMessage& message) { (self.*handler)(message); }
+  // Made with the entry for the handler's own record type, so it knows what FHandler holds.
   template <class Record>
-  static void Invoke(T& self, void (T::*handler)(Record&), TMessage& message) {
-    Record record(message);
-    (self.*handler)(record);
+  static void CallAs(T& self, const MessageHandler<T>& stored, TMessage& message) {
+    const auto handler = *std::get_if<void (T::*)(Record&)>(&stored);
+    if constexpr (std::same_as<Record, TMessage>) {
+      (self.*handler)(message);
+    } else {
+      Record record(message);
+      (self.*handler)(record);
+    }
   }
 
   UINT FMsg;
   MessageHandler<T> FHandler;
+  void (*FCall)(T& self, const MessageHandler<T>& stored, TMessage& message);
 };
 
 // Runs the handler `table` lists for the message; false when it lists none (the caller then
