@@ -138,6 +138,7 @@ class TCustomGroupDeck : public TCustomPanel {
   // Message handlers, in the order of the message table.
   void WMSize(TWMSize& message);
   void CMEnabledChanged(TMessage& message);
+  void WMFocusChange(TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the two below, then the header
   void WMSetFocus(TWMSetFocus& message);
   void WMKillFocus(TWMKillFocus& message);
   void CMMouseEnter(TMessage& message);
@@ -145,6 +146,8 @@ class TCustomGroupDeck : public TCustomPanel {
   void CMMouseMove(TMessage& message);
   void WMNCCalcSize(TWMNCCalcSize& message);
   void WMNCPaint(TMessage& message);
+  void WMGetDlgCode(TMessage& message);
+  void WMLButtonDown(TMessage& message);  // a pressed header takes the focus, then the click
 
   // Test hook: stores the two values a paint caches (header thickness and paint rectangle), so
   // the geometry can be checked without painting. Only tests call it, through a subclass.
