@@ -141,6 +141,7 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   // Message handlers, in the order of the message table.
   void WMSize(vcl::TWMSize& message);
   void CMEnabledChanged(vcl::TMessage& message);
+  void WMFocusChange(vcl::TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the two below, then the header
   void WMSetFocus(vcl::TWMSetFocus& message);
   void WMKillFocus(vcl::TWMKillFocus& message);
   void CMMouseEnter(vcl::TMessage& message);
@@ -148,6 +149,8 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   void CMMouseMove(vcl::TMessage& message);
   void WMNCCalcSize(vcl::TWMNCCalcSize& message);
   void WMNCPaint(vcl::TMessage& message);
+  void WMGetDlgCode(vcl::TMessage& message);
+  void WMLButtonDown(vcl::TMessage& message);  // a pressed header takes the focus, then the click
 
  private:
   friend class TDeckPage;

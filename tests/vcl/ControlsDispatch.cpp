@@ -93,6 +93,46 @@ TEST_F(FormTest, UnhandledMessagesReachDefaultHandler) {
   EXPECT_EQ(c->reached, std::vector<UINT>{custom});
 }
 
+// The right and the middle button fire only the mouse events: no click, no capture state.
+TEST_F(FormTest, TheRightAndMiddleButtonsFireMouseDownAndUpOnly) {
+  struct Case {
+    UINT msg;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {WM_RBUTTONDOWN, "down 1 shift"}, {WM_RBUTTONUP, "up 1 shift"}, {WM_RBUTTONDBLCLK, "down 1 shift dbl"},
+      {WM_MBUTTONDOWN, "down 2 shift"}, {WM_MBUTTONUP, "up 2 shift"}, {WM_MBUTTONDBLCLK, "down 2 shift dbl"},
+  };
+  auto* c = Add<Probe>(FForm, Bounds(0, 0, 50, 50));
+  std::vector<std::string> events;
+  auto describe = [](const char* kind, TMouseButton b, TShiftState shift, Integer x, Integer y) {
+    std::string s = std::string(kind) + " " + std::to_string(b);
+    if (shift.Contains(ssShift)) s += " shift";
+    if (shift.Contains(ssDouble)) s += " dbl";
+    if (x != 7 || y != 9) s += " at " + std::to_string(x) + "," + std::to_string(y);
+    return s;
+  };
+  c->SetOnMouseDown([&](TObject*, TMouseButton b, TShiftState shift, Integer x, Integer y) {
+    events.push_back(describe("down", b, shift, x, y));
+  });
+  c->SetOnMouseUp([&](TObject*, TMouseButton b, TShiftState shift, Integer x, Integer y) {
+    events.push_back(describe("up", b, shift, x, y));
+  });
+  c->SetOnClick([&](TObject*) { events.push_back("click"); });
+  c->SetOnDblClick([&](TObject*) { events.push_back("dblclick"); });
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.msg);
+    events.clear();
+    c->Perform(k.msg, MK_SHIFT, MAKELPARAM(7, 9));
+    EXPECT_EQ(events, std::vector<std::string>{k.expected});
+  }
+  c->SetControlStyle(c->GetControlStyle() + csNoStdEvents);
+  events.clear();
+  for (const Case& k : cases) c->Perform(k.msg, 0, MAKELPARAM(7, 9));
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(FormTest, AControlAnswersTheHitTestWithItsClientArea) {
   auto* label = new TLabel(FForm);
   EXPECT_EQ(label->Perform(CM_HITTEST, 0, 0), HTCLIENT);

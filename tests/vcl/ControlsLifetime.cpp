@@ -82,6 +82,42 @@ TEST(ControlLifetime, OnResizeThatFreesTheFormEndsTheAlignment) {
   }
 }
 
+// The button and the edit box repaint after a focus change, whose OnEnter or OnExit may have
+// freed them.
+TEST(ControlLifetime, OnEnterOrOnExitThatFreesTheFormEndsTheFocusRepaint) {
+  struct Case {
+    const char* name;
+    bool edit;
+    bool onExit;
+  };
+  for (const Case c : {Case{"button, OnEnter", false, false}, Case{"button, OnExit", false, true},
+                       Case{"edit, OnEnter", true, false}, Case{"edit, OnExit", true, true}}) {
+    SCOPED_TRACE(c.name);
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 200, 200);
+    form->Show();
+    TWinControl* control = c.edit ? static_cast<TWinControl*>(new TEdit(form)) : new TButton(form);
+    control->SetParent(form);
+    control->SetBounds(10, 10, 80, 25);
+    auto* other = new TButton(form);
+    other->SetParent(form);
+    other->SetBounds(10, 50, 80, 25);
+    Application->ProcessMessages();
+    const TNotifyEvent freeForm([form](TObject*) { delete form; });
+    const TAliveCheck alive(form);
+    if (c.onExit) {
+      control->SetFocus();
+      control->SetOnExit(freeForm);
+      other->SetFocus();
+    } else {
+      control->SetOnEnter(freeForm);
+      control->SetFocus();
+    }
+    EXPECT_FALSE(alive.Alive());
+    Application->ProcessMessages();
+  }
+}
+
 TEST(ControlLifetime, AControlMadeAtTheSameAddressIsAnotherOne) {
   auto* form = new TForm(nullptr);
   const TAliveCheck check(form);

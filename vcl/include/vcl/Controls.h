@@ -124,8 +124,9 @@ class TControl : public TComponent {
   ~TControl() override;  // leaves its parent
 
   // Messages: WndProc does the control-wide work (mouse capture and enter/leave bookkeeping),
-  // then Dispatch picks the handler of the most derived class; a handler runs the inherited
-  // handling with `inherited::Dispatch(message)`, and the last resort is DefaultHandler.
+  // then Dispatch: each class looks the message up in its own table (MessageEntry) and passes
+  // what it does not list to its base's Dispatch; a handler runs the inherited handling with
+  // `inherited::Dispatch(message)`, and the last resort is DefaultHandler.
   virtual void WndProc(TMessage& message);
   virtual void Dispatch(TMessage& message);
   virtual void DefaultHandler(TMessage& message);
@@ -256,10 +257,7 @@ class TControl : public TComponent {
   void WMMouseMove(TWMMouse& message);
   void WMLButtonDown(TWMMouse& message);
   void WMLButtonUp(TWMMouse& message);
-  void WMRButtonDown(TWMMouse& message);
-  void WMRButtonUp(TWMMouse& message);
-  void WMMButtonDown(TWMMouse& message);
-  void WMMButtonUp(TWMMouse& message);
+  void WMOtherButton(TWMMouse& message);  // the right and the middle button: press, release, double click
   void WMLButtonDblClk(TWMMouse& message);
   void CMMouseEnter(TMessage& message);
   void CMMouseLeave(TMessage& message);
@@ -468,6 +466,9 @@ class TCustomControl : public TWinControl {
  protected:
   virtual void Paint();
   void PaintWindow(HDC dc) override;  // binds Canvas to the paint DC, runs Paint, unbinds
+  // WM_SETFOCUS and WM_KILLFOCUS for a control that draws its focus: the window's focus
+  // handling, then a repaint.
+  void WMFocusRepaint(TMessage& message);
 
  private:
   TCanvas* FCanvas;

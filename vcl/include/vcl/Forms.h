@@ -63,6 +63,11 @@ class TCustomForm : public TWinControl {
   void CreateParams(TCreateParams& params) override;
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
+  void CMRelease(TMessage& message);         // frees the form
+  void WMClose(TMessage& message);           // Close, not the window's destruction
+  void CMSetModalResult(TMessage& message);  // from a button with a ModalResult
+  void CMDialogKey(TMessage& message);       // Tab, Enter and Escape
+  void CMFocusChanged(TMessage& message);    // the new ActiveControl
   virtual void Paint() {}
   void PaintWindow(HDC dc) override;
   bool DesignerMessage(TControl* sender, TMessage& message) override;

@@ -1,6 +1,10 @@
 // Window and control message numbers and the message records handlers take.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
+#include <variant>
+
 #include "vcl/Windows.h"
 
 namespace vcl {
@@ -269,5 +273,70 @@ struct TWMKey {
 using TCMEnabledChanged = TWMNoParams;
 using TCMMouseEnter = TWMNoParams;
 using TCMMouseLeave = TWMNoParams;
+
+// What a message handler of class T may take: the TMessage itself or one of the typed views
+// above (built from the message on the way in).
+template <class T>
+using MessageHandler =
+    std::variant<void (T::*)(TMessage&), void (T::*)(TWMNoParams&), void (T::*)(TWMSize&),
+                 void (T::*)(TWMMove&), void (T::*)(TWMNCHitTest&), void (T::*)(TWMNCCalcSize&),
+                 void (T::*)(TWMNCPaint&), void (T::*)(TWMSetFocus&), void (T::*)(TWMKillFocus&),
+                 void (T::*)(TWMMouse&), void (T::*)(TWMPaint&), void (T::*)(TWMEraseBkgnd&),
+                 void (T::*)(TWMWindowPosMsg&), void (T::*)(TWMKey&)>;
+
+// One message a class handles itself and its handler, which may be a handler of a base class.
+// A class keeps the messages it answers in a static table in its Dispatch and passes the
+// others on to its base:
+//
+//   void TButton::Dispatch(TMessage& message) {
+//     static const MessageEntry<TButton> kMessages[] = {
+//         {WM_GETDLGCODE, &TButton::WMGetDlgCode},
+//         {CM_DIALOGKEY, &TButton::CMDialogKey},
+//     };
+//     if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+//   }
+//
+// A handler that wants the inherited handling too calls the base's Dispatch (or the base's
+// handler) itself.
+template <class T>
+class MessageEntry {
+ public:
+  template <class Owner, class Record>
+  requires std::derived_from<T, Owner> MessageEntry(UINT msg, void (Owner::*handler)(Record&))
+      : FMsg(msg), FHandler(static_cast<void (T::*)(Record&)>(handler)), FCall(&CallAs<Record>) {}
+
+  UINT Msg() const { return FMsg; }
+  void Call(T& self, TMessage& message) const { FCall(self, FHandler, message); }
+
+ private:
+  // Made with the entry for the handler's own record type, so it knows what FHandler holds.
+  template <class Record>
+  static void CallAs(T& self, const MessageHandler<T>& stored, TMessage& message) {
+    const auto handler = *std::get_if<void (T::*)(Record&)>(&stored);
+    if constexpr (std::same_as<Record, TMessage>) {
+      (self.*handler)(message);
+    } else {
+      Record record(message);
+      (self.*handler)(record);
+    }
+  }
+
+  UINT FMsg;
+  MessageHandler<T> FHandler;
+  void (*FCall)(T& self, const MessageHandler<T>& stored, TMessage& message);
+};
+
+// Runs the handler `table` lists for the message; false when it lists none (the caller then
+// passes the message on). A few entries a class: a plain scan is all it takes.
+template <class T, std::size_t N>
+bool DispatchByTable(const MessageEntry<T> (&table)[N], T& self, TMessage& message) {
+  for (const MessageEntry<T>& entry : table) {
+    if (entry.Msg() == message.Msg) {
+      entry.Call(self, message);
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace vcl

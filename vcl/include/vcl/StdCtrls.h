@@ -21,8 +21,9 @@ class TLabel : public TGraphicControl {
 
  protected:
   void Paint() override;
-  void Dispatch(TMessage& message) override;  // CM_TEXTCHANGED, CM_FONTCHANGED resize
-  void Loaded() override;                     // sizes a label read from a form file
+  void Dispatch(TMessage& message) override;
+  void CMTextOrFontChanged(TMessage& message);  // resizes to the text
+  void Loaded() override;                       // sizes a label read from a form file
 
  private:
   void AdjustBounds();
@@ -46,7 +47,9 @@ class TButton : public TCustomControl {
   void Click() override;
 
  protected:
-  void Dispatch(TMessage& message) override;            // focus looks, WM_GETDLGCODE, CM_DIALOGKEY
+  void Dispatch(TMessage& message) override;
+  void WMGetDlgCode(TMessage& message);                 // Enter is the button's own
+  void CMDialogKey(TMessage& message);                  // the default and the cancel button
   void KeyDown(Word& key, TShiftState shift) override;  // Enter and Space click
   void Paint() override;  // a raised face (sunken while pressed) with the centred caption
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
@@ -96,6 +99,8 @@ class TCustomEdit : public TCustomControl {
  protected:
   void Paint() override;
   void Dispatch(TMessage& message) override;
+  void WMGetDlgCode(TMessage& message);   // the arrows and the characters are the edit's own
+  void CMTextChanged(TMessage& message);  // a text set from outside starts afresh
   void KeyDown(Word& key, TShiftState shift) override;
   void KeyPress(TKeyChar& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;

@@ -106,83 +106,29 @@ void TControl::WndProc(TMessage& message) {
 }
 
 void TControl::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case WM_MOUSEMOVE: {
-      TWMMouse m(message);
-      WMMouseMove(m);
-      break;
-    }
-    case WM_LBUTTONDOWN: {
-      TWMMouse m(message);
-      WMLButtonDown(m);
-      break;
-    }
-    case WM_LBUTTONUP: {
-      TWMMouse m(message);
-      WMLButtonUp(m);
-      break;
-    }
-    case WM_LBUTTONDBLCLK: {
-      TWMMouse m(message);
-      WMLButtonDblClk(m);
-      break;
-    }
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: {
-      TWMMouse m(message);
-      WMRButtonDown(m);
-      break;
-    }
-    case WM_RBUTTONUP: {
-      TWMMouse m(message);
-      WMRButtonUp(m);
-      break;
-    }
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: {
-      TWMMouse m(message);
-      WMMButtonDown(m);
-      break;
-    }
-    case WM_MBUTTONUP: {
-      TWMMouse m(message);
-      WMMButtonUp(m);
-      break;
-    }
-    case CM_MOUSEENTER:
-      CMMouseEnter(message);
-      break;
-    case CM_MOUSELEAVE:
-      CMMouseLeave(message);
-      break;
-    case CM_ENABLEDCHANGED:
-      CMEnabledChanged(message);
-      break;
-    case CM_COLORCHANGED:
-      CMColorChanged(message);
-      break;
-    case CM_FONTCHANGED:
-      CMFontChanged(message);
-      break;
-    case CM_TEXTCHANGED:
-      CMTextChanged(message);
-      break;
-    case CM_VISIBLECHANGED:
-      CMVisibleChanged(message);
-      break;
-    case CM_PARENTCOLORCHANGED:
-      CMParentColorChanged(message);
-      break;
-    case CM_PARENTFONTCHANGED:
-      CMParentFontChanged(message);
-      break;
-    case CM_HITTEST:
-      CMHitTest(message);
-      break;
-    default:
-      DefaultHandler(message);
-      break;
-  }
+  static const MessageEntry<TControl> kMessages[] = {
+      {WM_MOUSEMOVE, &TControl::WMMouseMove},
+      {WM_LBUTTONDOWN, &TControl::WMLButtonDown},
+      {WM_LBUTTONUP, &TControl::WMLButtonUp},
+      {WM_LBUTTONDBLCLK, &TControl::WMLButtonDblClk},
+      {WM_RBUTTONDOWN, &TControl::WMOtherButton},
+      {WM_RBUTTONUP, &TControl::WMOtherButton},
+      {WM_RBUTTONDBLCLK, &TControl::WMOtherButton},
+      {WM_MBUTTONDOWN, &TControl::WMOtherButton},
+      {WM_MBUTTONUP, &TControl::WMOtherButton},
+      {WM_MBUTTONDBLCLK, &TControl::WMOtherButton},
+      {CM_MOUSEENTER, &TControl::CMMouseEnter},
+      {CM_MOUSELEAVE, &TControl::CMMouseLeave},
+      {CM_ENABLEDCHANGED, &TControl::CMEnabledChanged},
+      {CM_COLORCHANGED, &TControl::CMColorChanged},
+      {CM_FONTCHANGED, &TControl::CMFontChanged},
+      {CM_TEXTCHANGED, &TControl::CMTextChanged},
+      {CM_VISIBLECHANGED, &TControl::CMVisibleChanged},
+      {CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged},
+      {CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged},
+      {CM_HITTEST, &TControl::CMHitTest},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) DefaultHandler(message);
 }
 
 void TControl::DefaultHandler(TMessage& message) {}
@@ -190,6 +136,30 @@ void TControl::DefaultHandler(TMessage& message) {}
 namespace {
 
 bool StdEvents(TControlStyle style) { return !style.Contains(csNoStdEvents); }
+
+// What a right- or middle-button message says: the button, and a release or a double click.
+struct OtherButtonMessage {
+  TMouseButton Button;
+  bool Release;
+  bool DoubleClick;
+};
+
+OtherButtonMessage DecodeOtherButton(UINT msg) {
+  switch (msg) {
+    case WM_RBUTTONUP:
+      return {mbRight, true, false};
+    case WM_RBUTTONDBLCLK:
+      return {mbRight, false, true};
+    case WM_MBUTTONDOWN:
+      return {mbMiddle, false, false};
+    case WM_MBUTTONUP:
+      return {mbMiddle, true, false};
+    case WM_MBUTTONDBLCLK:
+      return {mbMiddle, false, true};
+    default:
+      return {mbRight, false, false};  // WM_RBUTTONDOWN
+  }
+}
 
 }  // namespace
 
@@ -229,31 +199,19 @@ void TControl::WMLButtonUp(TWMMouse& message) {
     MouseUp(mbLeft, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
 }
 
-void TControl::WMRButtonDown(TWMMouse& message) {
+// The right and the middle button have no click of their own, only the mouse events; a double
+// click is a press with ssDouble.
+void TControl::WMOtherButton(TWMMouse& message) {
   DefaultHandler(message.Base);
+  if (!StdEvents(FControlStyle)) return;
+  const OtherButtonMessage what = DecodeOtherButton(message.Msg);
   TShiftState shift = detail::KeysToShiftState(message.Keys);
-  if (message.Msg == WM_RBUTTONDBLCLK) shift += ssDouble;
-  if (StdEvents(FControlStyle)) MouseDown(mbRight, shift, message.XPos, message.YPos);
-}
-
-void TControl::WMRButtonUp(TWMMouse& message) {
-  DefaultHandler(message.Base);
-  if (StdEvents(FControlStyle))
-    MouseUp(mbRight, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
-}
-
-void TControl::WMMButtonDown(TWMMouse& message) {
-  DefaultHandler(message.Base);
-  TShiftState shift = detail::KeysToShiftState(message.Keys);
-  if (message.Msg == WM_MBUTTONDBLCLK) shift += ssDouble;
-  if (StdEvents(FControlStyle)) MouseDown(mbMiddle, shift, message.XPos, message.YPos);
-}
-
-void TControl::WMMButtonUp(TWMMouse& message) {
-  DefaultHandler(message.Base);
-  if (StdEvents(FControlStyle)) {
-    MouseUp(mbMiddle, detail::KeysToShiftState(message.Keys), message.XPos, message.YPos);
+  if (what.Release) {
+    MouseUp(what.Button, shift, message.XPos, message.YPos);
+    return;
   }
+  if (what.DoubleClick) shift += ssDouble;
+  MouseDown(what.Button, shift, message.XPos, message.YPos);
 }
 
 // The application tracks the control under the mouse and sends these; a control has nothing

@@ -31,6 +31,12 @@ void TCustomControl::PaintWindow(HDC dc) {
   detail::PaintOnCanvas(FCanvas, dc, [this] { Paint(); });
 }
 
+void TCustomControl::WMFocusRepaint(TMessage& message) {
+  const TAliveCheck alive(this);
+  inherited::Dispatch(message);  // OnEnter and OnExit run in here and may free the control
+  if (alive.Alive()) Invalidate();
+}
+
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(NewControlCanvas(this)) {}
 
 TGraphicControl::~TGraphicControl() {

@@ -179,29 +179,26 @@ void TCustomEdit::Paint() {
 }
 
 void TCustomEdit::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case WM_GETDLGCODE:
-      message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-      return;
-    case CM_TEXTCHANGED:
-      inherited::Dispatch(message);
-      // Text set from outside: the caret goes to the start, as for a new text.
-      if (!FEditing) {
-        FBuffer->SetText(detail::DecodeUtf8(FText));
-        FScroll = 0;
-      }
-      Invalidate();
-      Change();
-      return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      inherited::Dispatch(message);
-      Invalidate();
-      return;
-    default:
-      inherited::Dispatch(message);
-      return;
+  static const MessageEntry<TCustomEdit> kMessages[] = {
+      {WM_GETDLGCODE, &TCustomEdit::WMGetDlgCode},
+      {CM_TEXTCHANGED, &TCustomEdit::CMTextChanged},
+      {WM_SETFOCUS, &TCustomEdit::WMFocusRepaint},
+      {WM_KILLFOCUS, &TCustomEdit::WMFocusRepaint},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+void TCustomEdit::WMGetDlgCode(TMessage& message) { message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void TCustomEdit::CMTextChanged(TMessage& message) {
+  inherited::Dispatch(message);
+  // Text set from outside: the caret goes to the start, as for a new text.
+  if (!FEditing) {
+    FBuffer->SetText(detail::DecodeUtf8(FText));
+    FScroll = 0;
   }
+  Invalidate();
+  Change();
 }
 
 void TCustomEdit::KeyDown(Word& key, TShiftState shift) {

@@ -115,17 +115,17 @@ void TLabel::Paint() {
 }
 
 void TLabel::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case CM_TEXTCHANGED:
-    case CM_FONTCHANGED:
-      inherited::Dispatch(message);
-      AdjustBounds();
-      Invalidate();
-      break;
-    default:
-      inherited::Dispatch(message);
-      break;
-  }
+  static const MessageEntry<TLabel> kMessages[] = {
+      {CM_TEXTCHANGED, &TLabel::CMTextOrFontChanged},
+      {CM_FONTCHANGED, &TLabel::CMTextOrFontChanged},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+void TLabel::CMTextOrFontChanged(TMessage& message) {
+  inherited::Dispatch(message);
+  AdjustBounds();
+  Invalidate();
 }
 
 // ---- TButton --------------------------------------------------------------------------------
@@ -181,27 +181,25 @@ void TButton::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TButton::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case WM_GETDLGCODE:
-      // The focused button is pressed by Enter itself; Escape still goes to the form.
-      message.Result = message.WParam == VK_RETURN ? DLGC_WANTALLKEYS : 0;
-      return;
-    case CM_DIALOGKEY: {
-      const bool mine = (message.WParam == VK_RETURN && FDefault) || (message.WParam == VK_ESCAPE && FCancel);
-      if (mine && CanFocus()) {
-        message.Result = 1;
-        Click();
-      }
-      return;
-    }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      inherited::Dispatch(message);
-      Invalidate();
-      return;
-    default:
-      inherited::Dispatch(message);
-      return;
+  static const MessageEntry<TButton> kMessages[] = {
+      {WM_GETDLGCODE, &TButton::WMGetDlgCode},
+      {CM_DIALOGKEY, &TButton::CMDialogKey},
+      {WM_SETFOCUS, &TButton::WMFocusRepaint},
+      {WM_KILLFOCUS, &TButton::WMFocusRepaint},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+void TButton::WMGetDlgCode(TMessage& message) {
+  // The focused button is pressed by Enter itself; Escape still goes to the form.
+  message.Result = message.WParam == VK_RETURN ? DLGC_WANTALLKEYS : 0;
+}
+
+void TButton::CMDialogKey(TMessage& message) {
+  const bool mine = (message.WParam == VK_RETURN && FDefault) || (message.WParam == VK_ESCAPE && FCancel);
+  if (mine && CanFocus()) {
+    message.Result = 1;
+    Click();
   }
 }
 

@@ -32,95 +32,29 @@ bool TWinControl::IsControlMouseMsg(TMessage& message) {
 }
 
 void TWinControl::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case WM_PAINT: {
-      TWMPaint m(message);
-      WMPaint(m);
-      break;
-    }
-    case WM_ERASEBKGND: {
-      TWMEraseBkgnd m(message);
-      WMEraseBkgnd(m);
-      break;
-    }
-    case WM_SIZE: {
-      TWMSize m(message);
-      WMSize(m);
-      break;
-    }
-    case WM_MOVE: {
-      TWMMove m(message);
-      WMMove(m);
-      break;
-    }
-    case WM_NCHITTEST: {
-      TWMNCHitTest m(message);
-      WMNCHitTest(m);
-      break;
-    }
-    case WM_NCCALCSIZE: {
-      TWMNCCalcSize m(message);
-      WMNCCalcSize(m);
-      break;
-    }
-    case WM_NCPAINT:
-      WMNCPaint(message);
-      break;
-    case WM_SETFOCUS: {
-      TWMSetFocus m(message);
-      WMSetFocus(m);
-      break;
-    }
-    case WM_KILLFOCUS: {
-      TWMKillFocus m(message);
-      WMKillFocus(m);
-      break;
-    }
-    case WM_WINDOWPOSCHANGED: {
-      TWMWindowPosMsg m(message);
-      WMWindowPosChanged(m);
-      break;
-    }
-    case CM_ENABLEDCHANGED:
-      CMEnabledChanged(message);
-      break;
-    case CM_COLORCHANGED:
-      CMColorChanged(message);
-      break;
-    case CM_FONTCHANGED:
-      CMFontChanged(message);
-      break;
-    case CM_VISIBLECHANGED:
-      CMVisibleChanged(message);
-      break;
-    case CM_PARENTCTL3DCHANGED:
-      CMParentCtl3DChanged(message);
-      break;
-    case CM_ENTER:
-      CMEnter(message);
-      break;
-    case CM_EXIT:
-      CMExit(message);
-      break;
-    case WM_KEYDOWN: {
-      TWMKey m(message);
-      WMKeyDown(m);
-      break;
-    }
-    case WM_KEYUP: {
-      TWMKey m(message);
-      WMKeyUp(m);
-      break;
-    }
-    case WM_CHAR: {
-      TWMKey m(message);
-      WMChar(m);
-      break;
-    }
-    default:
-      TControl::Dispatch(message);
-      break;
-  }
+  static const MessageEntry<TWinControl> kMessages[] = {
+      {WM_PAINT, &TWinControl::WMPaint},
+      {WM_ERASEBKGND, &TWinControl::WMEraseBkgnd},
+      {WM_SIZE, &TWinControl::WMSize},
+      {WM_MOVE, &TWinControl::WMMove},
+      {WM_NCHITTEST, &TWinControl::WMNCHitTest},
+      {WM_NCCALCSIZE, &TWinControl::WMNCCalcSize},
+      {WM_NCPAINT, &TWinControl::WMNCPaint},
+      {WM_SETFOCUS, &TWinControl::WMSetFocus},
+      {WM_KILLFOCUS, &TWinControl::WMKillFocus},
+      {WM_WINDOWPOSCHANGED, &TWinControl::WMWindowPosChanged},
+      {CM_ENABLEDCHANGED, &TWinControl::CMEnabledChanged},
+      {CM_COLORCHANGED, &TWinControl::CMColorChanged},
+      {CM_FONTCHANGED, &TWinControl::CMFontChanged},
+      {CM_VISIBLECHANGED, &TWinControl::CMVisibleChanged},
+      {CM_PARENTCTL3DCHANGED, &TWinControl::CMParentCtl3DChanged},
+      {CM_ENTER, &TWinControl::CMEnter},
+      {CM_EXIT, &TWinControl::CMExit},
+      {WM_KEYDOWN, &TWinControl::WMKeyDown},
+      {WM_KEYUP, &TWinControl::WMKeyUp},
+      {WM_CHAR, &TWinControl::WMChar},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) TControl::Dispatch(message);
 }
 
 void TWinControl::WMSize(TWMSize& message) {

@@ -111,29 +111,33 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case CM_RELEASE:
-      // Posted by Release: the handler that asked for it has returned.
-      delete this;
-      return;
-    case WM_CLOSE:
-      Close();  // the default procedure would destroy the window behind the form's back
-      return;
-    case CM_SETMODALRESULT:
-      FModalResult = static_cast<TModalResult>(message.WParam);
-      return;
-    case CM_DIALOGKEY:
-      message.Result = DialogKey(static_cast<Word>(message.WParam)) ? 1 : 0;
-      return;
-    case CM_FOCUSCHANGED: {
-      auto* control = reinterpret_cast<TControl*>(message.LParam);
-      if (control != nullptr && ContainsControl(control)) SetFocusedControl(As<TWinControl>(control));
-      return;
-    }
-    default:
-      inherited::Dispatch(message);
-      return;
-  }
+  static const MessageEntry<TCustomForm> kMessages[] = {
+      {CM_RELEASE, &TCustomForm::CMRelease},
+      {WM_CLOSE, &TCustomForm::WMClose},
+      {CM_SETMODALRESULT, &TCustomForm::CMSetModalResult},
+      {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
+      {CM_FOCUSCHANGED, &TCustomForm::CMFocusChanged},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+// Posted by Release: the handler that asked for it has returned.
+void TCustomForm::CMRelease(TMessage& message) { delete this; }
+
+// The default procedure would destroy the window behind the form's back.
+void TCustomForm::WMClose(TMessage& message) { Close(); }
+
+void TCustomForm::CMSetModalResult(TMessage& message) {
+  FModalResult = static_cast<TModalResult>(message.WParam);
+}
+
+void TCustomForm::CMDialogKey(TMessage& message) {
+  message.Result = DialogKey(static_cast<Word>(message.WParam)) ? 1 : 0;
+}
+
+void TCustomForm::CMFocusChanged(TMessage& message) {
+  auto* control = reinterpret_cast<TControl*>(message.LParam);
+  if (control != nullptr && ContainsControl(control)) SetFocusedControl(As<TWinControl>(control));
 }
 
 void TCustomForm::PaintWindow(HDC dc) {
