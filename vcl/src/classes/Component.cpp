@@ -1,5 +1,6 @@
 // TPersistent, TComponent (ownership, names, notifications, state) and the reader/writer bases.
 #include <algorithm>
+#include <iterator>
 
 #include "ListError.h"
 
@@ -191,9 +192,10 @@ void TComponent::Insert(TComponent* component) {
 }
 
 void TComponent::Remove(TComponent* component) {
-  const auto it = std::find(FComponents.begin(), FComponents.end(), component);
-  if (it == FComponents.end()) return;
-  FComponents.erase(it);
+  // From the back: an owner freeing what it owns removes the last one each time.
+  const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+  if (it == FComponents.rend()) return;
+  FComponents.erase(std::next(it).base());
   component->SetObserving(false);
   component->FOwner = nullptr;
   if (!component->FName.empty()) FNames.erase(UpperCase(component->FName));
