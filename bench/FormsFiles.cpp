@@ -1,11 +1,14 @@
 // Form files: text -> binary, binary -> text and reading into live components, for generated
-// forms of a deck with 1,000 and 10,000 pages, each beside a memcpy of the same bytes.
+// forms of a deck with 1,000 and 10,000 pages, each beside a memcpy of the same bytes; and the
+// part ownership plays in reading, beside the same components without an owner.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "Scene.h"
 #include "groupdeck/deck/GroupDeck.h"
 #include "vcl/Classes.h"
 #include "vcl/Forms.h"
@@ -93,8 +96,46 @@ void BM_FormsReadComponents(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
 }
 
+// What reading leaves to ownership: a form (which hears every insert and removal) takes N
+// components and frees them, beside the same components made and freed without an owner.
+void BM_FormsOwnComponents(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto* form = new vcl::TForm(nullptr);
+    for (int i = 0; i < n; ++i) new vcl::TComponent(form);
+    delete form;
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_FormsUnownedComponents(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  std::vector<vcl::TComponent*> components(static_cast<size_t>(n));
+  for (auto _ : state) {
+    auto* form = new vcl::TForm(nullptr);
+    for (auto*& c : components) c = new vcl::TComponent(nullptr);
+    for (auto* c : components) delete c;
+    delete form;
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool paired = [] {
+  for (const char* n : {"1000", "10000", "100000"}) {
+    deckbench::PairWithReference(std::string("BM_FormsOwnComponents/") + n,
+                                 std::string("BM_FormsUnownedComponents/") + n);
+  }
+  for (const char* n : {"1000", "10000"}) {
+    deckbench::PairWithReference(std::string("BM_FormsReadComponents/") + n,
+                                 std::string("BM_FormsMemcpyBinary/") + n);
+  }
+  return true;
+}();
+
 }  // namespace
 
+BENCHMARK(BM_FormsOwnComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsUnownedComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsMemcpyText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormsTextToBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsMemcpyBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

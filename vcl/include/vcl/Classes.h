@@ -142,6 +142,18 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
 
  private:
+  friend void class_detail::ComponentReachedListeningClass(TComponent* component);
+
+  // Who hears a broadcast (ComponentObservers.cpp). A component whose class keeps the default
+  // Notification, that owns nothing and has no free-notification partners does nothing when
+  // told, so its owner keeps it out of FObservers and a broadcast costs what its observers do.
+  bool MustHear() const;
+  void UpdateObserving();
+  void SetObserving(bool value);
+  void CheckDynamicClass();
+  void NotifyObservers(TComponent* component, TOperation operation);
+  size_t ObserverPosition(std::uint64_t order) const;  // the first observer numbered `order` or later
+
   TComponent* FOwner = nullptr;
   String FName;
   Integer FTag = 0;
@@ -149,6 +161,12 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> FComponents;
   std::unordered_map<String, TComponent*> FNames;  // the named ones in FComponents, by upper-case name
   std::vector<TComponent*> FFreeNotifies;
+  std::vector<TComponent*> FObservers;  // the owned components that must hear, in owned order
+  std::uint64_t FInsertions = 0;        // components inserted so far, numbering them in owned order
+  std::uint64_t FOwnedOrder = 0;        // this one's number in its owner's list
+  bool FClassListens = false;           // a class it was constructed as overrides Notification
+  bool FClassChecked = false;           // its finished class has been checked since it was inserted
+  bool FObserving = false;              // it is in its owner's FObservers
 };
 
 using TComponentClass = TClass;

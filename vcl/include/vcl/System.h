@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace vcl {
@@ -39,24 +40,69 @@ struct TClassInfo {
   const TClassInfo* Parent;
   TComponent* (*Create)(TComponent* owner);  // null when the class cannot be created by name
   const TPropList* (*Properties)();          // null when the class publishes nothing of its own
+  // True when the class's Notification is TComponent's own, neither it nor a base between
+  // overriding it: a component of this exact class then hears nothing its owned ones don't.
+  bool DefaultNotification = false;
+  const std::type_info* Type = nullptr;  // the C++ class the record describes; null for made-up classes
 };
 using TClass = const TClassInfo*;
 
+namespace class_detail {
+
+template <class M>
+struct MemberClass;
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...)> {
+  using Type = C;
+};
+
+// A component's construction reached a class that overrides Notification.
+void ComponentReachedListeningClass(TComponent* component);
+
+// The first member of every class with metadata: as the construction of the class begins, a
+// component learns that it is now of a class that overrides Notification, so its owner calls
+// it from then on. (The owner inserts a component from TComponent's constructor, long before
+// its own class is known.)
+template <class Self>
+struct ClassConstructionStep {
+  explicit ClassConstructionStep(Self* self) {
+    if constexpr (std::is_base_of_v<TComponent, Self>) {
+      if (!Self::StaticClass()->DefaultNotification) ComponentReachedListeningClass(self);
+    }
+  }
+};
+
+}  // namespace class_detail
+
 // Declares the metadata members of a class. Use in the public section of every class that
 // derives from TObject; pair it with VCL_DEFINE_CLASS in the class's source file.
-#define VCL_DECLARE_CLASS(Self, Base) \
- public:                              \
-  using inherited = Base;             \
-  static ::vcl::TClass StaticClass(); \
-  ::vcl::TClass ClassType() const override { return StaticClass(); }
+#define VCL_DECLARE_CLASS(Self, Base)                                \
+ public:                                                             \
+  using inherited = Base;                                            \
+  static ::vcl::TClass StaticClass();                                \
+  ::vcl::TClass ClassType() const override { return StaticClass(); } \
+  [[no_unique_address]] ::vcl::class_detail::ClassConstructionStep<Self> FConstructionStep{this};
 
 // Defines the metadata of a class. `Factory` is a TComponent* (*)(TComponent*) or nullptr,
 // `Props` a const TPropList* (*)() or nullptr.
-#define VCL_DEFINE_CLASS(Self, Base, Factory, Props)                                 \
-  ::vcl::TClass Self::StaticClass() {                                                \
-    static const ::vcl::TClassInfo info{#Self, Base::StaticClass(), Factory, Props}; \
-    return &info;                                                                    \
+#define VCL_DEFINE_CLASS(Self, Base, Factory, Props)                                                    \
+  ::vcl::TClass Self::StaticClass() {                                                                   \
+    static const ::vcl::TClassInfo info{                                                                \
+        #Self, Base::StaticClass(), Factory, Props, VCL_HAS_DEFAULT_NOTIFICATION(Self), &typeid(Self)}; \
+    return &info;                                                                                       \
   }
+
+// Whether Self's Notification is TComponent's own. Written out in Self's own member function,
+// where the protected member may be named; a class without one (not a component), or with an
+// overloaded or private one, counts as overriding.
+#define VCL_HAS_DEFAULT_NOTIFICATION(Self)                                                               \
+  []<class T>() {                                                                                        \
+    if constexpr (requires { &T::Notification; })                                                        \
+      return std::is_same_v<typename ::vcl::class_detail::MemberClass<decltype(&T::Notification)>::Type, \
+                            ::vcl::TComponent>;                                                          \
+    else                                                                                                 \
+      return false;                                                                                      \
+  }.template operator()<Self>()
 
 // Factory for VCL_DEFINE_CLASS: creates a component of class T with the given owner.
 template <class T>

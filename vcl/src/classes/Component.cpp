@@ -1,5 +1,6 @@
 // TPersistent, TComponent (ownership, names, notifications, state) and the reader/writer bases.
 #include <algorithm>
+#include <iterator>
 
 #include "ListError.h"
 
@@ -54,6 +55,7 @@ TComponent::~TComponent() {
     TComponent* partner = FFreeNotifies.back();
     FFreeNotifies.pop_back();
     EraseOne(partner->FFreeNotifies, this);
+    partner->UpdateObserving();
     partner->Notification(this, opRemove);
   }
   DestroyComponents();
@@ -122,6 +124,7 @@ void TComponent::FreeNotification(TComponent* component) {
   if (component == nullptr || component == this) return;
   if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) != FFreeNotifies.end()) return;
   FFreeNotifies.push_back(component);
+  UpdateObserving();
   component->FreeNotification(this);
 }
 
@@ -129,6 +132,8 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
   if (component == nullptr) return;
   EraseOne(FFreeNotifies, component);
   EraseOne(component->FFreeNotifies, this);
+  UpdateObserving();
+  component->UpdateObserving();
 }
 
 void TComponent::ReadState(TReader* reader) {
@@ -162,11 +167,11 @@ void TComponent::SetComponentStateFlag(TComponentStateItem item, bool value) {
     FState.Exclude(item);
 }
 
-// The owner hears first, then (through this default) every component it owns, in list order.
-// Indexes are re-read each step: a notified component may free another.
+// The owner hears first, then (through this default) every component it owns, in list order;
+// those that could do nothing with it are passed over (ComponentObservers.cpp).
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component != nullptr) RemoveFreeNotification(component);
-  for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Notification(component, operation);
+  NotifyObservers(component, operation);
 }
 
 void TComponent::Destroying() {
@@ -179,14 +184,22 @@ void TComponent::Insert(TComponent* component) {
   FComponents.push_back(component);
   component->FOwner = this;
   if (!component->FName.empty()) FNames[UpperCase(component->FName)] = component;
+  component->FOwnedOrder = ++FInsertions;
+  // Possibly still inside its constructor: its class is checked once it has one.
+  component->FClassChecked = false;
+  component->UpdateObserving();
+  UpdateObserving();
 }
 
 void TComponent::Remove(TComponent* component) {
-  const auto it = std::find(FComponents.begin(), FComponents.end(), component);
-  if (it == FComponents.end()) return;
-  FComponents.erase(it);
+  // From the back: an owner freeing what it owns removes the last one each time.
+  const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+  if (it == FComponents.rend()) return;
+  FComponents.erase(std::next(it).base());
+  component->SetObserving(false);
   component->FOwner = nullptr;
   if (!component->FName.empty()) FNames.erase(UpperCase(component->FName));
+  UpdateObserving();
 }
 
 }  // namespace vcl
