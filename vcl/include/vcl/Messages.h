@@ -1,8 +1,8 @@
 // Window and control message numbers and the message records handlers take.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <variant>
 
 #include "vcl/Windows.h"
@@ -301,8 +301,9 @@ using MessageHandler =
 template <class T>
 class MessageEntry {
  public:
+  // Owner is T or a base of T (the cast to T's member pointer says so at compile time).
   template <class Owner, class Record>
-  requires std::derived_from<T, Owner> MessageEntry(UINT msg, void (Owner::*handler)(Record&))
+  MessageEntry(UINT msg, void (Owner::*handler)(Record&))
       : FMsg(msg), FHandler(static_cast<void (T::*)(Record&)>(handler)), FCall(&CallAs<Record>) {}
 
   UINT Msg() const { return FMsg; }
@@ -313,7 +314,7 @@ class MessageEntry {
   template <class Record>
   static void CallAs(T& self, const MessageHandler<T>& stored, TMessage& message) {
     const auto handler = *std::get_if<void (T::*)(Record&)>(&stored);
-    if constexpr (std::same_as<Record, TMessage>) {
+    if constexpr (std::is_same_v<Record, TMessage>) {
       (self.*handler)(message);
     } else {
       Record record(message);
