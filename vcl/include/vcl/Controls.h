@@ -451,8 +451,12 @@ class TWinControl : public TControl {
   void DetachControl(TControl* control);      // list bookkeeping of RemoveControl
   bool IsControlMouseMsg(TMessage& message);  // forwards a mouse message to a child without window
   void MoveFocusAway();
+  void RestackControl(TControl* control, bool toFront);  // BringToFront / SendToBack in the lists
   friend class TControl;
   TRect FClientRect;  // cached client rectangle once the window exists
+  // The children without a window, back to front as in FControls: a mouse move hit-tests only
+  // these, however many windowed children (a deck's pages) there are.
+  std::vector<TControl*> FNonWindowed;
 };
 
 // A windowed control that paints itself on its Canvas in Paint.

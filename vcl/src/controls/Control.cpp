@@ -217,11 +217,7 @@ void TControl::Repaint() {
 
 void TControl::BringToFront() {
   auto* win = As<TWinControl>(this);
-  if (FParent != nullptr) {
-    auto& list = FParent->FControls;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end()) std::rotate(it, it + 1, list.end());
-  }
+  if (FParent != nullptr) FParent->RestackControl(this, true);
   if (win != nullptr) {
     if (win->HandleAllocated()) {
       SetWindowPos(win->GetHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -233,11 +229,7 @@ void TControl::BringToFront() {
 
 void TControl::SendToBack() {
   auto* win = As<TWinControl>(this);
-  if (FParent != nullptr) {
-    auto& list = FParent->FControls;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end()) std::rotate(list.begin(), it, it + 1);
-  }
+  if (FParent != nullptr) FParent->RestackControl(this, false);
   if (win != nullptr) {
     if (win->HandleAllocated()) {
       SetWindowPos(win->GetHandle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -19,6 +19,7 @@ TWinControl::~TWinControl() {
   while (!FControls.empty()) {
     TControl* child = FControls.back();
     FControls.pop_back();
+    std::erase(FNonWindowed, child);
     std::erase_if(FTabList, [child](TWinControl* w) { return static_cast<TControl*>(w) == child; });
     child->FParent = nullptr;
     delete child;
@@ -61,6 +62,7 @@ void TWinControl::AttachControl(TControl* control) {
   auto* win = As<TWinControl>(control);
   FControls.push_back(control);
   if (win != nullptr) FTabList.push_back(win);
+  if (win == nullptr) FNonWindowed.push_back(control);
   control->FParent = this;
   if (control->FParentShowHint) control->FShowHint = FShowHint;
   if (win != nullptr && win->FParentCtl3D) win->FCtl3D = FCtl3D;
@@ -79,12 +81,27 @@ void TWinControl::DetachControl(TControl* control) {
   if (win == nullptr && control->FVisible) control->InvalidateControl();
   if (TControl::GetCaptureControl() == control) control->SetMouseCapture(false);
   FControls.erase(it);
+  std::erase(FNonWindowed, control);  // by identity: the class may be half destroyed here
   std::erase_if(FTabList, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
   control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;
   if (control->FAlign != alNone) Realign();
   Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), FALSE);
+}
+
+void TWinControl::RestackControl(TControl* control, bool toFront) {
+  auto restack = [control, toFront](std::vector<TControl*>& list) {
+    auto it = std::find(list.begin(), list.end(), control);
+    if (it == list.end()) return;
+    if (toFront) {
+      std::rotate(it, it + 1, list.end());
+    } else {
+      std::rotate(list.begin(), it, it + 1);
+    }
+  };
+  restack(FControls);
+  restack(FNonWindowed);
 }
 
 bool TWinControl::ContainsControl(TControl* control) const {
@@ -99,11 +116,11 @@ TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled) const {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls) const {
-  for (size_t i = FControls.size(); i-- > 0;) {
-    if (i >= FControls.size()) continue;  // a hit-test handler changed the list
-    TControl* c = FControls[i];
-    if (!c->FVisible) continue;  // first: hidden pages are most of a large deck's controls
-    if (!allowWinControls && Is<TWinControl>(c)) continue;
+  const std::vector<TControl*>& list = allowWinControls ? FControls : FNonWindowed;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (i >= list.size()) continue;  // a hit-test handler changed the list
+    TControl* c = list[i];
+    if (!c->FVisible) continue;
     if (!allowDisabled && !c->GetEnabled()) continue;
     const TPoint p = SubPoints(pos, Point(c->FLeft, c->FTop));
     const TRect r = Rect(0, 0, c->FWidth, c->FHeight);
