@@ -90,6 +90,12 @@ void HotTrackMove(benchmark::State& state) {
   DeckScene scene(kWidth, kHeight, static_cast<Integer>(state.range(0)), 2);
   scene.deck->SetFlat(true);
   scene.deck->SetHotTrack(true);
+  // The two headers under the mouse get the same captions at every N: with many groups the
+  // trailing stack covers the leading one and the headers hit there have longer default captions.
+  for (Integer y : {1, 3}) {
+    const Integer hit = scene.deck->GetGroupAtPos(Point(20, y));
+    if (hit >= 0) scene.deck->GetGroup(hit)->SetCaption(y == 1 ? "Hot one" : "Hot two");
+  }
   Application->ProcessMessages();
   testing::PostMouseMove(scene.form, 20, 1);
   Application->ProcessMessages();

@@ -4,6 +4,8 @@
 
 #include <vcl/Saturate.h>
 
+#include <algorithm>
+
 namespace groupdeck {
 
 using namespace vcl;
@@ -50,13 +52,24 @@ TRect TDeckLayout::PageRect() const {
 Integer TDeckLayout::GroupAtPos(const TPoint& p) const {
   // A point is on a header exactly where that header is drawn: inside its rectangle and inside
   // the control. Headers are drawn in index order, so where they overlap the later one shows.
-  if (GroupHeight <= 0) return -1;
+  // Each stack is a run of equal headers, so its candidate is one division away (a mouse move
+  // costs the same with 8 groups as with 4096).
+  if (GroupHeight <= 0 || GroupCount <= 0) return -1;
   const TRect control = Rect(0, 0, Width, Height);
   if (!PtInRect(&control, p)) return -1;
-  for (Integer i = GroupCount - 1; i >= 0; --i) {
-    const TRect r = GroupRect(i);
-    if (PtInRect(&r, p)) return i;
-  }
+  const Int64 count = GroupCount, gh = GroupHeight;
+  const bool vertical = Position == tgVertical;
+  const Int64 at = vertical ? p.Y : p.X;  // >= 0 inside the control
+  const Int64 extent =
+      vertical ? Extent(PaintRect.Top, PaintRect.Bottom) : Extent(PaintRect.Left, PaintRect.Right);
+  // Trailing header i starts at extent - (count - i) * gh; the trailing stack holds the later
+  // indices, so its header wins. The last one starting at or before `at` is the only candidate.
+  const Int64 firstTrailing = std::max<Int64>(Int64{ActiveIndex} + 1, 0);
+  const Int64 fromEnd = std::max<Int64>(1, (extent - at + gh - 1) / gh);  // ceiling; 1 when at >= extent
+  const Int64 trailing = count - fromEnd;
+  if (trailing >= firstTrailing && at < extent - (fromEnd - 1) * gh) return static_cast<Integer>(trailing);
+  const Int64 leading = at / gh;  // leading header i starts at i * gh
+  if (leading <= std::min<Int64>(ActiveIndex, count - 1)) return static_cast<Integer>(leading);
   return -1;
 }
 

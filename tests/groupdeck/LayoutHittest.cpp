@@ -103,6 +103,42 @@ TEST(DeckLayoutHitTest, PointsOnAndBetweenTheHeaders) {
   }
 }
 
+// Against the plain reading of "the header drawn there": the last header whose rectangle holds
+// the point, over every point along the stacks of many layouts (overlapping, gapped, saturated).
+TEST(DeckLayoutHitTest, MatchesTheLastHeaderDrawnAtEveryPoint) {
+  auto drawnAt = [](const TDeckLayout& layout, TPoint p) {
+    const TRect control = Rect(0, 0, layout.Width, layout.Height);
+    if (layout.GroupHeight <= 0 || !PtInRect(&control, p)) return -1;
+    for (Integer i = layout.GroupCount - 1; i >= 0; --i) {
+      const TRect header = layout.GroupRect(i);
+      if (PtInRect(&header, p)) return i;
+    }
+    return -1;
+  };
+  const TRect paints[] = {kNoBorder, kSingleBorder, Rect(0, 0, 150, 100), Rect(0, 300, 150, 0)};
+  for (TGroupPosition position : {tgVertical, tgHorizontal}) {
+    for (Integer count : {1, 2, 5, 40}) {
+      for (Integer active : {-1, 0, 1, count - 1, count, count + 5}) {
+        for (Integer thickness : {1, 7, 17, 120, 2'000'000'000}) {
+          for (const TRect& paint : paints) {
+            const TDeckLayout layout = Layout(count, active, thickness, position, paint);
+            SCOPED_TRACE(::testing::Message()
+                         << "position " << static_cast<int>(position) << ", " << count << " groups, active "
+                         << active << ", thickness " << thickness << ", paint extent " << paint.Height()
+                         << " x " << paint.Width());
+            for (Integer along = -2; along <= 302; ++along) {
+              for (Integer across : {-1, 0, 75, 149, 150}) {
+                const TPoint p = position == tgVertical ? Point(across, along) : Point(along, across);
+                ASSERT_EQ(layout.GroupAtPos(p), drawnAt(layout, p)) << "at (" << p.X << ", " << p.Y << ")";
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(DeckLayoutHitTest, NothingIsHitWithoutHeaders) {
   struct Case {
     const char* name;
