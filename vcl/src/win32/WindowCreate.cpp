@@ -13,11 +13,18 @@ namespace {
 
 LPARAM PackPoint(TPoint p) { return MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y)); }
 
+// A window is in its list once: the search stops there. Windows mostly go topmost first
+// (the newest first, or the first child of a tree being destroyed), so it stops early.
+void EraseFromList(std::vector<HWND>& list, HWND hwnd) {
+  auto it = std::find(list.begin(), list.end(), hwnd);
+  if (it != list.end()) list.erase(it);
+}
+
 // Unlinks a window whose messages have all been sent and frees its record.
 void Unlink(HWND hwnd) {
   Window* w = LookUp(hwnd);
   if (w == nullptr) return;
-  if (std::vector<HWND>* siblings = SiblingList(*w)) std::erase(*siblings, hwnd);
+  if (std::vector<HWND>* siblings = SiblingList(*w)) EraseFromList(*siblings, hwnd);
   TreeChanged();
   ReleaseSurface(hwnd);
   DropPostedMessages(hwnd);
@@ -37,12 +44,12 @@ void DestroyTree(HWND hwnd) {
     HWND child = w->children.front();
     Window* c = LookUp(child);
     if (c == nullptr || c->destroying) {
-      std::erase(w->children, child);
+      EraseFromList(w->children, child);
       continue;
     }
     DestroyTree(child);
     w = LookUp(hwnd);
-    if (w != nullptr) std::erase(w->children, child);
+    if (w != nullptr) EraseFromList(w->children, child);
   }
   ForgetFocus(hwnd);
   ForgetCapture(hwnd);
