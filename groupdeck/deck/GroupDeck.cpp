@@ -67,7 +67,10 @@ TCustomGroupDeck::TCustomGroupDeck(TComponent* owner)
 
 TCustomGroupDeck::~TCustomGroupDeck() {
   try {
-    for (Integer i = 0; i < GetGroupCount(); ++i) GetGroup(i)->FListedIn = nullptr;
+    for (Integer i = 0; i < GetGroupCount(); ++i) {
+      GetGroup(i)->FListedIn = nullptr;
+      GetGroup(i)->FMayShow = false;
+    }
     FreeAndNil(FGroups);  // the list only: the pages go with the inherited destruction
     FreeAndNil(FGroupFont);
   } catch (...) {

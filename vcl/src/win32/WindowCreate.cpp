@@ -13,11 +13,23 @@ namespace {
 
 LPARAM PackPoint(TPoint p) { return MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y)); }
 
-// A window is in its list once: the search stops there. Windows mostly go topmost first
-// (the newest first, or the first child of a tree being destroyed), so it stops early.
+// A window is in its list once: the search stops there, and runs from both ends, since
+// windows mostly go from one end of their list (the newest or the oldest first).
 void EraseFromList(std::vector<HWND>& list, HWND hwnd) {
-  auto it = std::find(list.begin(), list.end(), hwnd);
-  if (it != list.end()) list.erase(it);
+  std::size_t lo = 0;
+  std::size_t hi = list.size();
+  while (lo < hi) {
+    if (list[lo] == hwnd) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(lo));
+      return;
+    }
+    --hi;
+    if (list[hi] == hwnd) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(hi));
+      return;
+    }
+    ++lo;
+  }
 }
 
 // Unlinks a window whose messages have all been sent and frees its record.
