@@ -16,12 +16,22 @@ TDeckPage::TDeckPage(TComponent* owner) : TCustomControl(owner) {
   SetEnabled(true);
 }
 
+TDeckPage::~TDeckPage() {
+  // The deck's list of pages that may show must not keep a freed one.
+  if (FListedIn != nullptr) FListedIn->UnlistGroup(this);
+}
+
+void TDeckPage::VisibleChanging() {
+  inherited::VisibleChanging();
+  if (FListedIn != nullptr && !GetVisible()) FListedIn->NoteMayShow(this);
+}
+
 String TDeckPage::GetCaption() const { return GetText(); }
 
 void TDeckPage::SetCaption(const String& value) {
   SetText(value);
   // Always redrawn, also for an unchanged text; a page outside the list redraws nothing (-1).
-  if (auto* deck = As<TCustomGroupDeck>(GetParent())) deck->DrawGroup(deck->FGroups->IndexOf(this));
+  if (auto* deck = As<TCustomGroupDeck>(GetParent())) deck->DrawGroup(deck->GroupIndexOf(this));
 }
 
 bool TDeckPage::GetEnabled() const { return inherited::GetEnabled(); }
@@ -35,7 +45,7 @@ void TDeckPage::SetEnabled(bool value) {
 
 void TDeckPage::ReadState(TReader* reader) {
   // Appended before its own properties are read, so the pages keep the order of the file.
-  if (auto* deck = As<TCustomGroupDeck>(reader->GetParent())) deck->FGroups->Add(this);
+  if (auto* deck = As<TCustomGroupDeck>(reader->GetParent())) deck->AppendGroup(this);
   inherited::ReadState(reader);
 }
 

@@ -1,8 +1,8 @@
 // The control's class metadata, construction, destruction and the setters that only store a
 // value and refresh the control.
-#include <vcl/Forms.h>
-
 #include "groupdeck/deck/GroupDeck.h"
+
+#include <vcl/Forms.h>
 
 namespace groupdeck {
 
@@ -67,6 +67,10 @@ TCustomGroupDeck::TCustomGroupDeck(TComponent* owner)
 
 TCustomGroupDeck::~TCustomGroupDeck() {
   try {
+    for (Integer i = 0; i < GetGroupCount(); ++i) {
+      GetGroup(i)->FListedIn = nullptr;
+      GetGroup(i)->FMayShow = false;
+    }
     FreeAndNil(FGroups);  // the list only: the pages go with the inherited destruction
     FreeAndNil(FGroupFont);
   } catch (...) {

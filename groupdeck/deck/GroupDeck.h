@@ -10,6 +10,7 @@
 #include <vcl/SysUtils.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace groupdeck {
 
@@ -34,6 +35,7 @@ class TDeckPage : public vcl::TCustomControl {
   VCL_DECLARE_CLASS(TDeckPage, TCustomControl)
  public:
   explicit TDeckPage(vcl::TComponent* owner);
+  ~TDeckPage() override;
 
   vcl::String GetCaption() const;
   void SetCaption(const vcl::String& value);  // redraws the group's header
@@ -47,7 +49,15 @@ class TDeckPage : public vcl::TCustomControl {
   void ReadState(vcl::TReader* reader) override;  // appends itself to the deck's group list
   void Paint() override;                          // the designer's dashed frame
   void Dispatch(vcl::TMessage& message) override;
+  void VisibleChanging() override;               // tells the deck a hidden page may show
   void WMNCHitTest(vcl::TWMNCHitTest& message);  // transparent at run time
+
+ private:
+  friend class TCustomGroupDeck;
+  // Where the page was last seen in its deck's group list; checked before it is trusted.
+  mutable vcl::Integer FGroupIndex = -1;
+  TCustomGroupDeck* FListedIn = nullptr;  // the deck whose group list holds the page
+  bool FMayShow = false;                  // in that deck's FMayShow
 };
 
 class TCustomGroupDeck : public vcl::TCustomPanel {
@@ -156,6 +166,15 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   friend class TDeckPage;
   friend struct TGroupDeckTesting;                // the tests' access to the inner state
   void ActivateAfterRemoval(vcl::Integer index);  // DeleteGroup's activation once a page has left
+  // The page's place in the group list (-1 when absent): O(1) while its remembered place holds.
+  vcl::Integer GroupIndexOf(const TDeckPage* page) const;
+  void AppendGroup(TDeckPage* page);
+  void RenumberGroups(vcl::Integer from);  // after the pages from `from` on have moved
+  // Every listed page that is visible is in FMayShow (hidden ones leave it when met), so that
+  // rebuilding the groups finds the pages it must act on without walking all of them.
+  void UnlistGroup(TDeckPage* page);
+  void NoteMayShow(TDeckPage* page);
+  vcl::Integer NextGroupToRebuild(vcl::Integer from);  // the active or a visible page from `from` on
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
@@ -183,6 +202,8 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   vcl::TNotifyEvent FOnMouseLeave;
   vcl::TNotifyEvent FOnMouseEnter;
   vcl::TList* FGroups = nullptr;
+  std::vector<TDeckPage*> FMayShow;
+  bool FMayShowExact = true;  // false once a page is listed in two decks: every page is visited
   TGroupPosition FGroupPosition;
   TGroupJustification FGroupJustification = tjLeftText;
   vcl::TRect FPaintRect;

@@ -1,5 +1,7 @@
 // The group list and the rules for the active group. Every change of the active group goes
 // through SetActiveGroupIndex.
+#include <algorithm>
+
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck {
@@ -12,6 +14,63 @@ TDeckPage* TCustomGroupDeck::GetGroup(Integer index) const {
 }
 
 Integer TCustomGroupDeck::GetGroupCount() const { return FGroups->Count(); }
+
+Integer TCustomGroupDeck::GroupIndexOf(const TDeckPage* page) const {
+  const Integer known = page->FGroupIndex;
+  if (known >= 0 && known < FGroups->Count() && FGroups->Get(known) == page) return known;
+  page->FGroupIndex = FGroups->IndexOf(page);
+  return page->FGroupIndex;
+}
+
+void TCustomGroupDeck::AppendGroup(TDeckPage* page) {
+  FGroups->Add(page);
+  page->FGroupIndex = FGroups->Count() - 1;
+  if (page->FListedIn != nullptr && page->FListedIn != this) {
+    page->FListedIn->FMayShowExact = false;  // it no longer hears of this page's changes
+    FMayShowExact = false;
+  }
+  page->FListedIn = this;
+  if (page->GetVisible()) NoteMayShow(page);
+}
+
+void TCustomGroupDeck::UnlistGroup(TDeckPage* page) {
+  if (page->FListedIn != this) return;
+  page->FListedIn = nullptr;
+  if (!page->FMayShow) return;
+  page->FMayShow = false;
+  std::erase(FMayShow, page);
+}
+
+void TCustomGroupDeck::NoteMayShow(TDeckPage* page) {
+  if (page->FMayShow) return;
+  page->FMayShow = true;
+  FMayShow.push_back(page);
+}
+
+Integer TCustomGroupDeck::NextGroupToRebuild(Integer from) {
+  if (!FMayShowExact) return from;
+  const Integer count = GetGroupCount();
+  Integer next = FActiveGroupIndex >= from && FActiveGroupIndex < count ? FActiveGroupIndex : count;
+  for (std::size_t k = 0; k < FMayShow.size();) {
+    TDeckPage* page = FMayShow[k];
+    if (!page->GetVisible()) {  // it comes back through VisibleChanging before it shows
+      page->FMayShow = false;
+      FMayShow[k] = FMayShow.back();
+      FMayShow.pop_back();
+      continue;
+    }
+    const Integer index = GroupIndexOf(page);
+    if (index >= from && index < next) next = index;
+    ++k;
+  }
+  return next;
+}
+
+void TCustomGroupDeck::RenumberGroups(Integer from) {
+  for (Integer i = std::max<Integer>(from, 0); i < FGroups->Count(); ++i) {
+    static_cast<TDeckPage*>(FGroups->Get(i))->FGroupIndex = i;
+  }
+}
 
 void TCustomGroupDeck::SetActiveGroupIndex(Integer value) {
   try {
@@ -39,10 +98,10 @@ void TCustomGroupDeck::SetActiveGroupIndex(Integer value) {
 
 Integer TCustomGroupDeck::AddGroup() {
   auto* page = new TDeckPage(this);  // owned by the deck, freed with it or by DeleteGroup
-  FGroups->Add(page);
+  AppendGroup(page);
   page->SetCaption("Group" + IntToStr(GetGroupCount()));
   if (FActiveGroupIndex == -1) FActiveGroupIndex = 0;
-  const Integer result = FGroups->IndexOf(page);
+  const Integer result = GroupIndexOf(page);
   const TAliveCheck alive(this);
   RebuildGroups();
   if (alive.Alive()) Repaint();
@@ -54,6 +113,8 @@ void TCustomGroupDeck::DeleteGroup(TDeckPage* page) {
   // A page that is not ours is left alone: the list's index error goes to the caller before
   // anything is freed. Ours leaves the list before it goes, so nothing meets it half-destroyed.
   FGroups->Delete(index);
+  UnlistGroup(page);
+  RenumberGroups(index);
   delete page;  // its free notification finds it no longer listed
   ActivateAfterRemoval(index);
 }
@@ -78,6 +139,7 @@ void TCustomGroupDeck::Notification(TComponent* component, TOperation operation)
   const Integer index = FGroups->IndexOf(component);
   if (index < 0) return;
   FGroups->Delete(index);
+  RenumberGroups(index);
   ActivateAfterRemoval(index);
 }
 
@@ -86,6 +148,8 @@ void TCustomGroupDeck::MoveGroup(Integer index1, Integer index2) {
   FActiveGroupIndex = -1;
   try {
     FGroups->Exchange(index1, index2);
+    static_cast<TDeckPage*>(FGroups->Get(index1))->FGroupIndex = index1;
+    static_cast<TDeckPage*>(FGroups->Get(index2))->FGroupIndex = index2;
   } catch (...) {
     FActiveGroupIndex = saved;  // a failed exchange leaves the activation as it was
     throw;
@@ -119,7 +183,8 @@ void TCustomGroupDeck::RebuildGroups() {
   const TAliveCheck alive(this);
   Realign();  // a page's OnResize may free the deck
   if (!alive.Alive()) return;
-  for (Integer i = 0; i < GetGroupCount(); ++i) {
+  // The pages skipped are hidden and not active: nothing would be done to them.
+  for (Integer i = NextGroupToRebuild(0); i < GetGroupCount(); i = NextGroupToRebuild(i + 1)) {
     TDeckPage* page = GetGroup(i);
     if (i == FActiveGroupIndex) {
       page->BringToFront();

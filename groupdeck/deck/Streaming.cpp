@@ -15,6 +15,7 @@ TComponent* TCustomGroupDeck::GetChildOwner() { return this; }
 
 void TCustomGroupDeck::ReadState(TReader* reader) {
   // The pages read from the file append themselves; earlier ones stay children of the deck.
+  for (Integer i = 0; i < GetGroupCount(); ++i) UnlistGroup(GetGroup(i));
   FGroups->Clear();
   inherited::ReadState(reader);
   const Integer active = FActiveGroupIndex;

@@ -1,4 +1,6 @@
 // Adding, removing and exchanging groups, and the page each leaves active and shown.
+#include <functional>
+
 #include "DeckFixture.h"
 
 namespace groupdeck::test {
@@ -208,6 +210,53 @@ namespace {
 
 // Groups can be set up before the deck is placed on a form: nothing is drawn until it has a
 // window, and once placed it paints them like any other deck.
+// Each page knows its place and the deck the pages that may show: after the list changes, a
+// caption redraws its own header and a rebuild hides every page the application showed.
+TEST_F(GroupList, PlacesAndShownPagesStayTrueAsTheListChanges) {
+  struct Case {
+    const char* name;
+    std::vector<Integer> shownByHand;  // before the change
+    std::function<void(TestDeck*)> change;
+  };
+  const std::vector<Case> cases = {
+      {"moved", {3, 4}, [](TestDeck* d) { d->MoveGroup(0, 3); }},
+      {"first deleted", {2}, [](TestDeck* d) { d->DeleteGroup(d->GetGroup(0)); }},
+      {"freed directly", {1, 4}, [](TestDeck* d) { delete d->GetGroup(2); }},
+      {"shown, hidden, shown again",
+       {4},
+       [](TestDeck* d) {
+         d->GetGroup(4)->SetVisible(false);
+         d->GetGroup(4)->SetVisible(true);
+         d->AddGroup();
+       }},
+      {"a shown page deleted", {3}, [](TestDeck* d) { d->DeleteGroup(d->GetGroup(3)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    AddGroups(5);
+    deck->SetActiveGroupIndex(1);
+    Settle();
+    for (Integer i : c.shownByHand) deck->GetGroup(i)->SetVisible(true);
+    c.change(deck);
+    deck->RebuildGroups();
+    Settle();
+    EXPECT_EQ(VisiblePages(), std::vector<Integer>{deck->GetActiveGroupIndex()});
+    deck->CacheAsPaint();
+    for (Integer i = 0; i < deck->GetGroupCount(); ++i) {
+      const TRect header = deck->GetGroupRect(i);
+      const Integer x = header.Left + 3, y = header.Top + 3;
+      HDC dc = GetDC(deck->GetHandle());
+      HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+      FillRect(dc, &header, red);
+      DeleteObject(red);
+      ReleaseDC(deck->GetHandle(), dc);
+      deck->GetGroup(i)->SetCaption("Renamed");
+      EXPECT_NE(vcl::testing::Capture(deck).Pixel(x, y), clRed) << "header " << i;
+    }
+  }
+}
+
 TEST(UnplacedDeck, TakesGroupsBeforeItHasAParent) {
   auto* form = new TForm(nullptr);
   form->SetBounds(0, 0, 300, 400);

@@ -1,5 +1,6 @@
 // The window tree: z-order, reparenting, checked handles and destruction.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,42 @@ TEST_F(WindowTree, SetWindowPosRestacks) {
     for (int i : tc.expected) expected.push_back(w[i]);
     EXPECT_EQ(ChildrenInOrder(top), expected);
     DestroyWindow(top);
+  }
+}
+
+// Restacks up and down a longer list, against a plain list model: the order after each one,
+// and WM_WINDOWPOSCHANGED exactly when the order changed.
+TEST_F(WindowTree, RestacksOfManySiblingsFollowTheListModel) {
+  constexpr int kCount = 9;
+  HWND top = Create(kTop, Rect(0, 0, 100, 100));
+  std::vector<HWND> w;
+  for (int i = 0; i < kCount; ++i) w.push_back(Create(kChild, Rect(0, 0, 10, 10), top));
+  std::vector<HWND> model(w.rbegin(), w.rend());
+  auto restackModel = [&model](HWND moved, HWND after) {
+    std::erase(model, moved);
+    if (after == HWND_BOTTOM) {
+      model.push_back(moved);
+    } else if (after == HWND_TOP) {
+      model.insert(model.begin(), moved);
+    } else {
+      model.insert(std::find(model.begin(), model.end(), after) + 1, moved);
+    }
+  };
+  // {moved, after}: after -1 HWND_TOP, -2 HWND_BOTTOM, else an index into w.
+  const int steps[][2] = {{8, -1}, {0, -1}, {0, -1}, {3, -2}, {3, -2}, {5, 1},  {1, 5}, {7, 2},
+                          {2, 6},  {4, 4},  {6, 0},  {0, 8},  {8, -2}, {2, -1}, {5, 7}, {7, 5}};
+  for (const auto& step : steps) {
+    HWND moved = w[static_cast<std::size_t>(step[0])];
+    HWND after = step[1] == -1   ? HWND_TOP
+                 : step[1] == -2 ? HWND_BOTTOM
+                                 : w[static_cast<std::size_t>(step[1])];
+    SCOPED_TRACE(::testing::Message() << step[0] << " after " << step[1]);
+    const std::vector<HWND> before = model;
+    if (after != moved) restackModel(moved, after);
+    log().clear();
+    EXPECT_TRUE(SetWindowPos(moved, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    EXPECT_EQ(ChildrenInOrder(top), model);
+    EXPECT_EQ(Messages({WM_WINDOWPOSCHANGED}, moved).size(), before != model ? 1U : 0U);
   }
 }
 

@@ -55,9 +55,10 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
   constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
   // The pass a control takes part in, or -1.
   auto passOf = [this, &kOrder](const TControl* c) -> int {
+    // Hidden children are the common case (a deck's pages): ruled out first, cheaply.
+    if (!c->FVisible && (!c->IsDesigning() || c->FControlStyle.Contains(csNoDesignVisible))) return -1;
     const auto* it = std::find(std::begin(kOrder), std::end(kOrder), c->FAlign);
     if (it == std::end(kOrder) || c->FParent != this) return -1;
-    if (!c->FVisible && (!c->IsDesigning() || c->FControlStyle.Contains(csNoDesignVisible))) return -1;
     return static_cast<int>(it - std::begin(kOrder));
   };
   // Each pass's controls, gathered in one walk of the children. Placing a control may run

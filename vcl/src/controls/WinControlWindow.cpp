@@ -118,17 +118,18 @@ void TWinControl::CreateHandleTree() {
 void TWinControl::PlaceInZOrder() {
   if (FParent == nullptr || FHandle == nullptr) return;
   const auto& siblings = FParent->FControls;
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  if (it == siblings.end()) return;
   // Behind the nearest sibling in front of it that has a window; on top when there is none.
-  for (++it; it != siblings.end(); ++it) {
-    auto* win = As<TWinControl>(*it);
-    if (win != nullptr && win->FHandle != nullptr) {
-      SetWindowPos(FHandle, win->FHandle, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Searched from the front end, where a control that has just been added sits.
+  TWinControl* nearest = nullptr;
+  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+    if (*it == this) {
+      HWND after = nearest != nullptr ? nearest->FHandle : HWND_TOP;
+      SetWindowPos(FHandle, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       return;
     }
+    auto* win = As<TWinControl>(*it);
+    if (win != nullptr && win->FHandle != nullptr) nearest = win;
   }
-  SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {

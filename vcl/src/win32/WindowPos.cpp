@@ -27,27 +27,44 @@ TRect DamageInSurface(const Window& w, const TRect& area) {
   return p != nullptr ? MoveRect(area, ClientSurfaceOrigin(*p)) : TRect{};
 }
 
+// A sibling is told by its record (same parent, both child or both top-level), not by a search
+// of the list: every live window other than the desktop is in its parent's list.
 bool ValidInsertAfter(const Window& w, HWND after) {
   if (after == HWND_TOP || after == HWND_BOTTOM || after == kTopMost || after == kNoTopMost) return true;
-  const std::vector<HWND>* siblings = SiblingList(w);
-  return siblings != nullptr && std::find(siblings->begin(), siblings->end(), after) != siblings->end();
+  const Window* a = LookUp(after);
+  return a != nullptr && !a->desktop && a->parent == w.parent && SiblingList(w) != nullptr;
 }
 
-// Returns whether the order changed.
+// Moves `w` to `to` (a position in the list without `w`); returns whether the order changed.
+bool MoveInList(std::vector<HWND>& siblings, std::vector<HWND>::iterator from, std::size_t to) {
+  const auto at = static_cast<std::size_t>(from - siblings.begin());
+  if (at == to) return false;
+  if (at < to) {
+    std::rotate(from, from + 1, siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+  } else {
+    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to), from, from + 1);
+  }
+  return true;
+}
+
+// Returns whether the order changed. A window already in its place costs nothing: new windows
+// start on top and are restacked to the top right after.
 bool Restack(const Window& w, HWND after) {
   std::vector<HWND>* siblings = SiblingList(w);
-  if (siblings == nullptr || after == w.handle) return false;
-  std::vector<HWND> old = *siblings;
-  std::erase(*siblings, w.handle);
-  if (after == HWND_BOTTOM) {
-    siblings->push_back(w.handle);
-  } else if (after == HWND_TOP || after == kTopMost || after == kNoTopMost) {
-    siblings->insert(siblings->begin(), w.handle);
-  } else {
-    auto it = std::find(siblings->begin(), siblings->end(), after);
-    siblings->insert(it == siblings->end() ? siblings->begin() : it + 1, w.handle);
-  }
-  return old != *siblings;
+  if (siblings == nullptr || after == w.handle || siblings->empty()) return false;
+  const bool toTop = after == HWND_TOP || after == kTopMost || after == kNoTopMost;
+  if (toTop && siblings->front() == w.handle) return false;
+  if (after == HWND_BOTTOM && siblings->back() == w.handle) return false;
+  auto self = std::find(siblings->begin(), siblings->end(), w.handle);
+  if (self == siblings->end()) return false;
+  if (toTop) return MoveInList(*siblings, self, 0);
+  if (after == HWND_BOTTOM) return MoveInList(*siblings, self, siblings->size() - 1);
+  auto it = std::find(siblings->begin(), siblings->end(), after);
+  if (it == siblings->end()) return MoveInList(*siblings, self, 0);
+  // The place just below `after` once `w` is out of the list.
+  auto index = static_cast<std::size_t>(it - siblings->begin());
+  if (self < it) --index;
+  return MoveInList(*siblings, self, index + 1);
 }
 
 TRect SizedRect(TPoint corner, Integer cx, Integer cy) {
