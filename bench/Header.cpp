@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <vcl/Buttons.h>
 
-#include "groupdeck/render/CaptionLayout.h"
 #include "Scene.h"
+#include "groupdeck/render/CaptionLayout.h"
 
 namespace deckbench {
 namespace {

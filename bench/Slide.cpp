@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "groupdeck/render/SlidePlan.h"
 #include "Scene.h"
+#include "groupdeck/render/SlidePlan.h"
 
 namespace deckbench {
 namespace {

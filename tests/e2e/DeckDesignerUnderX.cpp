@@ -12,11 +12,11 @@
 #include <sstream>
 #include <thread>
 
-#include "common/Files.h"
-#include "common/Pixels.h"
 #include "DeckDesignerProcess.h"
 #include "XScreen.h"
 #include "XSession.h"
+#include "common/Files.h"
+#include "common/Pixels.h"
 
 namespace e2e {
 namespace {

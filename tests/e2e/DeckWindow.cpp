@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "XSession.h"
 #include "common/Pixels.h"
 #include "win32/Internal.h"
-#include "XSession.h"
 
 namespace groupdeck::e2e_test {
 

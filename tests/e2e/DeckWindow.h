@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "groupdeck/deck/GroupDeck.h"
 #include "XScreen.h"
+#include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck::e2e_test {
 

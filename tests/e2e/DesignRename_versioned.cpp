@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "DeckWindow.h"
-#include "groupdeck/design/GroupsEditor.h"
-#include "common/Pixels.h"
 #include "XSession.h"
+#include "common/Pixels.h"
+#include "groupdeck/design/GroupsEditor.h"
 
 namespace groupdeck::e2e_test {
 

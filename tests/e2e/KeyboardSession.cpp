@@ -4,8 +4,8 @@
 #include <vcl/StdCtrls.h>
 
 #include "DeckWindow.h"
-#include "common/Pixels.h"
 #include "XSession.h"
+#include "common/Pixels.h"
 
 namespace groupdeck::e2e_test {
 

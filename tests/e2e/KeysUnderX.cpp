@@ -9,9 +9,9 @@
 #include <functional>
 #include <thread>
 
-#include "win32/Internal.h"
 #include "XScreen.h"
 #include "XSession.h"
+#include "win32/Internal.h"
 
 namespace vcl {
 namespace {

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "DeckWindow.h"
-#include "common/Pixels.h"
 #include "XReader.h"
 #include "XSession.h"
+#include "common/Pixels.h"
 
 namespace groupdeck::e2e_test {
 

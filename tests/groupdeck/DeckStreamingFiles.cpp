@@ -4,9 +4,9 @@
 #include <functional>
 #include <sstream>
 
+#include "DeckFixture.h"
 #include "common/Files.h"
 #include "common/FormFormats.h"
-#include "DeckFixture.h"
 #include "vcl/StdCtrls.h"
 
 namespace groupdeck::test {

@@ -1,8 +1,8 @@
 // Real slides on the headless display: what reaches the screen step by step, and how they end.
 #include <optional>
 
-#include "groupdeck/render/SlidePlan.h"
 #include "RenderFixture.h"
+#include "groupdeck/render/SlidePlan.h"
 
 namespace groupdeck::render_test {
 

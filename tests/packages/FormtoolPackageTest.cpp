@@ -6,8 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/Files.h"
 #include "PackageFiles.h"
+#include "common/Files.h"
 #include "tools/formtool/PackageCommands.h"
 
 namespace {

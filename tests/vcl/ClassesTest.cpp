@@ -1,12 +1,11 @@
 // The object layer: string helpers, TList, persistence errors, and components — ownership,
 // destruction, notifications, names and state.
-#include "vcl/Classes.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ClassesFixture.h"
+#include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {

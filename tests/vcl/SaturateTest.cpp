@@ -30,7 +30,8 @@ TEST(Saturate, ResultsPastAnEndStickThere) {
 
   EXPECT_EQ(AddPoints(Point(INT_MAX, INT_MIN), Point(1, -1)), Point(INT_MAX, INT_MIN));
   EXPECT_EQ(SubPoints(Point(INT_MIN, 3), Point(1, 5)), Point(INT_MIN, -2));
-  EXPECT_EQ(MoveRect(Rect(INT_MIN, 0, INT_MAX, 10), -1, INT_MAX), Rect(INT_MIN, INT_MAX, INT_MAX - 1, INT_MAX));
+  EXPECT_EQ(MoveRect(Rect(INT_MIN, 0, INT_MAX, 10), -1, INT_MAX),
+            Rect(INT_MIN, INT_MAX, INT_MAX - 1, INT_MAX));
   EXPECT_EQ(MoveRect(Rect(1, 2, 3, 4), Point(10, 20)), Rect(11, 22, 13, 24));
 }
 

@@ -1,10 +1,10 @@
 // The fill-rate arithmetic that paces drawing on real windows, on a clock the test moves.
 #ifdef VCL_HAVE_SDL
-#include "sdl/SdlPacing.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "sdl/SdlPacing.h"
 
 namespace vcl::win32::sdl {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "win32/Internal.h"
 #include "win32/GdiObjects.h"
 #include "win32/GdiSyscolors.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "win32/Internal.h"
 #include "win32/GdiBitmap.h"
 #include "win32/GdiFont.h"
 #include "win32/GdiGeometry.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 namespace {

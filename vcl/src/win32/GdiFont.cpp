@@ -12,8 +12,8 @@
 #include <memory>
 #include <tuple>
 
-#include "win32/Internal.h"
 #include "win32/GdiFreetype.h"
+#include "win32/Internal.h"
 #include FT_TRUETYPE_TABLES_H
 
 namespace vcl::win32 {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "win32/Internal.h"
 #include "win32/GdiGeometry.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 

@@ -1,9 +1,9 @@
 // Region objects on pixman_region32: creation, combination and queries.
 #include <memory>
 
-#include "win32/Internal.h"
 #include "win32/GdiGeometry.h"
 #include "win32/GdiObjects.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 

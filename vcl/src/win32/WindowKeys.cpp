@@ -4,8 +4,8 @@
 #include <array>
 
 #include "vcl/Messages.h"
-#include "win32/Internal.h"
 #include "win32/GdiEncoding.h"
+#include "win32/Internal.h"
 #include "win32/WindowTable.h"
 
 namespace vcl::win32::wm {
