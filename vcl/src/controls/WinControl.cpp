@@ -8,6 +8,23 @@
 
 namespace vcl {
 
+namespace {
+
+// Children mostly leave from the back (a form frees its components last first, a parent its
+// children last in z-order first), so a list is searched from there. A control is in each list
+// at most once; it is matched by identity, as its class may be half destroyed.
+template <class Entry>
+bool EraseFromBack(std::vector<Entry*>& list, const TControl* control) {
+  const auto it = std::find_if(list.rbegin(), list.rend(), [control](const Entry* entry) {
+    return static_cast<const TControl*>(entry) == control;
+  });
+  if (it == list.rend()) return false;
+  list.erase(std::next(it).base());
+  return true;
+}
+
+}  // namespace
+
 VCL_DEFINE_CLASS(TWinControl, TControl, nullptr, nullptr)
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
@@ -19,8 +36,8 @@ TWinControl::~TWinControl() {
   while (!FControls.empty()) {
     TControl* child = FControls.back();
     FControls.pop_back();
-    std::erase(FNonWindowed, child);
-    std::erase_if(FTabList, [child](TWinControl* w) { return static_cast<TControl*>(w) == child; });
+    EraseFromBack(FNonWindowed, child);
+    EraseFromBack(FTabList, child);
     child->FParent = nullptr;
     delete child;
   }
@@ -75,14 +92,13 @@ void TWinControl::AttachControl(TControl* control) {
 }
 
 void TWinControl::DetachControl(TControl* control) {
-  auto it = std::find(FControls.begin(), FControls.end(), control);
-  if (it == FControls.end()) return;
+  if (std::find(FControls.rbegin(), FControls.rend(), control) == FControls.rend()) return;
   auto* win = As<TWinControl>(control);
   if (win == nullptr && control->FVisible) control->InvalidateControl();
   if (TControl::GetCaptureControl() == control) control->SetMouseCapture(false);
-  FControls.erase(it);
-  std::erase(FNonWindowed, control);  // by identity: the class may be half destroyed here
-  std::erase_if(FTabList, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+  EraseFromBack(FControls, control);
+  EraseFromBack(FNonWindowed, control);
+  EraseFromBack(FTabList, control);
   control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;
