@@ -140,4 +140,4 @@ BENCHMARK(BM_FormsMemcpyText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_FormsTextToBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsMemcpyBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormsBinaryToText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormsReadComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsReadComponents)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
