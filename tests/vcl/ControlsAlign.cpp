@@ -105,6 +105,55 @@ TEST_F(AlignTest, HiddenChildrenTakeNoSpace) {
   EXPECT_EQ(client->GetBoundsRect(), Rect(0, 0, 100, 100));
 }
 
+// The parent keeps its shown children apart so that alignment need not visit hidden ones (a
+// deck's pages): each change of visibility, parent or life must reach that list, and a hidden
+// child still takes part while anything is in design mode.
+TEST_F(AlignTest, ShownChildrenAmongManyHiddenOnesAlignAsTheyChange) {
+  auto* host = new Host(FOwner);
+  host->SetBounds(0, 0, 100, 100);
+  auto* other = new Host(FOwner);
+  other->SetBounds(0, 0, 50, 50);
+  auto hiddenChild = [&](TAlign align) {  // hidden before it is placed on the host
+    auto* c = new TControl(FOwner);
+    c->SetVisible(false);
+    c->SetBounds(0, 0, 10, 10);
+    c->SetParent(host);
+    c->SetAlign(align);
+    return c;
+  };
+  std::vector<TControl*> fillers;
+  for (int i = 0; i < 20; ++i) fillers.push_back(hiddenChild(alClient));
+  TControl* top = hiddenChild(alTop);
+  TControl* bottom = hiddenChild(alBottom);
+  TControl* client = hiddenChild(alClient);
+
+  client->Show();
+  EXPECT_EQ(client->GetBoundsRect(), Rect(0, 0, 100, 100));
+  top->Show();
+  EXPECT_EQ(top->GetBoundsRect(), Rect(0, 0, 100, 10));
+  EXPECT_EQ(client->GetBoundsRect(), Rect(0, 10, 100, 100));
+  top->SetParent(other);  // leaves shown
+  EXPECT_EQ(client->GetBoundsRect(), Rect(0, 0, 100, 100));
+  EXPECT_EQ(top->GetBoundsRect(), Rect(0, 0, 50, 10));
+  delete client;
+  bottom->Show();
+  EXPECT_EQ(bottom->GetBoundsRect(), Rect(0, 90, 100, 100));
+  bottom->Hide();
+  fillers[7]->Show();
+  EXPECT_EQ(fillers[7]->GetBoundsRect(), Rect(0, 0, 100, 100));
+
+  // In design mode the hidden top child takes its strip again.
+  top->SetParent(host);
+  top->Hide();
+  top->SetDesigning(true);
+  host->Realign();
+  EXPECT_EQ(top->GetBoundsRect(), Rect(0, 0, 100, 10));
+  EXPECT_EQ(fillers[7]->GetBoundsRect(), Rect(0, 10, 100, 100));
+  top->SetDesigning(false);
+  host->Realign();
+  EXPECT_EQ(fillers[7]->GetBoundsRect(), Rect(0, 0, 100, 100));
+}
+
 TEST_F(AlignTest, RequestsWhileDisabledRealignOnceAtTheLastEnable) {
   auto* host = new Host(FOwner);
   host->SetBounds(0, 0, 100, 100);

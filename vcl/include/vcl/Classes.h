@@ -237,6 +237,10 @@ class TWriter : public TObject {
   std::unique_ptr<forms::WriterState> FState;
 };
 
+// Whether any component anywhere is in design mode. Work that would otherwise have to look at
+// hidden controls (which take part in alignment at design time) skips them while this is false.
+bool AnyComponentDesigning();
+
 // ---- Published fields and methods of form classes --------------------------------------------
 
 // A component field of a form class, bound by name once the component has been read.

@@ -457,6 +457,10 @@ class TWinControl : public TControl {
   // The children without a window, back to front as in FControls: a mouse move hit-tests only
   // these, however many windowed children (a deck's pages) there are.
   std::vector<TControl*> FNonWindowed;
+  // The children whose FVisible is set, in no order: outside design mode only these take part
+  // in alignment, so a deck's hidden pages need not be visited to find its one visible page.
+  std::vector<TControl*> FShownChildren;
+  void ChildVisibilityChanged(TControl* child);
 };
 
 // A windowed control that paints itself on its Canvas in Paint.

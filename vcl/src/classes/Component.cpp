@@ -49,6 +49,7 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   Destroying();
+  SetComponentStateFlag(csDesigning, false);  // it no longer counts among the designing ones
   // Partners learn of the destruction; each link is dropped on both sides first, so a partner
   // whose Notification does not reach the inherited one keeps no dangling pointer.
   while (!FFreeNotifies.empty()) {
@@ -160,7 +161,19 @@ void TComponent::SetDesigning(bool value, bool setChildren) {
 
 void TComponent::SetLoading(bool value) { SetComponentStateFlag(csLoading, value); }
 
+namespace {
+std::size_t gDesigningComponents = 0;  // components whose state holds csDesigning
+}  // namespace
+
+bool AnyComponentDesigning() { return gDesigningComponents != 0; }
+
 void TComponent::SetComponentStateFlag(TComponentStateItem item, bool value) {
+  if (item == csDesigning && FState.Contains(csDesigning) != value) {
+    if (value)
+      ++gDesigningComponents;
+    else
+      --gDesigningComponents;
+  }
   if (value)
     FState.Include(item);
   else

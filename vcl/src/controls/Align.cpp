@@ -71,7 +71,11 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
     if (control != nullptr) {
       if (const int pass = passOf(control); pass >= 0) lists[pass].push_back(control);
     }
-    for (TControl* c : FControls) {
+    // Outside design mode a hidden child takes no part, and with at most one shown child there
+    // is no order among them to keep: the hidden ones (a deck's pages) need not be visited.
+    const std::vector<TControl*>& candidates =
+        FShownChildren.size() <= 1 && !AnyComponentDesigning() ? FShownChildren : FControls;
+    for (TControl* c : candidates) {
       if (c == control) continue;
       if (const int pass = passOf(c); pass >= 0) lists[pass].push_back(c);
     }

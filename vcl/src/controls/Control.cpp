@@ -121,6 +121,7 @@ void TControl::SetVisible(bool value) {
   if (FVisible == value) return;
   VisibleChanging();
   FVisible = value;
+  if (FParent != nullptr) FParent->ChildVisibilityChanged(this);
   Perform(CM_VISIBLECHANGED, value ? 1 : 0, 0);
   RequestAlign();
 }

@@ -38,6 +38,7 @@ TWinControl::~TWinControl() {
     FControls.pop_back();
     EraseFromBack(FNonWindowed, child);
     EraseFromBack(FTabList, child);
+    EraseFromBack(FShownChildren, child);
     child->FParent = nullptr;
     delete child;
   }
@@ -75,11 +76,17 @@ void TWinControl::RemoveControl(TControl* control) {
   DetachControl(control);
 }
 
+void TWinControl::ChildVisibilityChanged(TControl* child) {
+  EraseFromBack(FShownChildren, child);  // a few shown children: the search is short
+  if (child->FVisible) FShownChildren.push_back(child);
+}
+
 void TWinControl::AttachControl(TControl* control) {
   auto* win = As<TWinControl>(control);
   FControls.push_back(control);
   if (win != nullptr) FTabList.push_back(win);
   if (win == nullptr) FNonWindowed.push_back(control);
+  if (control->FVisible) FShownChildren.push_back(control);
   control->FParent = this;
   if (control->FParentShowHint) control->FShowHint = FShowHint;
   if (win != nullptr && win->FParentCtl3D) win->FCtl3D = FCtl3D;
@@ -99,6 +106,7 @@ void TWinControl::DetachControl(TControl* control) {
   EraseFromBack(FControls, control);
   EraseFromBack(FNonWindowed, control);
   EraseFromBack(FTabList, control);
+  EraseFromBack(FShownChildren, control);
   control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;
@@ -195,6 +203,7 @@ void TWinControl::SetVisible(bool value) {
   if (FVisible == value) return;
   VisibleChanging();
   FVisible = value;
+  if (FParent != nullptr) FParent->ChildVisibilityChanged(this);
   if (FHandle != nullptr) {
     ShowWindow(FHandle, value ? SW_SHOW : SW_HIDE);
   } else if (value && (FParent != nullptr ? FParent->FHandle != nullptr : FTopLevel)) {
