@@ -152,6 +152,18 @@ TEST_F(AlignTest, ShownChildrenAmongManyHiddenOnesAlignAsTheyChange) {
   top->SetDesigning(false);
   host->Realign();
   EXPECT_EQ(fillers[7]->GetBoundsRect(), Rect(0, 0, 100, 100));
+
+  // The only shown child freed: the next alignment looks at nothing of it, and a child shown
+  // afterwards is found.
+  auto* fresh = new Host(FOwner);
+  fresh->SetBounds(0, 0, 40, 40);
+  TControl* shown = Child(fresh, alClient, Bounds(0, 0, 1, 1));
+  TControl* later = Child(fresh, alClient, Bounds(0, 0, 1, 1));
+  later->Hide();
+  delete shown;
+  fresh->Realign();
+  later->Show();
+  EXPECT_EQ(later->GetBoundsRect(), Rect(0, 0, 40, 40));
 }
 
 TEST_F(AlignTest, RequestsWhileDisabledRealignOnceAtTheLastEnable) {
