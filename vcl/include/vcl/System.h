@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -27,6 +28,29 @@ using String = std::string;  // UTF-8
 constexpr Integer SaturateInteger(Int64 value) {
   return static_cast<Integer>(
       std::clamp<Int64>(value, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+}
+
+// Removes `item` from `list`, which holds it at most once; false when it is not there. Lists of
+// children, components and windows mostly lose their newest or their oldest entry, so the search
+// runs from both ends. Entries are compared as pointers only, never dereferenced: what leaves
+// may be half destroyed.
+template <class T, class U>
+bool EraseOnce(std::vector<T>& list, const U& item) {
+  std::size_t low = 0;
+  std::size_t high = list.size();
+  while (low < high) {
+    if (list[low] == item) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(low));
+      return true;
+    }
+    --high;
+    if (list[high] == item) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(high));
+      return true;
+    }
+    ++low;
+  }
+  return false;
 }
 
 class TObject;

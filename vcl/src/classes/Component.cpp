@@ -205,10 +205,7 @@ void TComponent::Insert(TComponent* component) {
 }
 
 void TComponent::Remove(TComponent* component) {
-  // From the back: an owner freeing what it owns removes the last one each time.
-  const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
-  if (it == FComponents.rend()) return;
-  FComponents.erase(std::next(it).base());
+  if (!EraseOnce(FComponents, component)) return;
   component->SetObserving(false);
   component->FOwner = nullptr;
   if (!component->FName.empty()) FNames.erase(UpperCase(component->FName));

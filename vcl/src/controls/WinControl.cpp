@@ -8,23 +8,6 @@
 
 namespace vcl {
 
-namespace {
-
-// Children mostly leave from the back (a form frees its components last first, a parent its
-// children last in z-order first), so a list is searched from there. A control is in each list
-// at most once; it is matched by identity, as its class may be half destroyed.
-template <class Entry>
-bool EraseFromBack(std::vector<Entry*>& list, const TControl* control) {
-  const auto it = std::find_if(list.rbegin(), list.rend(), [control](const Entry* entry) {
-    return static_cast<const TControl*>(entry) == control;
-  });
-  if (it == list.rend()) return false;
-  list.erase(std::next(it).base());
-  return true;
-}
-
-}  // namespace
-
 VCL_DEFINE_CLASS(TWinControl, TControl, nullptr, nullptr)
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
@@ -36,9 +19,9 @@ TWinControl::~TWinControl() {
   while (!FControls.empty()) {
     TControl* child = FControls.back();
     FControls.pop_back();
-    EraseFromBack(FNonWindowed, child);
-    EraseFromBack(FTabList, child);
-    EraseFromBack(FShownChildren, child);
+    EraseOnce(FNonWindowed, child);
+    EraseOnce(FTabList, child);
+    EraseOnce(FShownChildren, child);
     child->FParent = nullptr;
     delete child;
   }
@@ -77,7 +60,7 @@ void TWinControl::RemoveControl(TControl* control) {
 }
 
 void TWinControl::ChildVisibilityChanged(TControl* child) {
-  EraseFromBack(FShownChildren, child);  // a few shown children: the search is short
+  EraseOnce(FShownChildren, child);  // a few shown children: the search is short
   if (child->FVisible) FShownChildren.push_back(child);
 }
 
@@ -103,10 +86,10 @@ void TWinControl::DetachControl(TControl* control) {
   auto* win = As<TWinControl>(control);
   if (win == nullptr && control->FVisible) control->InvalidateControl();
   if (TControl::GetCaptureControl() == control) control->SetMouseCapture(false);
-  EraseFromBack(FControls, control);
-  EraseFromBack(FNonWindowed, control);
-  EraseFromBack(FTabList, control);
-  EraseFromBack(FShownChildren, control);
+  EraseOnce(FControls, control);
+  EraseOnce(FNonWindowed, control);
+  EraseOnce(FTabList, control);
+  EraseOnce(FShownChildren, control);
   control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;

@@ -13,30 +13,11 @@ namespace {
 
 LPARAM PackPoint(TPoint p) { return MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y)); }
 
-// A window is in its list once: the search stops there, and runs from both ends, since
-// windows mostly go from one end of their list (the newest or the oldest first).
-void EraseFromList(std::vector<HWND>& list, HWND hwnd) {
-  std::size_t lo = 0;
-  std::size_t hi = list.size();
-  while (lo < hi) {
-    if (list[lo] == hwnd) {
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(lo));
-      return;
-    }
-    --hi;
-    if (list[hi] == hwnd) {
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(hi));
-      return;
-    }
-    ++lo;
-  }
-}
-
 // Unlinks a window whose messages have all been sent and frees its record.
 void Unlink(HWND hwnd) {
   Window* w = LookUp(hwnd);
   if (w == nullptr) return;
-  if (std::vector<HWND>* siblings = SiblingList(*w)) EraseFromList(*siblings, hwnd);
+  if (std::vector<HWND>* siblings = SiblingList(*w)) EraseOnce(*siblings, hwnd);
   TreeChanged();
   ReleaseSurface(hwnd);
   DropPostedMessages(hwnd);
@@ -56,12 +37,12 @@ void DestroyTree(HWND hwnd) {
     HWND child = w->children.front();
     Window* c = LookUp(child);
     if (c == nullptr || c->destroying) {
-      EraseFromList(w->children, child);
+      EraseOnce(w->children, child);
       continue;
     }
     DestroyTree(child);
     w = LookUp(hwnd);
-    if (w != nullptr) EraseFromList(w->children, child);
+    if (w != nullptr) EraseOnce(w->children, child);
   }
   ForgetFocus(hwnd);
   ForgetCapture(hwnd);
