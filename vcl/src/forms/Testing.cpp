@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "graphics/ImageFiles.h"
 #include "win32/Internal.h"
 
@@ -33,21 +37,56 @@ void Post(TWinControl* form, win32::PointerKind kind, TMouseButton button, Integ
   win32::InjectPointer(top, kind, index, pos);
 }
 
-// x8r8g8b8 pixels to 0x00BBGGRR, eight at a time in vector registers (GCC and Clang vector
-// types; plain SSE2 on x86-64), the rest one by one.
-void SwapRedBlue(const std::uint32_t* from, std::uint32_t* to, Int64 count) {
-  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
-  Int64 i = 0;
-  for (; i + 8 <= count; i += 8) {
-    Pixels8 v;
-    std::memcpy(&v, from + i, sizeof v);
-    const Pixels8 swapped = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
-    std::memcpy(to + i, &swapped, sizeof swapped);
-  }
-  for (; i < count; ++i) {
+// x8r8g8b8 pixels to 0x00BBGGRR. One pixel at a time; the shuffles below do the same eight or
+// four at a time.
+void SwapRedBluePlain(const std::uint32_t* from, std::uint32_t* to, Int64 count) {
+  for (Int64 i = 0; i < count; ++i) {
     const std::uint32_t v = from[i];
     to[i] = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
   }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Byte order in memory per pixel: B G R X in, R G B 0 out (the 0 comes from a -1 index).
+__attribute__((target("avx2"))) void SwapRedBlueAvx2(const std::uint32_t* from, std::uint32_t* to,
+                                                     Int64 count) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1, 2, 1, 0, -1,
+                                         6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
+  Int64 i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_shuffle_epi8(v, order));
+  }
+  SwapRedBluePlain(from + i, to + i, count - i);
+}
+
+__attribute__((target("ssse3"))) void SwapRedBlueSsse3(const std::uint32_t* from, std::uint32_t* to,
+                                                       Int64 count) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
+  Int64 i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_shuffle_epi8(v, order));
+  }
+  SwapRedBluePlain(from + i, to + i, count - i);
+}
+#endif
+
+using SwapRows = void (*)(const std::uint32_t*, std::uint32_t*, Int64);
+
+// The widest shuffle this processor has, chosen once.
+SwapRows SwapRedBlue() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const SwapRows chosen = [] {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return &SwapRedBlueAvx2;
+    if (__builtin_cpu_supports("ssse3")) return &SwapRedBlueSsse3;
+    return &SwapRedBluePlain;
+  }();
+  return chosen;
+#else
+  return &SwapRedBluePlain;
+#endif
 }
 
 Image CaptureWindow(TWinControl* control, bool client) {
@@ -79,10 +118,11 @@ Image CaptureWindow(TWinControl* control, bool client) {
     const Int64 x1 = std::min<Int64>(image.Width, surfaceWidth - target.origin.X);
     const Int64 y0 = std::max<Int64>(0, -Int64{target.origin.Y});
     const Int64 y1 = std::min<Int64>(image.Height, surfaceHeight - target.origin.Y);
+    const SwapRows swap = SwapRedBlue();
     for (Int64 y = y0; y < y1 && x0 < x1; ++y) {
       const std::uint32_t* from = data + (target.origin.Y + y) * stride;
       std::uint32_t* to = image.Pixels.data() + y * image.Width;
-      SwapRedBlue(from + target.origin.X + x0, to + x0, x1 - x0);
+      swap(from + target.origin.X + x0, to + x0, x1 - x0);
     }
   }
   pixman_region32_fini(&target.visible);
