@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "win32/GdiGeometry.h"
 #include "win32/Internal.h"
 
@@ -75,6 +79,61 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) std::memcpy(to, from, bytes);
 }
 
+// One pixel of an opaque colour laid over `dst` at coverage m (1..254), pixman's arithmetic:
+// each of the four bytes is ink * m + dst * (255 - m), each product divided by 255 rounding to
+// nearest (the two never sum past 255).
+inline std::uint32_t BlendOver(std::uint32_t ink, unsigned m, std::uint32_t dst) {
+  // Two bytes at a time, in the even bytes of a word.
+  auto times = [](std::uint32_t pair, unsigned a) {
+    std::uint32_t t = pair * a + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  };
+  const std::uint32_t rb = times(ink & 0x00FF00FFu, m) + times(dst & 0x00FF00FFu, 255 - m);
+  const std::uint32_t ag = times((ink >> 8) & 0x00FF00FFu, m) + times((dst >> 8) & 0x00FF00FFu, 255 - m);
+  return rb | (ag << 8);
+}
+
+// A row of `count` pixels under mask bytes `m`. Four at a time with SSE2 where the mask is
+// partial (the same products, as pixman's own SSE2 does them), whole runs of 0 and 255 at
+// once, the rest one by one.
+void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x0080), oneOhOne = _mm_set1_epi16(0x0101);
+  const __m128i all = _mm_set1_epi16(0x00FF);
+  const __m128i inkWide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(ink)), zero);
+  const __m128i ink2 = _mm_unpacklo_epi64(inkWide, inkWide);  // two pixels, 16 bits a byte
+  const __m128i ink4 = _mm_set1_epi32(static_cast<int>(ink));
+  auto times = [&](__m128i v, __m128i a) {
+    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(v, a), half), oneOhOne);
+  };
+  for (; x + 4 <= count; x += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, m + x, 4);
+    if (four == 0) continue;
+    if (four == 0xFFFFFFFFu) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), ink4);
+      continue;
+    }
+    // Each coverage byte spread over its pixel's four 16-bit lanes.
+    const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i cover32 = _mm_unpacklo_epi16(cover, cover);  // m0 m0 m1 m1 m2 m2 m3 m3
+    const __m128i coverLo = _mm_unpacklo_epi32(cover32, cover32),
+                  coverHi = _mm_unpackhi_epi32(cover32, cover32);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    const __m128i dstLo = _mm_unpacklo_epi8(dst, zero), dstHi = _mm_unpackhi_epi8(dst, zero);
+    const __m128i lo = _mm_add_epi16(times(ink2, coverLo), times(dstLo, _mm_sub_epi16(all, coverLo)));
+    const __m128i hi = _mm_add_epi16(times(ink2, coverHi), times(dstHi, _mm_sub_epi16(all, coverHi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < count; ++x) {
+    if (m[x] == 0) continue;
+    d[x] = m[x] == 0xFF ? ink : BlendOver(ink, m[x], d[x]);
+  }
+}
+
 }  // namespace
 
 void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF color,
@@ -129,6 +188,41 @@ void SurfacePainter::Fill(const TRect& deviceRect, COLORREF color, const pixman_
   Fill(&box, 1, color, extraClip);
 }
 
+template <class Piece>
+void SurfacePainter::ForEachPiece(const pixman_box32_t& surfaceBox, const pixman_region32_t* extraClip,
+                                  Piece&& piece) {
+  pixman_box32_t limit = surfaceBox;
+  if (extraClip != nullptr) {
+    const int extraCount = pixman_region32_n_rects(const_cast<pixman_region32_t*>(extraClip));
+    if (extraCount == 0) return;
+    if (extraCount > 1) {
+      pixman_region32_t area;
+      InitRegionFromBox(&area, surfaceBox);
+      ClipSurfaceRegion(&area, extraClip);
+      int n = 0;
+      pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
+      for (int i = 0; i < n; ++i) piece(rects[i]);
+      if (n > 0) Touch(*pixman_region32_extents(&area));
+      pixman_region32_fini(&area);
+      return;
+    }
+    // One rectangle, the usual case (a text's box): it narrows the box, no region work.
+    limit =
+        IntersectBoxes(limit, ToSurface(*pixman_region32_extents(const_cast<pixman_region32_t*>(extraClip))));
+    if (BoxEmpty(limit)) return;
+  }
+  // The box cut by each of the clip's rectangles, which do not overlap.
+  int clipCount = 0;
+  const pixman_box32_t* clip =
+      pixman_region32_rectangles(const_cast<pixman_region32_t*>(FDc.EffectiveClip()), &clipCount);
+  for (int k = 0; k < clipCount; ++k) {
+    const pixman_box32_t r = IntersectBoxes(limit, clip[k]);
+    if (BoxEmpty(r)) continue;
+    piece(r);
+    Touch(r);
+  }
+}
+
 void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt, pixman_image_t* mask,
                                TPoint maskAt, const pixman_box32_t& deviceBox,
                                const pixman_region32_t* extraClip) {
@@ -141,7 +235,7 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
   // Surface position of the box's top-left corner, which srcAt and maskAt refer to.
   const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
   const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
-  auto piece = [&](const pixman_box32_t& r) {
+  ForEachPiece(ToSurface(deviceBox), extraClip, [&](const pixman_box32_t& r) {
     auto sx = ClampCoord(srcAt.X + (r.x1 - x0)), sy = ClampCoord(srcAt.Y + (r.y1 - y0));
     if (rows && sx >= 0 && sy >= 0 && sx + (r.x2 - r.x1) <= pixman_image_get_width(src) &&
         sy + (r.y2 - r.y1) <= pixman_image_get_height(src)) {
@@ -151,29 +245,37 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
     auto mx = ClampCoord(maskAt.X + (r.x1 - x0)), my = ClampCoord(maskAt.Y + (r.y1 - y0));
     pixman_image_composite32(op, src, mask, FDc.Image(), sx, sy, mx, my, r.x1, r.y1, r.x2 - r.x1,
                              r.y2 - r.y1);
-  };
-  const pixman_box32_t box = ToSurface(deviceBox);
-  if (extraClip == nullptr) {
-    // The box cut by each of the clip's rectangles, which do not overlap: no region work.
-    int clipCount = 0;
-    const pixman_box32_t* clip =
-        pixman_region32_rectangles(const_cast<pixman_region32_t*>(FDc.EffectiveClip()), &clipCount);
-    for (int k = 0; k < clipCount; ++k) {
-      const pixman_box32_t r = IntersectBoxes(box, clip[k]);
-      if (BoxEmpty(r)) continue;
-      piece(r);
-      Touch(r);
-    }
+  });
+}
+
+void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, int maskStride,
+                                    const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip) {
+  if (!FCanDraw || BoxEmpty(deviceBox)) return;
+  const pixman_format_code_t format = pixman_image_get_format(FDc.Image());
+  if (!RowCopyFormat(format)) {
+    // Other surfaces (a monochrome bitmap, say) take pixman's general composite.
+    pixman_color_t pc = PixmanColor(color);
+    pixman_image_t* ink = pixman_image_create_solid_fill(&pc);
+    pixman_image_t* coverage = pixman_image_create_bits(
+        PIXMAN_a8, deviceBox.x2 - deviceBox.x1, deviceBox.y2 - deviceBox.y1,
+        reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(mask)), maskStride);
+    if (ink != nullptr && coverage != nullptr)
+      Composite(PIXMAN_OP_OVER, ink, TPoint{}, coverage, TPoint{}, deviceBox, extraClip);
+    if (coverage != nullptr) pixman_image_unref(coverage);
+    if (ink != nullptr) pixman_image_unref(ink);
     return;
   }
-  pixman_region32_t area;
-  InitRegionFromBox(&area, box);
-  ClipSurfaceRegion(&area, extraClip);
-  int n = 0;
-  pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
-  for (int i = 0; i < n; ++i) piece(rects[i]);
-  if (n > 0) Touch(*pixman_region32_extents(&area));
-  pixman_region32_fini(&area);
+  const std::uint32_t ink = 0xFF000000u | PixelOf(color);
+  std::uint32_t* pixels = pixman_image_get_data(FDc.Image());
+  const std::ptrdiff_t stride = pixman_image_get_stride(FDc.Image()) / 4;
+  const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
+  const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
+  ForEachPiece(ToSurface(deviceBox), extraClip, [&](const pixman_box32_t& r) {
+    for (int y = r.y1; y < r.y2; ++y) {
+      BlendRow(ink, mask + (y - y0) * maskStride + (r.x1 - x0), pixels + std::ptrdiff_t{y} * stride + r.x1,
+               r.x2 - r.x1);
+    }
+  });
 }
 
 void SurfacePainter::Finish() {

@@ -42,6 +42,11 @@ class SurfacePainter {
   // coordinates) narrows the DC's clip for this call.
   void Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt, pixman_image_t* mask, TPoint maskAt,
                  const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr);
+  // Lays an opaque colour over the device box through an 8-bit coverage mask whose first pixel
+  // lies under the box's top-left corner (`maskStride` bytes per row, a multiple of 4): the
+  // OVER composite of a solid colour through the mask, pixel for pixel as pixman draws it.
+  void CoverWithColor(COLORREF color, const std::uint8_t* mask, int maskStride,
+                      const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr);
   // Reports the touched part of a window surface. Call once, after the drawing.
   void Finish();
 
@@ -49,6 +54,10 @@ class SurfacePainter {
   // Narrows a surface-coordinate region to what may be drawn.
   void ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip);
   pixman_box32_t ToSurface(const pixman_box32_t& deviceBox) const;
+  // Calls piece(r) for each part r (surface coordinates) of the surface box that may be drawn,
+  // and marks it touched.
+  template <class Piece>
+  void ForEachPiece(const pixman_box32_t& surfaceBox, const pixman_region32_t* extraClip, Piece&& piece);
   void Touch(const pixman_box32_t& surfaceBox);
 
   DeviceContext& FDc;

@@ -60,22 +60,6 @@ CoverageMask TurnMask(CoverageMask& m) {
   return t;
 }
 
-// The ink of one text colour. Text is mostly drawn in one colour after another of the same,
-// so the last one is kept (solid images never change).
-pixman_image_t* InkOf(COLORREF color) {
-  static pixman_image_t* ink = nullptr;
-  static COLORREF inkColor = 0;
-  if (ink == nullptr || inkColor != color) {
-    pixman_color_t pixmanColor = PixmanColor(color);
-    pixman_image_t* made = pixman_image_create_solid_fill(&pixmanColor);
-    if (made == nullptr) return nullptr;
-    if (ink != nullptr) pixman_image_unref(ink);
-    ink = made;
-    inkColor = color;
-  }
-  return ink;
-}
-
 }  // namespace
 
 void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text, TPoint at,
@@ -96,13 +80,8 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
                                       std::int64_t{mask.top} + mask.height);
   CoverageMask turned;
   CoverageMask& shown = place.turned ? (turned = TurnMask(mask)) : mask;
-  pixman_image_t* coverage =
-      pixman_image_create_bits(PIXMAN_a8, shown.width, shown.height, shown.storage.data(), shown.stride);
-  pixman_image_t* ink = InkOf(dc.textColor);
-  if (coverage != nullptr && ink != nullptr) {
-    painter.Composite(PIXMAN_OP_OVER, ink, TPoint{}, coverage, TPoint{}, box, extraClip);
-  }
-  if (coverage != nullptr) pixman_image_unref(coverage);
+  painter.CoverWithColor(dc.textColor, reinterpret_cast<const std::uint8_t*>(shown.storage.data()),
+                         shown.stride, box, extraClip);
 }
 
 }  // namespace vcl::win32

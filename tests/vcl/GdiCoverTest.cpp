@@ -1,0 +1,123 @@
+// Text ink laid through a coverage mask: the painter's own blend must leave exactly the bytes
+// pixman's OVER composite of a solid colour through an a8 mask leaves, clip by clip.
+#include <gtest/gtest.h>
+#include <pixman.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "GdiFixture.h"
+#include "win32/GdiGeometry.h"
+#include "win32/GdiPainter.h"
+
+namespace vcl {
+namespace {
+
+using namespace gdi_test;
+
+constexpr int kWidth = 37, kHeight = 9;  // odd widths leave pixels after each group of four
+
+std::uint32_t* Bits(const Canvas& canvas) {
+  BITMAP bm{};
+  GetObjectA(GetCurrentObject(canvas.dc(), OBJ_BITMAP), sizeof bm, &bm);
+  return static_cast<std::uint32_t*>(bm.bmBits);
+}
+
+struct MaskCase {
+  const char* name;
+  COLORREF color;
+  int (*byte)(std::mt19937&, int x, int y);  // coverage at (x, y)
+};
+
+const MaskCase kMasks[] = {
+    {"any coverage", RGB(10, 200, 77), [](std::mt19937& r, int, int) { return int(r() % 256); }},
+    {"runs of none and full", RGB(0, 0, 0),
+     [](std::mt19937&, int x, int y) { return (x / 4 + y) % 3 == 0 ? 255 : 0; }},
+    {"partial among full", RGB(255, 255, 255),
+     [](std::mt19937& r, int x, int) { return x % 5 == 0 ? int(r() % 256) : 255; }},
+    {"the ends of the scale", RGB(128, 1, 254),
+     [](std::mt19937& r, int, int) { return int(r() % 2 ? 1 : 254); }},
+};
+
+// Clips in the bitmap's coordinates: none, one rectangle, two rectangles.
+struct ClipCase {
+  const char* name;
+  std::vector<pixman_box32_t> boxes;
+};
+
+const ClipCase kClips[] = {
+    {"unclipped", {}},
+    {"one rectangle", {{3, 1, 30, 8}}},
+    {"two rectangles", {{0, 0, 9, 4}, {13, 5, 37, 9}}},
+};
+
+bool Inside(const ClipCase& clip, int x, int y) {
+  if (clip.boxes.empty()) return true;
+  for (const pixman_box32_t& b : clip.boxes) {
+    if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return true;
+  }
+  return false;
+}
+
+TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
+  for (const MaskCase& mc : kMasks) {
+    for (const ClipCase& clip : kClips) {
+      SCOPED_TRACE(std::string(mc.name) + ", " + clip.name);
+      std::mt19937 random(7);
+      Canvas canvas(kWidth, kHeight);
+      std::uint32_t* bits = Bits(canvas);
+      ASSERT_NE(bits, nullptr);
+      // Whatever the destination holds, its fourth byte included, takes part in the blend.
+      for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
+      const std::vector<std::uint32_t> before(bits, bits + kWidth * kHeight);
+
+      const int stride = (kWidth + 3) & ~3;
+      std::vector<std::uint32_t> maskWords(static_cast<std::size_t>(stride / 4 * kHeight));
+      auto* mask = reinterpret_cast<std::uint8_t*>(maskWords.data());
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          mask[y * stride + x] = static_cast<std::uint8_t>(mc.byte(random, x, y));
+
+      // pixman's answer over the whole box, on a copy.
+      std::vector<std::uint32_t> expected = before;
+      pixman_image_t* dst =
+          pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, expected.data(), kWidth * 4);
+      pixman_image_t* coverage =
+          pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight, maskWords.data(), stride);
+      pixman_color_t pc = win32::PixmanColor(mc.color);
+      pixman_image_t* ink = pixman_image_create_solid_fill(&pc);
+      pixman_image_composite32(PIXMAN_OP_OVER, ink, coverage, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+      pixman_image_unref(ink);
+      pixman_image_unref(coverage);
+      pixman_image_unref(dst);
+
+      win32::DeviceContext* context = win32::FindDC(canvas.dc());
+      ASSERT_NE(context, nullptr);
+      pixman_region32_t extra;
+      pixman_region32_init_rects(&extra, clip.boxes.data(), static_cast<int>(clip.boxes.size()));
+      win32::SurfacePainter painter(*context);
+      painter.CoverWithColor(mc.color, mask, stride, pixman_box32_t{0, 0, kWidth, kHeight},
+                             clip.boxes.empty() ? nullptr : &extra);
+      painter.Finish();
+      pixman_region32_fini(&extra);
+
+      int wrong = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+          const std::uint32_t want = Inside(clip, x, y) ? expected[i] : before[i];
+          if (bits[i] != want && wrong++ < 5) {
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") coverage " << int(mask[y * stride + x]) << ": "
+                          << std::hex << bits[i] << " instead of " << want;
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vcl
