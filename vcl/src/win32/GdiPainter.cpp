@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -79,6 +80,35 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) std::memcpy(to, from, bytes);
 }
 
+// Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
+// each row is a run of one value (the fourth byte set, as pixman's fill sets it); other
+// formats take pixman's fill.
+void FillBoxes(pixman_image_t* image, COLORREF color, const pixman_box32_t* boxes, int count) {
+  if (!RowCopyFormat(pixman_image_get_format(image))) {
+    pixman_color_t pc = PixmanColor(color);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &pc, count, boxes);
+    return;
+  }
+  static_assert(sizeof(wchar_t) == 4, "rows are filled as runs of 32-bit values");
+  const std::uint32_t pixel = 0xFF000000u | PixelOf(color);
+  std::uint32_t* pixels = pixman_image_get_data(image);
+  const std::ptrdiff_t stride = pixman_image_get_stride(image) / 4;
+  const int width = pixman_image_get_width(image), height = pixman_image_get_height(image);
+  for (int i = 0; i < count; ++i) {
+    const pixman_box32_t b = IntersectBoxes(boxes[i], pixman_box32_t{0, 0, width, height});
+    if (BoxEmpty(b)) continue;
+    const auto run = static_cast<std::size_t>(b.x2 - b.x1);
+    std::uint32_t* row = pixels + std::ptrdiff_t{b.y1} * stride + b.x1;
+    for (int y = b.y1; y < b.y2; ++y, row += stride) {
+      if (run < 8) {
+        for (std::size_t x = 0; x < run; ++x) row[x] = pixel;
+      } else {
+        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), run);
+      }
+    }
+  }
+}
+
 // One pixel of an opaque colour laid over `dst` at coverage m (1..254), pixman's arithmetic:
 // each of the four bytes is ink * m + dst * (255 - m), each product divided by 255 rounding to
 // nearest (the two never sum past 255).
@@ -139,7 +169,6 @@ void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int co
 void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF color,
                           const pixman_region32_t* extraClip) {
   if (!FCanDraw || count <= 0) return;
-  pixman_color_t pc = PixmanColor(color);
   if (extraClip == nullptr) {
     // Each box cut by each clip rectangle: the clip's rectangles do not overlap, and boxes that
     // overlap each other are filled twice with one colour, which leaves the same pixels.
@@ -155,14 +184,14 @@ void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF
         const pixman_box32_t piece = IntersectBoxes(box, clip[k]);
         if (BoxEmpty(piece)) continue;
         if (n == 16) {
-          pixman_image_fill_boxes(PIXMAN_OP_SRC, FDc.Image(), &pc, n, cut);
+          FillBoxes(FDc.Image(), color, cut, n);
           n = 0;
         }
         cut[n++] = piece;
         Touch(piece);
       }
     }
-    if (n > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, FDc.Image(), &pc, n, cut);
+    if (n > 0) FillBoxes(FDc.Image(), color, cut, n);
     return;
   }
   std::vector<pixman_box32_t> moved;
@@ -177,7 +206,7 @@ void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF
   int n = 0;
   pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
   if (n > 0) {
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, FDc.Image(), &pc, n, rects);
+    FillBoxes(FDc.Image(), color, rects, n);
     Touch(*pixman_region32_extents(&area));
   }
   pixman_region32_fini(&area);
