@@ -119,5 +119,67 @@ TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
   }
 }
 
+// Drawn text is kept per font: a font made after another was deleted (often at the same
+// address, with the same handle) draws as itself, here without the old one's underline under
+// the same glyphs.
+TEST(GdiCover, ANewFontInTheOldOnesPlaceDrawsAsItself) {
+  auto inkBottom = [](bool underline) {
+    LOGFONTA lf{};
+    lf.lfHeight = -11;
+    lf.lfUnderline = underline ? 1 : 0;
+    std::strcpy(lf.lfFaceName, "MS Sans Serif");
+    HFONT font = CreateFontIndirectA(&lf);
+    Canvas canvas(60, 20);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    HGDIOBJ old = SelectObject(canvas.dc(), font);
+    TextOutA(canvas.dc(), 2, 1, "Hx", 2);
+    TextOutA(canvas.dc(), 2, 1, "Hx", 2);  // the second draw is the kept one
+    SelectObject(canvas.dc(), old);
+    DeleteObject(font);
+    return canvas.InkBounds(kWhite).Bottom;
+  };
+  const Integer underlined = inkBottom(true);
+  const Integer plain = inkBottom(false);
+  EXPECT_GT(underlined, plain);
+  EXPECT_EQ(inkBottom(true), underlined);
+}
+
+// A kept run drawn where only part of it may be drawn leaves ink only there, and the same ink
+// there as a run drawn whole.
+TEST(GdiCover, AKeptRunIsCutByTheClip) {
+  LOGFONTA lf{};
+  lf.lfHeight = -16;
+  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  const ScopedObject font(CreateFontIndirectA(&lf));
+  Canvas whole(120, 30), cut(120, 30);
+  for (Canvas* c : {&whole, &cut}) {
+    SetBkMode(c->dc(), TRANSPARENT);
+    SelectObject(c->dc(), font.Get());
+  }
+  TextOutA(whole.dc(), 3, 4, "Clipped run", 11);
+  TRect box{20, 8, 60, 18};
+  DrawTextA(cut.dc(), "Clipped run", 11, &box, DT_SINGLELINE | DT_NOPREFIX);  // warms the kept run
+  cut.Clear(kWhite);
+  TRect clipBox{20, 8, 60, 18};
+  HRGN clip = CreateRectRgnIndirect(&clipBox);
+  SelectClipRgn(cut.dc(), clip);
+  TextOutA(cut.dc(), 3, 4, "Clipped run", 11);
+  SelectClipRgn(cut.dc(), nullptr);
+  DeleteObject(clip);
+  for (Canvas* c : {&whole, &cut}) SelectObject(c->dc(), GetStockObject(DEFAULT_GUI_FONT));
+  ASSERT_FALSE(IsRectEmpty(&clipBox));
+  int differences = 0, inkInside = 0;
+  for (Integer y = 0; y < 30; ++y) {
+    for (Integer x = 0; x < 120; ++x) {
+      const bool inside = PtInRect(&clipBox, TPoint{x, y});
+      const COLORREF want = inside ? whole.Pixel(x, y) : kWhite;
+      differences += cut.Pixel(x, y) != want ? 1 : 0;
+      inkInside += inside && want != kWhite ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inkInside, 10);
+  EXPECT_EQ(differences, 0);
+}
+
 }  // namespace
 }  // namespace vcl

@@ -200,7 +200,16 @@ FreeTypeCaches* Caches() {
   return caches;
 }
 
-Font::Font(const LOGFONTA& lf) : GdiObject(kKind), logFont(lf) { logFont.lfFaceName[LF_FACESIZE - 1] = '\0'; }
+namespace {
+std::uint64_t NextFontSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+Font::Font(const LOGFONTA& lf) : GdiObject(kKind), logFont(lf), serial(NextFontSerial()) {
+  logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+}
 
 bool Font::Turned() const { return ((logFont.lfEscapement % 3600) + 3600) % 3600 == 2700; }
 

@@ -35,6 +35,8 @@ struct Font final : GdiObject {
   bool Turned() const;
 
   LOGFONTA logFont;
+  // Unique over the process: names this font's text in caches that may outlive it.
+  const std::uint64_t serial;
   // Filled on first use by Resolve().
   bool resolved = false;
   FaceFile* face = nullptr;  // nullptr when no font file was found: text then draws nothing
@@ -101,5 +103,9 @@ struct TextSpan {
 // underline and strike-out and extra underlined spans (prefix characters).
 CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines,
                             const TRect& window);
+// The whole run's coverage as RenderCoverage gives it without a window, kept for the next draw
+// of the same run in the same font; nullptr for runs too large to keep. Valid until the next
+// call.
+const CoverageMask* KeptCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines);
 
 }  // namespace vcl::win32

@@ -74,6 +74,18 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
   }
   pixman_box32_t drawable = DrawableBox(dc, extraClip);
   if (BoxEmpty(drawable)) return;
+  // Unturned runs of modest size come from the kept masks: the whole run, which the clip cuts
+  // to the same pixels as a mask rendered for the drawable window.
+  if (!place.turned) {
+    if (const CoverageMask* kept = KeptCoverage(font, text, underlines)) {
+      if (kept->width == 0) return;
+      const pixman_box32_t box = place.ToDevice(kept->left, kept->top, std::int64_t{kept->left} + kept->width,
+                                                std::int64_t{kept->top} + kept->height);
+      painter.CoverWithColor(dc.textColor, reinterpret_cast<const std::uint8_t*>(kept->storage.data()),
+                             kept->stride, box, extraClip);
+      return;
+    }
+  }
   CoverageMask mask = RenderCoverage(font, text, underlines, place.ToText(drawable));
   if (mask.width == 0) return;
   pixman_box32_t box = place.ToDevice(mask.left, mask.top, std::int64_t{mask.left} + mask.width,
