@@ -119,6 +119,58 @@ TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
   }
 }
 
+// Fills write the same four bytes as pixman's fill, short rows and long ones, clipped or not.
+TEST(GdiCover, FillsLeaveTheBytesOfPixmansFill) {
+  for (const ClipCase& clip : kClips) {
+    SCOPED_TRACE(clip.name);
+    std::mt19937 random(11);
+    Canvas canvas(kWidth, kHeight);
+    std::uint32_t* bits = Bits(canvas);
+    ASSERT_NE(bits, nullptr);
+    for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
+    const std::vector<std::uint32_t> before(bits, bits + kWidth * kHeight);
+    const COLORREF color = RGB(12, 200, 99);
+    const std::vector<pixman_box32_t> boxes = {{1, 1, 4, 8}, {0, 2, kWidth, 5}, {20, 0, 36, 9}};
+
+    std::vector<std::uint32_t> expected = before;
+    pixman_image_t* dst =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, expected.data(), kWidth * 4);
+    pixman_color_t pc = win32::PixmanColor(color);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &pc, static_cast<int>(boxes.size()), boxes.data());
+    pixman_image_unref(dst);
+
+    HRGN region = nullptr;
+    if (!clip.boxes.empty()) {
+      region = CreateRectRgn(0, 0, 0, 0);
+      for (const pixman_box32_t& b : clip.boxes) {
+        HRGN part = CreateRectRgn(b.x1, b.y1, b.x2, b.y2);
+        CombineRgn(region, region, part, RGN_OR);
+        DeleteObject(part);
+      }
+      SelectClipRgn(canvas.dc(), region);
+    }
+    const ScopedObject brush(CreateSolidBrush(color));
+    for (const pixman_box32_t& b : boxes) {
+      const TRect r{b.x1, b.y1, b.x2, b.y2};
+      FillRect(canvas.dc(), &r, static_cast<HBRUSH>(brush.Get()));
+    }
+    SelectClipRgn(canvas.dc(), nullptr);
+    if (region != nullptr) DeleteObject(region);
+
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+        const std::uint32_t want = Inside(clip, x, y) ? expected[i] : before[i];
+        if (bits[i] != want && wrong++ < 5)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << bits[i] << " instead of "
+                        << want;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // Drawn text is kept per font: a font made after another was deleted (often at the same
 // address, with the same handle) draws as itself, here without the old one's underline under
 // the same glyphs.
