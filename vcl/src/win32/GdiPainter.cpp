@@ -80,6 +80,31 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) std::memcpy(to, from, bytes);
 }
 
+// `count` copies of one pixel value. Short runs (a header's rows) as plain vector stores,
+// which start faster than the string instructions a long memset uses.
+void FillRun(std::uint32_t* row, std::uint32_t pixel, std::size_t count) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  if (count < 2048) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 16 <= count; x += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 8), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 12), four);
+    }
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    for (; x < count; ++x) row[x] = pixel;
+    return;
+  }
+#endif
+  if (count >= 8) {
+    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), count);
+    return;
+  }
+  for (; x < count; ++x) row[x] = pixel;
+}
+
 // Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
 // each row is a run of one value (the fourth byte set, as pixman's fill sets it); other
 // formats take pixman's fill.
@@ -99,13 +124,12 @@ void FillBoxes(pixman_image_t* image, COLORREF color, const pixman_box32_t* boxe
     if (BoxEmpty(b)) continue;
     const auto run = static_cast<std::size_t>(b.x2 - b.x1);
     std::uint32_t* row = pixels + std::ptrdiff_t{b.y1} * stride + b.x1;
-    for (int y = b.y1; y < b.y2; ++y, row += stride) {
-      if (run < 8) {
-        for (std::size_t x = 0; x < run; ++x) row[x] = pixel;
-      } else {
-        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), run);
-      }
+    // Rows that follow each other in memory (the box spans the whole surface) are one run.
+    if (static_cast<std::ptrdiff_t>(run) == stride) {
+      FillRun(row, pixel, run * static_cast<std::size_t>(b.y2 - b.y1));
+      continue;
     }
+    for (int y = b.y1; y < b.y2; ++y, row += stride) FillRun(row, pixel, run);
   }
 }
 
