@@ -119,6 +119,64 @@ TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
   }
 }
 
+// Kept outcomes: drawing a mask over pixels it was drawn over before gives what blending would,
+// for the plain pixels and for pixels that already carry the same ink, and a clipped draw takes
+// only its part.
+TEST(GdiCover, KeptOutcomesGiveWhatBlendingGives) {
+  std::mt19937 random(3);
+  Canvas canvas(kWidth, kHeight);
+  std::uint32_t* bits = Bits(canvas);
+  ASSERT_NE(bits, nullptr);
+  for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
+  const std::vector<std::uint32_t> plain(bits, bits + kWidth * kHeight);
+  const int stride = (kWidth + 3) & ~3;
+  std::vector<std::uint32_t> maskWords(static_cast<std::size_t>(stride / 4 * kHeight));
+  auto* mask = reinterpret_cast<std::uint8_t*>(maskWords.data());
+  for (int i = 0; i < stride * kHeight; ++i)
+    mask[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 : random() % 256);
+  const COLORREF color = RGB(40, 90, 200);
+  const pixman_box32_t box{0, 0, kWidth, kHeight};
+  win32::DeviceContext* context = win32::FindDC(canvas.dc());
+  ASSERT_NE(context, nullptr);
+  auto draw = [&](win32::InkedBlock* inked, const pixman_region32_t* clip = nullptr) {
+    win32::SurfacePainter painter(*context);
+    painter.CoverWithColor(color, mask, stride, box, clip, inked);
+    painter.Finish();
+    return std::vector<std::uint32_t>(bits, bits + kWidth * kHeight);
+  };
+  auto reset = [&](const std::vector<std::uint32_t>& to) { std::copy(to.begin(), to.end(), bits); };
+
+  const std::vector<std::uint32_t> once = draw(nullptr), twice = draw(nullptr);
+  ASSERT_NE(once, twice);
+  win32::InkedBlock inked;
+  reset(plain);
+  EXPECT_EQ(draw(&inked), once);   // kept: plain -> once
+  EXPECT_EQ(draw(&inked), twice);  // kept: once -> twice
+  reset(plain);
+  EXPECT_EQ(draw(&inked), once);  // both from the kept outcomes
+  EXPECT_EQ(draw(&inked), twice);
+  bits[5] ^= 1;  // pixels no outcome started from are blended
+  std::vector<std::uint32_t> changed(plain);
+  changed[5] ^= 1;
+  reset(changed);
+  const std::vector<std::uint32_t> fresh = draw(nullptr);
+  reset(changed);
+  EXPECT_EQ(draw(&inked), fresh);
+
+  reset(plain);
+  pixman_region32_t part;
+  pixman_region32_init_rect(&part, 4, 2, 10, 5);
+  const std::vector<std::uint32_t> clipped = draw(&inked, &part);
+  pixman_region32_fini(&part);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+      const bool inside = x >= 4 && x < 14 && y >= 2 && y < 7;
+      ASSERT_EQ(clipped[i], inside ? once[i] : plain[i]) << x << ", " << y;
+    }
+  }
+}
+
 // Fills write the same four bytes as pixman's fill, short rows and long ones, clipped or not.
 TEST(GdiCover, FillsLeaveTheBytesOfPixmansFill) {
   for (const ClipCase& clip : kClips) {

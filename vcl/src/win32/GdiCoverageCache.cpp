@@ -1,20 +1,21 @@
-// Coverage of text runs drawn again and again (captions, labels): the whole run's mask is kept
-// per font and glyph run, so a repaint lays the same ink without rendering the glyphs again.
+// The kept runs: a repaint lays the same ink without rendering the glyphs again, and over the
+// same colour without blending it again.
+#include "win32/GdiCoverageCache.h"
+
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
-#include "win32/GdiFont.h"
-
 namespace vcl::win32 {
 namespace {
 
 // Runs larger than this are rendered per draw, cut to what can be seen.
 constexpr std::int64_t kMostPixelsKept = 16 * 1024;
-// Entries kept; when full the cache starts again, so it never holds more than this.
+// Runs and bytes kept; past either the cache starts again, so it never holds more.
 constexpr std::size_t kMostRunsKept = 256;
+constexpr std::size_t kMostBytesKept = 2 * 1024 * 1024;
 
 // A run as drawn (borrowed), and as kept (owned): looked up without copying the run.
 struct RunView {
@@ -67,33 +68,49 @@ struct RunEqual {
   bool operator()(const RunKey& a, const RunView& b) const { return SameRun(a.View(), b); }
 };
 
-using KeptRuns = std::unordered_map<RunKey, std::unique_ptr<CoverageMask>, RunHash, RunEqual>;
+using KeptRuns = std::unordered_map<RunKey, std::unique_ptr<KeptRun>, RunHash, RunEqual>;
 
-KeptRuns& Kept() {
-  static KeptRuns kept;
+struct Cache {
+  KeptRuns runs;
+  std::size_t bytes = 0;  // masks and blocks, roughly
+};
+
+Cache& Kept() {
+  static Cache kept;
   return kept;
+}
+
+std::size_t BytesOf(const CoverageMask& mask) {
+  // A mask, and the four blocks of pixels its two outcomes may keep.
+  return mask.storage.size() * 4 +
+         4 * static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height) * 4;
 }
 
 }  // namespace
 
-const CoverageMask* KeptCoverage(Font& font, const ShapedText& text,
-                                 const std::vector<TextSpan>& underlines) {
+KeptRun* KeptCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines) {
   if (text.glyphs.size() > 256) return nullptr;
   const FontMetrics& m = Resolve(font);
   // A cheap bound first: the cell, plus a glyph's reach at each end.
   const std::int64_t reach = 2 * (std::int64_t{m.maxCharWidth} + m.height);
   if ((text.Width() + 2 * reach) * (std::int64_t{m.height} + reach) > kMostPixelsKept) return nullptr;
-  KeptRuns& kept = Kept();
-  auto found = kept.find(RunView{font.serial, &text, &underlines});
-  if (found != kept.end()) return found->second.get();
+  Cache& kept = Kept();
+  auto found = kept.runs.find(RunView{font.serial, &text, &underlines});
+  if (found != kept.runs.end()) return found->second.get();
   constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
   const TRect everything{SaturateInteger(-kUnbounded), SaturateInteger(-kUnbounded),
                          SaturateInteger(kUnbounded), SaturateInteger(kUnbounded)};
-  auto mask = std::make_unique<CoverageMask>(RenderCoverage(font, text, underlines, everything));
-  if (std::int64_t{mask->width} * mask->height > kMostPixelsKept) return nullptr;
-  if (kept.size() >= kMostRunsKept) kept.clear();
+  auto run = std::make_unique<KeptRun>();
+  run->mask = RenderCoverage(font, text, underlines, everything);
+  if (std::int64_t{run->mask.width} * run->mask.height > kMostPixelsKept) return nullptr;
+  const std::size_t bytes = BytesOf(run->mask);
+  if (kept.runs.size() >= kMostRunsKept || kept.bytes + bytes > kMostBytesKept) {
+    kept.runs.clear();
+    kept.bytes = 0;
+  }
+  kept.bytes += bytes;
   RunKey key{font.serial, text, underlines};
-  return kept.emplace(std::move(key), std::move(mask)).first->second.get();
+  return kept.runs.emplace(std::move(key), std::move(run)).first->second.get();
 }
 
 }  // namespace vcl::win32

@@ -103,9 +103,5 @@ struct TextSpan {
 // underline and strike-out and extra underlined spans (prefix characters).
 CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines,
                             const TRect& window);
-// The whole run's coverage as RenderCoverage gives it without a window, kept for the next draw
-// of the same run in the same font; nullptr for runs too large to keep. Valid until the next
-// call.
-const CoverageMask* KeptCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines);
 
 }  // namespace vcl::win32

@@ -302,7 +302,8 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
 }
 
 void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, int maskStride,
-                                    const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip) {
+                                    const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip,
+                                    InkedBlock* inked) {
   if (!FCanDraw || BoxEmpty(deviceBox)) return;
   const pixman_format_code_t format = pixman_image_get_format(FDc.Image());
   if (!RowCopyFormat(format)) {
@@ -323,10 +324,45 @@ void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, in
   const std::ptrdiff_t stride = pixman_image_get_stride(FDc.Image()) / 4;
   const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
   const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
+  const int boxWidth = deviceBox.x2 - deviceBox.x1, boxHeight = deviceBox.y2 - deviceBox.y1;
   ForEachPiece(ToSurface(deviceBox), extraClip, [&](const pixman_box32_t& r) {
+    std::uint32_t* first = pixels + std::ptrdiff_t{r.y1} * stride + r.x1;
+    const int width = r.x2 - r.x1, height = r.y2 - r.y1;
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    // The row of a kept block (the whole box) under surface row y of this piece.
+    auto blockRow = [&](std::vector<std::uint32_t>& block, int y) {
+      return block.data() + (y - y0) * boxWidth + (r.x1 - x0);
+    };
+    if (inked != nullptr) {
+      for (InkedBlock::Outcome& o : inked->outcomes) {
+        if (o.before.empty() || o.ink != ink) continue;
+        bool same = true;
+        for (int y = r.y1; y < r.y2 && same; ++y)
+          same = std::memcmp(first + (y - r.y1) * stride, blockRow(o.before, y), rowBytes) == 0;
+        if (!same) continue;
+        for (int y = r.y1; y < r.y2; ++y)
+          std::memcpy(first + (y - r.y1) * stride, blockRow(o.after, y), rowBytes);
+        return;
+      }
+    }
+    // Only a draw of the whole box knows every pixel an outcome starts from.
+    InkedBlock::Outcome* keep = nullptr;
+    if (inked != nullptr && width == boxWidth && height == boxHeight) {
+      keep = &inked->outcomes[inked->next];
+      inked->next = 1 - inked->next;
+      keep->ink = ink;
+      keep->before.resize(static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight));
+      for (int y = r.y1; y < r.y2; ++y)
+        std::memcpy(blockRow(keep->before, y), first + (y - r.y1) * stride, rowBytes);
+    }
     for (int y = r.y1; y < r.y2; ++y) {
       BlendRow(ink, mask + (y - y0) * maskStride + (r.x1 - x0), pixels + std::ptrdiff_t{y} * stride + r.x1,
-               r.x2 - r.x1);
+               width);
+    }
+    if (keep != nullptr) {
+      keep->after.resize(keep->before.size());
+      for (int y = r.y1; y < r.y2; ++y)
+        std::memcpy(blockRow(keep->after, y), first + (y - r.y1) * stride, rowBytes);
     }
   });
 }

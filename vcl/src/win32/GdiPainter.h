@@ -17,6 +17,18 @@ inline COLORREF ColorOfPixel(std::uint32_t p) {
   return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
 }
 
+// What a coverage mask did to the pixels under it, kept with the mask: drawing the same mask in
+// the same ink over the same pixels again is then a copy. Two outcomes are kept, as text is
+// often drawn over the plain face and then once more over itself. Filled by CoverWithColor.
+struct InkedBlock {
+  struct Outcome {
+    std::uint32_t ink = 0;
+    std::vector<std::uint32_t> before, after;  // the mask's size, row by row; empty: none yet
+  };
+  Outcome outcomes[2];
+  int next = 0;  // the outcome the next new one replaces
+};
+
 class SurfacePainter {
  public:
   explicit SurfacePainter(DeviceContext& dc);
@@ -45,8 +57,11 @@ class SurfacePainter {
   // Lays an opaque colour over the device box through an 8-bit coverage mask whose first pixel
   // lies under the box's top-left corner (`maskStride` bytes per row, a multiple of 4): the
   // OVER composite of a solid colour through the mask, pixel for pixel as pixman draws it.
+  // With `inked`, pixels that a kept outcome started from take its result; an unclipped draw
+  // keeps its own outcome.
   void CoverWithColor(COLORREF color, const std::uint8_t* mask, int maskStride,
-                      const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr);
+                      const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr,
+                      InkedBlock* inked = nullptr);
   // Reports the touched part of a window surface. Call once, after the drawing.
   void Finish();
 

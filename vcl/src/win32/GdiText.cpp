@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "win32/GdiCoverageCache.h"
 #include "win32/GdiDc.h"
 #include "win32/GdiEncoding.h"
 #include "win32/GdiGeometry.h"
@@ -77,12 +78,13 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
   // Unturned runs of modest size come from the kept masks: the whole run, which the clip cuts
   // to the same pixels as a mask rendered for the drawable window.
   if (!place.turned) {
-    if (const CoverageMask* kept = KeptCoverage(font, text, underlines)) {
-      if (kept->width == 0) return;
-      const pixman_box32_t box = place.ToDevice(kept->left, kept->top, std::int64_t{kept->left} + kept->width,
-                                                std::int64_t{kept->top} + kept->height);
-      painter.CoverWithColor(dc.textColor, reinterpret_cast<const std::uint8_t*>(kept->storage.data()),
-                             kept->stride, box, extraClip);
+    if (KeptRun* kept = KeptCoverage(font, text, underlines)) {
+      const CoverageMask& mask = kept->mask;
+      if (mask.width == 0) return;
+      const pixman_box32_t box = place.ToDevice(mask.left, mask.top, std::int64_t{mask.left} + mask.width,
+                                                std::int64_t{mask.top} + mask.height);
+      painter.CoverWithColor(dc.textColor, reinterpret_cast<const std::uint8_t*>(mask.storage.data()),
+                             mask.stride, box, extraClip, &kept->inked);
       return;
     }
   }
