@@ -254,6 +254,33 @@ TEST(GdiCover, ANewFontInTheOldOnesPlaceDrawsAsItself) {
   EXPECT_EQ(inkBottom(true), underlined);
 }
 
+// Shaped text is kept per font too: a smaller font made in a deleted one's place measures as
+// itself however often the same text was measured before.
+TEST(GdiCover, ANewFontInTheOldOnesPlaceMeasuresAsItself) {
+  auto widths = [](Integer pixels) {
+    LOGFONTA lf{};
+    lf.lfHeight = -pixels;
+    std::strcpy(lf.lfFaceName, "MS Sans Serif");
+    HFONT font = CreateFontIndirectA(&lf);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    std::vector<Integer> out;
+    for (int i = 0; i < 3; ++i) {
+      TSize size{};
+      GetTextExtentPoint32A(screen, "Kept text", 9, &size);
+      out.push_back(size.cx);
+    }
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return out;
+  };
+  const std::vector<Integer> large = widths(30), small = widths(11);
+  EXPECT_EQ(large, std::vector<Integer>(3, large[0]));
+  EXPECT_EQ(small, std::vector<Integer>(3, small[0]));
+  EXPECT_LT(small[0] * 2, large[0]);
+}
+
 // A kept run drawn where only part of it may be drawn leaves ink only there, and the same ink
 // there as a run drawn whole.
 TEST(GdiCover, AKeptRunIsCutByTheClip) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vcl::win32 {
 namespace {
@@ -72,7 +73,8 @@ using KeptRuns = std::unordered_map<RunKey, std::unique_ptr<KeptRun>, RunHash, R
 
 struct Cache {
   KeptRuns runs;
-  std::size_t bytes = 0;  // masks and blocks, roughly
+  std::unordered_set<std::size_t> seen;  // hashes of runs drawn once
+  std::size_t bytes = 0;                 // masks and blocks, roughly
 };
 
 Cache& Kept() {
@@ -95,8 +97,15 @@ KeptRun* KeptCoverage(Font& font, const ShapedText& text, const std::vector<Text
   const std::int64_t reach = 2 * (std::int64_t{m.maxCharWidth} + m.height);
   if ((text.Width() + 2 * reach) * (std::int64_t{m.height} + reach) > kMostPixelsKept) return nullptr;
   Cache& kept = Kept();
-  auto found = kept.runs.find(RunView{font.serial, &text, &underlines});
+  const RunView view{font.serial, &text, &underlines};
+  auto found = kept.runs.find(view);
   if (found != kept.runs.end()) return found->second.get();
+  // A run is kept the second time it is drawn: text drawn once (a long list scrolled past) is
+  // rendered for what can be seen and costs the cache nothing.
+  if (kept.seen.insert(HashRun(view)).second) {
+    if (kept.seen.size() > 4 * kMostRunsKept) kept.seen.clear();
+    return nullptr;
+  }
   constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
   const TRect everything{SaturateInteger(-kUnbounded), SaturateInteger(-kUnbounded),
                          SaturateInteger(kUnbounded), SaturateInteger(kUnbounded)};

@@ -1,6 +1,9 @@
 // Glyph lookup, advances and coverage rendering through the FreeType caches.
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "win32/GdiFont.h"
 #include "win32/GdiFreetype.h"
@@ -65,13 +68,78 @@ void AppendClassic(Font& font, std::u32string_view text, ShapedText& out) {
   }
 }
 
-ShapedText Shape(Font& font, std::u32string_view text) {
+namespace {
+
+ShapedText ShapeNow(Font& font, std::u32string_view text) {
   Resolve(font);
   if (font.face != nullptr && Caches() != nullptr && NeedsShaping(text)) return ShapeComplex(font, text);
   ShapedText out;
   out.Reserve(text.size());
   AppendClassic(font, text, out);
   return out;
+}
+
+// Short texts shaped again and again (captions, labels) are kept per font serial and text; a
+// text is kept the second time it is shaped, and when the cache is full it starts again.
+constexpr std::size_t kLongestTextKept = 64;
+constexpr std::size_t kMostTextsKept = 1024;
+
+struct ShapeKey {
+  std::uint64_t fontSerial;
+  std::u32string text;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeKeyView {
+  std::uint64_t fontSerial;
+  std::u32string_view text;
+};
+
+std::size_t HashShape(std::uint64_t serial, std::u32string_view text) {
+  return std::hash<std::u32string_view>()(text) ^
+         (std::hash<std::uint64_t>()(serial) * 0x9E3779B97F4A7C15ull);
+}
+
+struct ShapeHash {
+  using is_transparent = void;
+  std::size_t operator()(const ShapeKey& k) const { return HashShape(k.fontSerial, k.text); }
+  std::size_t operator()(const ShapeKeyView& k) const { return HashShape(k.fontSerial, k.text); }
+};
+
+struct ShapeEqual {
+  using is_transparent = void;
+  bool operator()(const ShapeKey& a, const ShapeKey& b) const { return a == b; }
+  bool operator()(const ShapeKeyView& a, const ShapeKey& b) const {
+    return a.fontSerial == b.fontSerial && a.text == b.text;
+  }
+  bool operator()(const ShapeKey& a, const ShapeKeyView& b) const { return (*this)(b, a); }
+};
+
+struct ShapeCache {
+  std::unordered_map<ShapeKey, ShapedText, ShapeHash, ShapeEqual> kept;
+  std::unordered_set<std::size_t> seen;  // hashes of texts shaped once
+};
+
+ShapeCache& Shapes() {
+  static ShapeCache cache;
+  return cache;
+}
+
+}  // namespace
+
+ShapedText Shape(Font& font, std::u32string_view text) {
+  if (text.size() > kLongestTextKept) return ShapeNow(font, text);
+  ShapeCache& cache = Shapes();
+  auto found = cache.kept.find(ShapeKeyView{font.serial, text});
+  if (found != cache.kept.end()) return found->second;
+  ShapedText shaped = ShapeNow(font, text);
+  if (cache.seen.insert(HashShape(font.serial, text)).second) {
+    if (cache.seen.size() > 4 * kMostTextsKept) cache.seen.clear();
+    return shaped;
+  }
+  if (cache.kept.size() >= kMostTextsKept) cache.kept.clear();
+  cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
+  return shaped;
 }
 
 CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines,

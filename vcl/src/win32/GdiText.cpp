@@ -75,9 +75,11 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
   }
   pixman_box32_t drawable = DrawableBox(dc, extraClip);
   if (BoxEmpty(drawable)) return;
-  // Unturned runs of modest size come from the kept masks: the whole run, which the clip cuts
-  // to the same pixels as a mask rendered for the drawable window.
-  if (!place.turned) {
+  // Unturned runs of modest size whose whole cell height can be seen come from the kept masks:
+  // the whole run, which the clip cuts to the same pixels as a mask rendered for the drawable
+  // window. A run cut to a few rows (a thin header) is cheaper to render for those rows.
+  const TRect window = place.ToText(drawable);
+  if (!place.turned && window.Top <= 0 && window.Bottom >= m.height) {
     if (KeptRun* kept = KeptCoverage(font, text, underlines)) {
       const CoverageMask& mask = kept->mask;
       if (mask.width == 0) return;
@@ -88,7 +90,7 @@ void DrawShapedText(SurfacePainter& painter, Font& font, const ShapedText& text,
       return;
     }
   }
-  CoverageMask mask = RenderCoverage(font, text, underlines, place.ToText(drawable));
+  CoverageMask mask = RenderCoverage(font, text, underlines, window);
   if (mask.width == 0) return;
   pixman_box32_t box = place.ToDevice(mask.left, mask.top, std::int64_t{mask.left} + mask.width,
                                       std::int64_t{mask.top} + mask.height);
