@@ -14,7 +14,8 @@ namespace {
 
 // Runs larger than this are rendered per draw, cut to what can be seen.
 constexpr std::int64_t kMostPixelsKept = 16 * 1024;
-// Runs and bytes kept; past either the cache starts again, so it never holds more.
+// Runs and bytes kept. A full cache takes nothing more, so runs drawn in turn keep their hits;
+// after as many misses as it holds runs it starts again, to follow text that changed.
 constexpr std::size_t kMostRunsKept = 256;
 constexpr std::size_t kMostBytesKept = 2 * 1024 * 1024;
 
@@ -74,7 +75,8 @@ using KeptRuns = std::unordered_map<RunKey, std::unique_ptr<KeptRun>, RunHash, R
 struct Cache {
   KeptRuns runs;
   std::unordered_set<std::size_t> seen;  // hashes of runs drawn once
-  std::size_t bytes = 0;                 // masks and blocks, roughly
+  std::size_t missesWhenFull = 0;
+  std::size_t bytes = 0;  // masks and blocks, roughly
 };
 
 Cache& Kept() {
@@ -100,6 +102,13 @@ KeptRun* KeptCoverage(Font& font, const ShapedText& text, const std::vector<Text
   const RunView view{font.serial, &text, &underlines};
   auto found = kept.runs.find(view);
   if (found != kept.runs.end()) return found->second.get();
+  if (kept.runs.size() >= kMostRunsKept || kept.bytes >= kMostBytesKept) {
+    if (++kept.missesWhenFull < kMostRunsKept) return nullptr;
+    kept.runs.clear();
+    kept.seen.clear();
+    kept.bytes = 0;
+    kept.missesWhenFull = 0;
+  }
   // A run is kept the second time it is drawn: text drawn once (a long list scrolled past) is
   // rendered for what can be seen and costs the cache nothing.
   if (kept.seen.insert(HashRun(view)).second) {
@@ -112,12 +121,7 @@ KeptRun* KeptCoverage(Font& font, const ShapedText& text, const std::vector<Text
   auto run = std::make_unique<KeptRun>();
   run->mask = RenderCoverage(font, text, underlines, everything);
   if (std::int64_t{run->mask.width} * run->mask.height > kMostPixelsKept) return nullptr;
-  const std::size_t bytes = BytesOf(run->mask);
-  if (kept.runs.size() >= kMostRunsKept || kept.bytes + bytes > kMostBytesKept) {
-    kept.runs.clear();
-    kept.bytes = 0;
-  }
-  kept.bytes += bytes;
+  kept.bytes += BytesOf(run->mask);
   RunKey key{font.serial, text, underlines};
   return kept.runs.emplace(std::move(key), std::move(run)).first->second.get();
 }

@@ -79,10 +79,12 @@ ShapedText ShapeNow(Font& font, std::u32string_view text) {
   return out;
 }
 
-// Short texts shaped again and again (captions, labels) are kept per font serial and text; a
-// text is kept the second time it is shaped, and when the cache is full it starts again.
+// Short texts shaped again and again (captions, labels) are kept per font serial and text. A
+// text is kept the second time it is shaped. A full cache takes nothing more, so texts shaped
+// in turn (a long list repainted) keep their hits; after as many misses as it holds it starts
+// again, to follow texts that changed.
 constexpr std::size_t kLongestTextKept = 64;
-constexpr std::size_t kMostTextsKept = 1024;
+constexpr std::size_t kMostTextsKept = 8192;
 
 struct ShapeKey {
   std::uint64_t fontSerial;
@@ -118,6 +120,7 @@ struct ShapeEqual {
 struct ShapeCache {
   std::unordered_map<ShapeKey, ShapedText, ShapeHash, ShapeEqual> kept;
   std::unordered_set<std::size_t> seen;  // hashes of texts shaped once
+  std::size_t missesWhenFull = 0;
 };
 
 ShapeCache& Shapes() {
@@ -133,11 +136,16 @@ ShapedText Shape(Font& font, std::u32string_view text) {
   auto found = cache.kept.find(ShapeKeyView{font.serial, text});
   if (found != cache.kept.end()) return found->second;
   ShapedText shaped = ShapeNow(font, text);
+  if (cache.kept.size() >= kMostTextsKept) {
+    if (++cache.missesWhenFull < kMostTextsKept) return shaped;
+    cache.kept.clear();
+    cache.seen.clear();
+    cache.missesWhenFull = 0;
+  }
   if (cache.seen.insert(HashShape(font.serial, text)).second) {
     if (cache.seen.size() > 4 * kMostTextsKept) cache.seen.clear();
     return shaped;
   }
-  if (cache.kept.size() >= kMostTextsKept) cache.kept.clear();
   cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
   return shaped;
 }
