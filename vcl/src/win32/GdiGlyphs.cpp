@@ -84,7 +84,7 @@ ShapedText ShapeNow(Font& font, std::u32string_view text) {
 // in turn (a long list repainted) keep their hits; after as many misses as it holds it starts
 // again, to follow texts that changed.
 constexpr std::size_t kLongestTextKept = 64;
-constexpr std::size_t kMostTextsKept = 8192;
+constexpr std::size_t kMostTextsKept = 256;
 
 struct ShapeKey {
   std::uint64_t fontSerial;
