@@ -61,31 +61,58 @@ bool Inside(const ClipCase& clip, int x, int y) {
   return false;
 }
 
+// A canvas whose every byte is random, the fourth byte of each pixel too: it takes part in blends.
+struct Scrambled {
+  explicit Scrambled(std::mt19937& random) {
+    for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
+    before.assign(bits, bits + kWidth * kHeight);
+  }
+  Canvas canvas{kWidth, kHeight};
+  std::uint32_t* bits = Bits(canvas);
+  std::vector<std::uint32_t> before;
+};
+
+// A coverage mask the canvas's size, its rows padded to a multiple of four bytes as pixman needs.
+struct Mask {
+  int stride = (kWidth + 3) & ~3;
+  std::vector<std::uint32_t> words =
+      std::vector<std::uint32_t>(static_cast<std::size_t>(stride / 4 * kHeight));
+  std::uint8_t* Bytes() { return reinterpret_cast<std::uint8_t*>(words.data()); }
+};
+
+// The canvas holds `expected` inside the clip and what it held before outside it; the first
+// few pixels that do not are reported.
+void ExpectInsideOnly(const Scrambled& s, const std::vector<std::uint32_t>& expected, const ClipCase& clip) {
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+      const std::uint32_t want = Inside(clip, x, y) ? expected[i] : s.before[i];
+      if (s.bits[i] != want && wrong++ < 5)
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << s.bits[i] << " instead of "
+                      << want;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
   for (const MaskCase& mc : kMasks) {
     for (const ClipCase& clip : kClips) {
       SCOPED_TRACE(std::string(mc.name) + ", " + clip.name);
       std::mt19937 random(7);
-      Canvas canvas(kWidth, kHeight);
-      std::uint32_t* bits = Bits(canvas);
-      ASSERT_NE(bits, nullptr);
-      // Whatever the destination holds, its fourth byte included, takes part in the blend.
-      for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
-      const std::vector<std::uint32_t> before(bits, bits + kWidth * kHeight);
-
-      const int stride = (kWidth + 3) & ~3;
-      std::vector<std::uint32_t> maskWords(static_cast<std::size_t>(stride / 4 * kHeight));
-      auto* mask = reinterpret_cast<std::uint8_t*>(maskWords.data());
+      Scrambled canvas(random);
+      Mask mask;
       for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-          mask[y * stride + x] = static_cast<std::uint8_t>(mc.byte(random, x, y));
+          mask.Bytes()[y * mask.stride + x] = static_cast<std::uint8_t>(mc.byte(random, x, y));
 
       // pixman's answer over the whole box, on a copy.
-      std::vector<std::uint32_t> expected = before;
+      std::vector<std::uint32_t> expected = canvas.before;
       pixman_image_t* dst =
           pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, expected.data(), kWidth * 4);
       pixman_image_t* coverage =
-          pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight, maskWords.data(), stride);
+          pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight, mask.words.data(), mask.stride);
       pixman_color_t pc = win32::PixmanColor(mc.color);
       pixman_image_t* ink = pixman_image_create_solid_fill(&pc);
       pixman_image_composite32(PIXMAN_OP_OVER, ink, coverage, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
@@ -93,28 +120,16 @@ TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
       pixman_image_unref(coverage);
       pixman_image_unref(dst);
 
-      win32::DeviceContext* context = win32::FindDC(canvas.dc());
+      win32::DeviceContext* context = win32::FindDC(canvas.canvas.dc());
       ASSERT_NE(context, nullptr);
       pixman_region32_t extra;
       pixman_region32_init_rects(&extra, clip.boxes.data(), static_cast<int>(clip.boxes.size()));
       win32::SurfacePainter painter(*context);
-      painter.CoverWithColor(mc.color, mask, stride, pixman_box32_t{0, 0, kWidth, kHeight},
+      painter.CoverWithColor(mc.color, mask.Bytes(), mask.stride, pixman_box32_t{0, 0, kWidth, kHeight},
                              clip.boxes.empty() ? nullptr : &extra);
       painter.Finish();
       pixman_region32_fini(&extra);
-
-      int wrong = 0;
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
-          const std::uint32_t want = Inside(clip, x, y) ? expected[i] : before[i];
-          if (bits[i] != want && wrong++ < 5) {
-            ADD_FAILURE() << "pixel (" << x << ", " << y << ") coverage " << int(mask[y * stride + x]) << ": "
-                          << std::hex << bits[i] << " instead of " << want;
-          }
-        }
-      }
-      EXPECT_EQ(wrong, 0);
+      ExpectInsideOnly(canvas, expected, clip);
     }
   }
 }
@@ -124,19 +139,17 @@ TEST(GdiCover, LeavesTheBytesOfPixmansCompositeInsideTheClipAndNothingOutside) {
 // only its part.
 TEST(GdiCover, KeptOutcomesGiveWhatBlendingGives) {
   std::mt19937 random(3);
-  Canvas canvas(kWidth, kHeight);
-  std::uint32_t* bits = Bits(canvas);
-  ASSERT_NE(bits, nullptr);
-  for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
-  const std::vector<std::uint32_t> plain(bits, bits + kWidth * kHeight);
-  const int stride = (kWidth + 3) & ~3;
-  std::vector<std::uint32_t> maskWords(static_cast<std::size_t>(stride / 4 * kHeight));
-  auto* mask = reinterpret_cast<std::uint8_t*>(maskWords.data());
+  Scrambled scrambled(random);
+  std::uint32_t* bits = scrambled.bits;
+  const std::vector<std::uint32_t> plain = scrambled.before;
+  Mask coverage;
+  const int stride = coverage.stride;
+  std::uint8_t* mask = coverage.Bytes();
   for (int i = 0; i < stride * kHeight; ++i)
     mask[i] = static_cast<std::uint8_t>(random() % 3 == 0 ? 255 : random() % 256);
   const COLORREF color = RGB(40, 90, 200);
   const pixman_box32_t box{0, 0, kWidth, kHeight};
-  win32::DeviceContext* context = win32::FindDC(canvas.dc());
+  win32::DeviceContext* context = win32::FindDC(scrambled.canvas.dc());
   ASSERT_NE(context, nullptr);
   auto draw = [&](win32::InkedBlock* inked, const pixman_region32_t* clip = nullptr) {
     win32::SurfacePainter painter(*context);
@@ -182,15 +195,12 @@ TEST(GdiCover, FillsLeaveTheBytesOfPixmansFill) {
   for (const ClipCase& clip : kClips) {
     SCOPED_TRACE(clip.name);
     std::mt19937 random(11);
-    Canvas canvas(kWidth, kHeight);
-    std::uint32_t* bits = Bits(canvas);
-    ASSERT_NE(bits, nullptr);
-    for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = random();
-    const std::vector<std::uint32_t> before(bits, bits + kWidth * kHeight);
+    Scrambled scrambled(random);
+    const Canvas& canvas = scrambled.canvas;
     const COLORREF color = RGB(12, 200, 99);
     const std::vector<pixman_box32_t> boxes = {{1, 1, 4, 8}, {0, 2, kWidth, 5}, {20, 0, 36, 9}};
 
-    std::vector<std::uint32_t> expected = before;
+    std::vector<std::uint32_t> expected = scrambled.before;
     pixman_image_t* dst =
         pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, expected.data(), kWidth * 4);
     pixman_color_t pc = win32::PixmanColor(color);
@@ -215,17 +225,7 @@ TEST(GdiCover, FillsLeaveTheBytesOfPixmansFill) {
     SelectClipRgn(canvas.dc(), nullptr);
     if (region != nullptr) DeleteObject(region);
 
-    int wrong = 0;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
-        const std::uint32_t want = Inside(clip, x, y) ? expected[i] : before[i];
-        if (bits[i] != want && wrong++ < 5)
-          ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << bits[i] << " instead of "
-                        << want;
-      }
-    }
-    EXPECT_EQ(wrong, 0);
+    ExpectInsideOnly(scrambled, expected, clip);
   }
 }
 
