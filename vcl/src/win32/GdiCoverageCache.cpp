@@ -7,15 +7,15 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "win32/CacheAdmission.h"
 
 namespace vcl::win32 {
 namespace {
 
 // Runs larger than this are rendered per draw, cut to what can be seen.
 constexpr std::int64_t kMostPixelsKept = 16 * 1024;
-// Runs and bytes kept. A full cache takes nothing more, so runs drawn in turn keep their hits;
-// after as many misses as it holds runs it starts again, to follow text that changed.
+// Runs and bytes kept; CacheAdmission says when a run is let in.
 constexpr std::size_t kMostRunsKept = 256;
 constexpr std::size_t kMostBytesKept = 2 * 1024 * 1024;
 
@@ -74,8 +74,7 @@ using KeptRuns = std::unordered_map<RunKey, std::unique_ptr<KeptRun>, RunHash, R
 
 struct Cache {
   KeptRuns runs;
-  std::unordered_set<std::size_t> seen;  // hashes of runs drawn once
-  std::size_t missesWhenFull = 0;
+  CacheAdmission admission{kMostRunsKept};
   std::size_t bytes = 0;  // masks and blocks, roughly
 };
 
@@ -102,17 +101,11 @@ KeptRun* KeptCoverage(Font& font, const ShapedText& text, const std::vector<Text
   const RunView view{font.serial, &text, &underlines};
   auto found = kept.runs.find(view);
   if (found != kept.runs.end()) return found->second.get();
-  if (kept.runs.size() >= kMostRunsKept || kept.bytes >= kMostBytesKept) {
-    if (++kept.missesWhenFull < kMostRunsKept) return nullptr;
-    kept.runs.clear();
-    kept.seen.clear();
-    kept.bytes = 0;
-    kept.missesWhenFull = 0;
-  }
-  // A run is kept the second time it is drawn: text drawn once (a long list scrolled past) is
-  // rendered for what can be seen and costs the cache nothing.
-  if (kept.seen.insert(HashRun(view)).second) {
-    if (kept.seen.size() > 4 * kMostRunsKept) kept.seen.clear();
+  const bool full = kept.runs.size() >= kMostRunsKept || kept.bytes >= kMostBytesKept;
+  if (!kept.admission.Admit(HashRun(view), full, [&] {
+        kept.runs.clear();
+        kept.bytes = 0;
+      })) {
     return nullptr;
   }
   constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "win32/CacheAdmission.h"
 #include "win32/GdiFont.h"
 #include "win32/GdiFreetype.h"
 #include "win32/GdiGlyphsCache.h"
@@ -79,10 +79,8 @@ ShapedText ShapeNow(Font& font, std::u32string_view text) {
   return out;
 }
 
-// Short texts shaped again and again (captions, labels) are kept per font serial and text. A
-// text is kept the second time it is shaped. A full cache takes nothing more, so texts shaped
-// in turn (a long list repainted) keep their hits; after as many misses as it holds it starts
-// again, to follow texts that changed.
+// Short texts shaped again and again (captions, labels) are kept per font serial and text, as
+// CacheAdmission lets them in.
 constexpr std::size_t kLongestTextKept = 64;
 constexpr std::size_t kMostTextsKept = 256;
 
@@ -119,8 +117,7 @@ struct ShapeEqual {
 
 struct ShapeCache {
   std::unordered_map<ShapeKey, ShapedText, ShapeHash, ShapeEqual> kept;
-  std::unordered_set<std::size_t> seen;  // hashes of texts shaped once
-  std::size_t missesWhenFull = 0;
+  CacheAdmission admission{kMostTextsKept};
 };
 
 ShapeCache& Shapes() {
@@ -136,14 +133,8 @@ ShapedText Shape(Font& font, std::u32string_view text) {
   auto found = cache.kept.find(ShapeKeyView{font.serial, text});
   if (found != cache.kept.end()) return found->second;
   ShapedText shaped = ShapeNow(font, text);
-  if (cache.kept.size() >= kMostTextsKept) {
-    if (++cache.missesWhenFull < kMostTextsKept) return shaped;
-    cache.kept.clear();
-    cache.seen.clear();
-    cache.missesWhenFull = 0;
-  }
-  if (cache.seen.insert(HashShape(font.serial, text)).second) {
-    if (cache.seen.size() > 4 * kMostTextsKept) cache.seen.clear();
+  if (!cache.admission.Admit(HashShape(font.serial, text), cache.kept.size() >= kMostTextsKept,
+                             [&] { cache.kept.clear(); })) {
     return shaped;
   }
   cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
