@@ -1,6 +1,8 @@
 // BitBlt: copies between DCs and within one bitmap, source cut to its surface, recording.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "GdiFixture.h"
@@ -65,6 +67,37 @@ TEST(GdiBlit, TargetClipAndFillRops) {
   EXPECT_TRUE(BitBlt(target.dc(), 0, 0, 3, 10, nullptr, 0, 0, WHITENESS));
   EXPECT_EQ(target.Count(kRed), 20);
   EXPECT_FALSE(BitBlt(target.dc(), 0, 0, 3, 3, nullptr, 0, 0, SRCCOPY));
+}
+
+TEST(GdiBlit, RowsOfEveryWidthArriveWholeAtAnyAlignment) {
+  // Narrow rows and wide ones take different copies; wide ones write the ends of a row apart
+  // from its aligned middle. Random pixels, so a row shifted by any amount shows.
+  std::mt19937 random(5);
+  for (Integer width : {37, 511, 512, 513, 700, 1029}) {
+    Canvas source(width, 3);
+    BITMAP bm{};
+    GetObjectA(GetCurrentObject(source.dc(), OBJ_BITMAP), sizeof bm, &bm);
+    for (Integer y = 0; y < 3; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(bm.bmBits) + y * bm.bmWidthBytes);
+      for (Integer x = 0; x < width; ++x) row[x] = random() & 0xFFFFFF;
+    }
+    for (Integer at : {0, 1, 5, 7}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " at " << at);
+      Canvas target(width + 10, 5);
+      ASSERT_TRUE(BitBlt(target.dc(), at, 1, width, 3, source.dc(), 0, 0, SRCCOPY));
+      Integer wrong = 0;
+      for (Integer y = 0; y < 5; ++y) {
+        for (Integer x = 0; x < width + 10; ++x) {
+          const bool inside = y >= 1 && y < 4 && x >= at && x < at + width;
+          const std::uint32_t want = inside ? source.Raw(x - at, y - 1) : 0xFFFFFF;
+          if (target.Raw(x, y) != want && wrong++ < 3)
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << target.Raw(x, y);
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
 }
 
 TEST(GdiBlit, RecorderSeesEveryBlitAndFillAsPassed) {

@@ -4,13 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <cwchar>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "win32/GdiGeometry.h"
+#include "win32/GdiRows.h"
 #include "win32/Internal.h"
 
 namespace vcl::win32 {
@@ -65,46 +61,6 @@ pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) 
 // Formats whose pixels a row copy moves unchanged between two images of that format.
 bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f == PIXMAN_a8r8g8b8; }
 
-// Copies a box of 32-bit pixels: from (sx, sy) of `src` to `dstBox` of `dst`. pixman's blit
-// (its SIMD row loop, without a composite's set-up) where it has one, else a row of memcpy.
-void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
-  const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
-  const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
-  if (pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride, dstStride, 32, 32, sx, sy,
-                 dstBox.x1, dstBox.y1, width, height)) {
-    return;
-  }
-  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
-  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
-  const auto bytes = static_cast<std::size_t>(width) * 4;
-  for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) std::memcpy(to, from, bytes);
-}
-
-// `count` copies of one pixel value. Short runs (a header's rows) as plain vector stores,
-// which start faster than the string instructions a long memset uses.
-void FillRun(std::uint32_t* row, std::uint32_t pixel, std::size_t count) {
-  std::size_t x = 0;
-#if defined(__SSE2__)
-  if (count < 2048) {
-    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; x + 16 <= count; x += 16) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 8), four);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 12), four);
-    }
-    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
-    for (; x < count; ++x) row[x] = pixel;
-    return;
-  }
-#endif
-  if (count >= 8) {
-    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), count);
-    return;
-  }
-  for (; x < count; ++x) row[x] = pixel;
-}
-
 // Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
 // each row is a run of one value (the fourth byte set, as pixman's fill sets it); other
 // formats take pixman's fill.
@@ -130,61 +86,6 @@ void FillBoxes(pixman_image_t* image, COLORREF color, const pixman_box32_t* boxe
       continue;
     }
     for (int y = b.y1; y < b.y2; ++y, row += stride) FillRun(row, pixel, run);
-  }
-}
-
-// One pixel of an opaque colour laid over `dst` at coverage m (1..254), pixman's arithmetic:
-// each of the four bytes is ink * m + dst * (255 - m), each product divided by 255 rounding to
-// nearest (the two never sum past 255).
-inline std::uint32_t BlendOver(std::uint32_t ink, unsigned m, std::uint32_t dst) {
-  // Two bytes at a time, in the even bytes of a word.
-  auto times = [](std::uint32_t pair, unsigned a) {
-    std::uint32_t t = pair * a + 0x00800080u;
-    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  };
-  const std::uint32_t rb = times(ink & 0x00FF00FFu, m) + times(dst & 0x00FF00FFu, 255 - m);
-  const std::uint32_t ag = times((ink >> 8) & 0x00FF00FFu, m) + times((dst >> 8) & 0x00FF00FFu, 255 - m);
-  return rb | (ag << 8);
-}
-
-// A row of `count` pixels under mask bytes `m`. Four at a time with SSE2 where the mask is
-// partial (the same products, as pixman's own SSE2 does them), whole runs of 0 and 255 at
-// once, the rest one by one.
-void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int count) {
-  int x = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i half = _mm_set1_epi16(0x0080), oneOhOne = _mm_set1_epi16(0x0101);
-  const __m128i all = _mm_set1_epi16(0x00FF);
-  const __m128i inkWide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(ink)), zero);
-  const __m128i ink2 = _mm_unpacklo_epi64(inkWide, inkWide);  // two pixels, 16 bits a byte
-  const __m128i ink4 = _mm_set1_epi32(static_cast<int>(ink));
-  auto times = [&](__m128i v, __m128i a) {
-    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(v, a), half), oneOhOne);
-  };
-  for (; x + 4 <= count; x += 4) {
-    std::uint32_t four;
-    std::memcpy(&four, m + x, 4);
-    if (four == 0) continue;
-    if (four == 0xFFFFFFFFu) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), ink4);
-      continue;
-    }
-    // Each coverage byte spread over its pixel's four 16-bit lanes.
-    const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
-    const __m128i cover32 = _mm_unpacklo_epi16(cover, cover);  // m0 m0 m1 m1 m2 m2 m3 m3
-    const __m128i coverLo = _mm_unpacklo_epi32(cover32, cover32),
-                  coverHi = _mm_unpackhi_epi32(cover32, cover32);
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-    const __m128i dstLo = _mm_unpacklo_epi8(dst, zero), dstHi = _mm_unpackhi_epi8(dst, zero);
-    const __m128i lo = _mm_add_epi16(times(ink2, coverLo), times(dstLo, _mm_sub_epi16(all, coverLo)));
-    const __m128i hi = _mm_add_epi16(times(ink2, coverHi), times(dstHi, _mm_sub_epi16(all, coverHi)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; x < count; ++x) {
-    if (m[x] == 0) continue;
-    d[x] = m[x] == 0xFF ? ink : BlendOver(ink, m[x], d[x]);
   }
 }
 

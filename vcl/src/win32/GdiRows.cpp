@@ -1,0 +1,165 @@
+#include "win32/GdiRows.h"
+
+#include <cstring>
+#include <cwchar>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace vcl::win32 {
+namespace {
+
+// Rows at least this wide (2 KB) leave pixman's blit: its loop trails a plain copy once the
+// rows no longer fit the core's caches.
+constexpr int kWideRowPixels = 512;
+
+using RowCopy = void (*)(std::uint32_t* to, const std::uint32_t* from, std::size_t count);
+
+void MemcpyRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
+  std::memcpy(to, from, count * 4);
+}
+
+#if defined(__x86_64__)
+// A wide row as 32-byte stores on 32-byte boundaries of the destination (a store that straddles
+// two cache lines costs two), the unaligned ends written whole first and last. Rows are at
+// least kWideRowPixels, so the ends never pass each other.
+__attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std::uint32_t* from,
+                                                    std::size_t count) {
+  auto* d = reinterpret_cast<char*>(to);
+  const auto* s = reinterpret_cast<const char*>(from);
+  const std::size_t bytes = count * 4;
+  const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  const __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32));
+  const std::size_t skip = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
+  char* out = d + skip;
+  const char* in = s + skip;
+  char* const end = d + bytes - 32;
+  for (; out + 128 <= end; out += 128, in += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 64));
+    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 96));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out), a);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 32), b);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 64), c);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 96), e);
+  }
+  for (; out < end; out += 32, in += 32) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out),
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), head);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(end), tail);
+}
+#endif
+
+RowCopy WideRowCopy() {
+#if defined(__x86_64__)
+  static const RowCopy chosen = __builtin_cpu_supports("avx2") ? &AlignedAvx2Row : &MemcpyRow;
+  return chosen;
+#else
+  return &MemcpyRow;
+#endif
+}
+
+// One pixel of an opaque colour laid over `dst` at coverage m (1..254), pixman's arithmetic:
+// each of the four bytes is ink * m + dst * (255 - m), each product divided by 255 rounding to
+// nearest (the two never sum past 255).
+inline std::uint32_t BlendOver(std::uint32_t ink, unsigned m, std::uint32_t dst) {
+  // Two bytes at a time, in the even bytes of a word.
+  auto times = [](std::uint32_t pair, unsigned a) {
+    std::uint32_t t = pair * a + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  };
+  const std::uint32_t rb = times(ink & 0x00FF00FFu, m) + times(dst & 0x00FF00FFu, 255 - m);
+  const std::uint32_t ag = times((ink >> 8) & 0x00FF00FFu, m) + times((dst >> 8) & 0x00FF00FFu, 255 - m);
+  return rb | (ag << 8);
+}
+
+}  // namespace
+
+// Four at a time with SSE2 where the mask is partial (the same products, as pixman's own SSE2
+// does them), whole runs of 0 and 255 at once, the rest one by one.
+void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x0080), oneOhOne = _mm_set1_epi16(0x0101);
+  const __m128i all = _mm_set1_epi16(0x00FF);
+  const __m128i inkWide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(ink)), zero);
+  const __m128i ink2 = _mm_unpacklo_epi64(inkWide, inkWide);  // two pixels, 16 bits a byte
+  const __m128i ink4 = _mm_set1_epi32(static_cast<int>(ink));
+  auto times = [&](__m128i v, __m128i a) {
+    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(v, a), half), oneOhOne);
+  };
+  for (; x + 4 <= count; x += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, m + x, 4);
+    if (four == 0) continue;
+    if (four == 0xFFFFFFFFu) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), ink4);
+      continue;
+    }
+    // Each coverage byte spread over its pixel's four 16-bit lanes.
+    const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i cover32 = _mm_unpacklo_epi16(cover, cover);  // m0 m0 m1 m1 m2 m2 m3 m3
+    const __m128i coverLo = _mm_unpacklo_epi32(cover32, cover32),
+                  coverHi = _mm_unpackhi_epi32(cover32, cover32);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    const __m128i dstLo = _mm_unpacklo_epi8(dst, zero), dstHi = _mm_unpackhi_epi8(dst, zero);
+    const __m128i lo = _mm_add_epi16(times(ink2, coverLo), times(dstLo, _mm_sub_epi16(all, coverLo)));
+    const __m128i hi = _mm_add_epi16(times(ink2, coverHi), times(dstHi, _mm_sub_epi16(all, coverHi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < count; ++x) {
+    if (m[x] == 0) continue;
+    d[x] = m[x] == 0xFF ? ink : BlendOver(ink, m[x], d[x]);
+  }
+}
+
+void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
+  const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
+  const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
+  // Narrow rows: pixman's blit (its vector row loop, without a composite's set-up).
+  if (width < kWideRowPixels && pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride,
+                                           dstStride, 32, 32, sx, sy, dstBox.x1, dstBox.y1, width, height)) {
+    return;
+  }
+  const RowCopy copy = width < kWideRowPixels ? &MemcpyRow : WideRowCopy();
+  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
+  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
+  const auto count = static_cast<std::size_t>(width);
+  for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) copy(to, from, count);
+}
+
+// Short runs (a header's rows) as plain vector stores, which start faster than the string
+// instructions a long memset uses.
+void FillRun(std::uint32_t* row, std::uint32_t pixel, std::size_t count) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  if (count < 2048) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 16 <= count; x += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 8), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 12), four);
+    }
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    for (; x < count; ++x) row[x] = pixel;
+    return;
+  }
+#endif
+  if (count >= 8) {
+    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), count);
+    return;
+  }
+  for (; x < count; ++x) row[x] = pixel;
+}
+
+}  // namespace vcl::win32
