@@ -13,9 +13,11 @@
 namespace vcl::win32 {
 namespace {
 
-// Rows at least this wide (2 KB) leave pixman's blit: its loop trails a plain copy once the
-// rows no longer fit the core's caches.
+// Without AVX2, rows at least this wide (2 KB) take memcpy: pixman's blit trails a plain copy
+// once rows no longer fit the core's caches.
 constexpr int kWideRowPixels = 512;
+// The fewest pixels (32 bytes) the AVX2 row copy takes.
+constexpr int kAvx2RowPixels = 8;
 
 using RowCopy = void (*)(std::uint32_t* to, const std::uint32_t* from, std::size_t count);
 
@@ -24,9 +26,9 @@ void MemcpyRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) 
 }
 
 #if defined(__x86_64__)
-// A wide row as 32-byte stores on 32-byte boundaries of the destination (a store that straddles
-// two cache lines costs two), the unaligned ends written whole first and last. Rows are at
-// least kWideRowPixels, so the ends never pass each other.
+// A row as 32-byte stores on 32-byte boundaries of the destination (a store that straddles
+// two cache lines costs two), the unaligned ends written whole last. Rows are at least 32 bytes,
+// so the ends lie inside the row.
 __attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std::uint32_t* from,
                                                     std::size_t count) {
   auto* d = reinterpret_cast<char*>(to);
@@ -57,12 +59,12 @@ __attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std
 }
 #endif
 
-RowCopy WideRowCopy() {
+bool HasAvx2() {
 #if defined(__x86_64__)
-  static const RowCopy chosen = __builtin_cpu_supports("avx2") ? &AlignedAvx2Row : &MemcpyRow;
-  return chosen;
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
 #else
-  return &MemcpyRow;
+  return false;
 #endif
 }
 
@@ -125,12 +127,16 @@ void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int co
 void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
   const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
   const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
-  // Narrow rows: pixman's blit (its vector row loop, without a composite's set-up).
-  if (width < kWideRowPixels && pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride,
-                                           dstStride, 32, 32, sx, sy, dstBox.x1, dstBox.y1, width, height)) {
+  RowCopy copy = &MemcpyRow;
+#if defined(__x86_64__)
+  if (HasAvx2() && width >= kAvx2RowPixels) copy = &AlignedAvx2Row;
+#endif
+  // Else narrow rows take pixman's blit (its vector row loop, without a composite's set-up).
+  if (copy == &MemcpyRow && width < kWideRowPixels &&
+      pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride, dstStride, 32, 32, sx, sy,
+                 dstBox.x1, dstBox.y1, width, height)) {
     return;
   }
-  const RowCopy copy = width < kWideRowPixels ? &MemcpyRow : WideRowCopy();
   const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
   std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
   const auto count = static_cast<std::size_t>(width);
