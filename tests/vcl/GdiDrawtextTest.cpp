@@ -121,6 +121,46 @@ TEST_F(GdiDrawText, ClippedToTheRectangleUnlessNoClip) {
   EXPECT_TRUE(SamePixels(*Reference(text, rect.Left, rect.Top)));
 }
 
+TEST_F(GdiDrawText, TextThatCannotShowAnswersAsTextThatDoes) {
+  // The same calls on a rectangle the clip shows and on one it does not: the results (heights,
+  // offsets, the length drawn) are the same, and only the shown one leaves ink.
+  struct Case {
+    const char* text;
+    UINT format;
+  };
+  const Case cases[] = {
+      {"Caption", DT_SINGLELINE | DT_END_ELLIPSIS},
+      {"Centred", DT_SINGLELINE | DT_VCENTER},
+      {"Low", DT_SINGLELINE | DT_BOTTOM},
+      {"one\ntwo\r\nthree", 0},
+      {"end\n", 0},
+      {"mark\n&", 0},
+      {"&&\r\r", DT_NOPREFIX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DRAWTEXTPARAMS shownParams{sizeof(DRAWTEXTPARAMS), 4, 0, 0, 0};
+    DRAWTEXTPARAMS hiddenParams = shownParams;
+    TRect shown{10, 2, 70, 38}, hidden{10, 2, 70, 38};
+    canvas.Clear(kWhite);
+    const Integer shownResult = DrawTextExA(canvas.dc(), c.text, -1, &shown, c.format, &shownParams);
+    EXPECT_LT(canvas.Count(kWhite), 120 * 40);
+    canvas.Clear(kWhite);
+    IntersectClipRect(canvas.dc(), 80, 0, 120, 40);
+    EXPECT_EQ(DrawTextExA(canvas.dc(), c.text, -1, &hidden, c.format, &hiddenParams), shownResult);
+    SelectClipRgn(canvas.dc(), nullptr);
+    EXPECT_EQ(hiddenParams.uiLengthDrawn, shownParams.uiLengthDrawn);
+    EXPECT_EQ(canvas.Count(kWhite), 120 * 40);
+  }
+  // Unclipped text may leave a rectangle the clip does not show and land where it does.
+  canvas.Clear(kWhite);
+  TRect unseen{-30, 5, -1, 25};
+  IntersectClipRect(canvas.dc(), 0, 0, 120, 40);
+  Draw("Overflowing text", unseen, DT_SINGLELINE | DT_NOCLIP);
+  SelectClipRgn(canvas.dc(), nullptr);
+  EXPECT_LT(canvas.Count(kWhite), 120 * 40);
+}
+
 TEST_F(GdiDrawText, CalcRectMeasuresAndDrawsNothing) {
   TRect r{7, 3, 8, 4};
   EXPECT_EQ(DrawTextExA(canvas.dc(), "Measure me", -1, &r, DT_CALCRECT | DT_SINGLELINE, nullptr), 13);

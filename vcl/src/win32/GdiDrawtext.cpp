@@ -243,6 +243,46 @@ class LineBuilder {
   Integer FTabWidth;
 };
 
+// Whether drawing text in `rect` can reach a pixel: the DC has a surface and some clip, and,
+// unless the text may leave its rectangle, the rectangle meets the clip.
+bool CanReach(DeviceContext& dc, const TRect& rect, UINT format) {
+  if (dc.Image() == nullptr) return false;
+  const pixman_box32_t clip = dc.ClipExtentsInDevice();
+  if (BoxEmpty(clip)) return false;
+  if (format & DT_NOCLIP) return true;
+  return !BoxEmpty(pixman_box32_t{std::max(clip.x1, rect.Left), std::max(clip.y1, rect.Top),
+                                  std::min(clip.x2, rect.Right), std::min(clip.y2, rect.Bottom)});
+}
+
+// The number of paragraphs SplitParagraphs gives for text with its prefix marks taken out.
+std::int64_t CountParagraphs(const std::u32string& text) {
+  std::int64_t count = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c != U'\r' && c != U'\n') continue;
+    if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+    if (i + 1 < text.size()) ++count;
+  }
+  return count;
+}
+
+// The first line's top: single lines may be centred or put at the bottom of the rectangle.
+std::int64_t TextTop(const TRect& rect, UINT format, std::int64_t textHeight) {
+  const bool single = (format & DT_SINGLELINE) != 0;
+  if (single && (format & DT_VCENTER))
+    return rect.Top + (std::int64_t{rect.Bottom} - rect.Top - textHeight) / 2;
+  if (single && (format & DT_BOTTOM)) return rect.Bottom - textHeight;
+  return rect.Top;
+}
+
+// What a drawing call returns: the text height, or with DT_VCENTER or DT_BOTTOM on a single
+// line the offset from the rectangle's top to the bottom of the text.
+Integer TextHeightResult(const TRect& rect, UINT format, std::int64_t textHeight) {
+  const bool offsetResult = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
+  return SaturateInteger(offsetResult ? TextTop(rect, format, textHeight) - rect.Top + textHeight
+                                      : textHeight);
+}
+
 Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer length, TRect* rect,
                        UINT format, DRAWTEXTPARAMS* params) {
   RunFaultHook(operation);
@@ -259,6 +299,15 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   bool calc = (format & DT_CALCRECT) != 0;
   Integer tabChars = params != nullptr && params->iTabLength > 0 ? params->iTabLength : 8;
   LineBuilder builder(font, (format & DT_EXPANDTABS) != 0, SatMul(tabChars, m.aveCharWidth));
+
+  if (!calc && (single || (format & DT_WORDBREAK) == 0) && !CanReach(*context, *rect, format)) {
+    // Nothing of the text can show: the result needs only the number of lines, which without
+    // word wrapping is the number of paragraphs.
+    if (params != nullptr) params->uiLengthDrawn = static_cast<UINT>(n);
+    const std::int64_t lineCount =
+        single ? 1 : CountParagraphs(StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0).chars);
+    return TextHeightResult(*rect, format, lineCount * m.height);
+  }
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);
   std::vector<MarkedText> paragraphs;
@@ -297,12 +346,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
     return SaturateInteger(textHeight);
   }
 
-  std::int64_t top = rect->Top;
-  if (single && (format & DT_VCENTER)) {
-    top += (std::int64_t{rect->Bottom} - rect->Top - textHeight) / 2;
-  } else if (single && (format & DT_BOTTOM)) {
-    top = rect->Bottom - textHeight;
-  }
+  const std::int64_t top = TextTop(*rect, format, textHeight);
   pixman_region32_t clip;
   InitRegionFromBox(&clip, ToBox(*rect));
   SurfacePainter painter(*context);
@@ -320,8 +364,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   }
   painter.Finish();
   pixman_region32_fini(&clip);
-  bool offsetResult = single && (format & (DT_VCENTER | DT_BOTTOM));
-  return SaturateInteger(offsetResult ? top - rect->Top + textHeight : textHeight);
+  return TextHeightResult(*rect, format, textHeight);
 }
 
 }  // namespace
