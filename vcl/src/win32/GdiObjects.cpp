@@ -34,10 +34,14 @@ struct Table {
   std::function<void(const TGdiCall&)> recorder;
 };
 
-// Never destroyed: objects may still be released by other static destructors at exit.
+// Made by the first use and never destroyed: objects may still be released by other static
+// destructors at exit. Lookups read it directly (most calls of the GDI make several), and find
+// nothing before anything was added.
+constinit Table* gTable = nullptr;
+
 Table& TheTable() {
-  static Table* table = new Table;
-  return *table;
+  if (gTable == nullptr) gTable = new Table;
+  return *gTable;
 }
 
 Integer* CounterFor(TGdiCounts& counts, ObjectKind kind) {
@@ -63,9 +67,8 @@ Slot* SlotOf(const void* handle) {
   if ((value & kTagMask) != kTag) return nullptr;
   std::uint64_t index1 = value & kIndexMask;
   std::uint64_t generation = (value >> 24) & kGenerationMask;
-  Table& table = TheTable();
-  if (index1 == 0 || index1 > table.slots.size()) return nullptr;
-  Slot& slot = table.slots[index1 - 1];
+  if (gTable == nullptr || index1 == 0 || index1 > gTable->slots.size()) return nullptr;
+  Slot& slot = gTable->slots[index1 - 1];
   if (slot.object == nullptr || slot.generation != generation) return nullptr;
   return &slot;
 }
@@ -118,13 +121,11 @@ void RemoveObject(const void* handle) {
 }
 
 void RunFaultHook(const char* operation) {
-  Table& table = TheTable();
-  if (table.faultHook) table.faultHook(operation);
+  if (gTable != nullptr && gTable->faultHook) gTable->faultHook(operation);
 }
 
 void RecordCall(const TGdiCall& call) {
-  Table& table = TheTable();
-  if (table.recorder) table.recorder(call);
+  if (gTable != nullptr && gTable->recorder) gTable->recorder(call);
 }
 
 }  // namespace vcl::win32

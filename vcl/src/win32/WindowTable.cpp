@@ -34,10 +34,14 @@ struct Table {
   std::vector<std::unique_ptr<WindowClass>> classes;
 };
 
-// Never destroyed: windows may outlive static destructors of other units.
+// Made by the first use and never destroyed: windows may outlive static destructors of other
+// units. LookUp reads it directly (a window call makes several lookups) and finds nothing
+// before the first window.
+constinit Table* gTable = nullptr;
+
 Table& TheTable() {
-  static Table* table = new Table;
-  return *table;
+  if (gTable == nullptr) gTable = new Table;
+  return *gTable;
 }
 
 HWND Encode(std::uint32_t index, std::uint32_t generation) {
@@ -64,9 +68,8 @@ Window* LookUp(HWND hwnd) {
   if ((v >> kTagShift) != kTag) return nullptr;
   std::uintptr_t index = v & kFieldMask;
   std::uintptr_t generation = (v >> kGenShift) & kFieldMask;
-  Table& t = TheTable();
-  if (index >= t.slots.size()) return nullptr;
-  Slot& slot = t.slots[index];
+  if (gTable == nullptr || index >= gTable->slots.size()) return nullptr;
+  Slot& slot = gTable->slots[index];
   if (slot.generation != generation || !slot.window) return nullptr;
   return slot.window.get();
 }
