@@ -27,15 +27,6 @@ void ImageBounds(pixman_image_t* image, pixman_region32_t* out) {
   }
 }
 
-// Moves `from`'s boxes into `to` without copying them: a pixman region is its extents and a
-// pointer to its boxes, so the struct can change hands. `from` is left finalised.
-void TakeRegion(pixman_region32_t* to, pixman_region32_t* from) {
-  pixman_region32_fini(to);
-  *to = *from;
-  pixman_region32_init(from);
-  pixman_region32_fini(from);
-}
-
 HDC NewScreenDC() {
   auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kScreen);
   pixman_region32_fini(&dc->base);
@@ -124,7 +115,8 @@ void DeviceContext::FollowWindowTree() {
   image = found ? now.image : nullptr;  // a destroyed window's DC draws nothing
   origin = now.origin;
   topLevel = found ? TopLevelOf(hwnd) : nullptr;
-  TakeRegion(&base, &now.visible);
+  MoveRegion(&base, &now.visible);
+  pixman_region32_fini(&now.visible);
   if (hasExtraClip) {
     pixman_region32_t moved;
     pixman_region32_init(&moved);
@@ -173,7 +165,8 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
     pixman_image_ref(target.image);
     dc->image = target.image;
   }
-  TakeRegion(&dc->base, &target.visible);
+  MoveRegion(&dc->base, &target.visible);
+  pixman_region32_fini(&target.visible);
   if (extraClip != nullptr) {
     pixman_region32_intersect(&dc->base, &dc->base, const_cast<pixman_region32_t*>(extraClip));
     // Kept in device coordinates, so it stays on the window if the window moves.

@@ -33,6 +33,14 @@ inline void InitRegionFromBox(pixman_region32_t* region, const pixman_box32_t& b
   }
 }
 
+// Moves `from`'s boxes into `to` (finalised first) without copying them: a pixman region is its
+// extents and a pointer to its boxes, so the struct can change hands. `from` is left empty.
+inline void MoveRegion(pixman_region32_t* to, pixman_region32_t* from) {
+  pixman_region32_fini(to);
+  *to = *from;
+  pixman_region32_init(from);
+}
+
 // NULLREGION, SIMPLEREGION or COMPLEXREGION for a region.
 inline Integer RegionKind(const pixman_region32_t* region) {
   int n = pixman_region32_n_rects(const_cast<pixman_region32_t*>(region));

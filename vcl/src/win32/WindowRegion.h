@@ -10,6 +10,7 @@
 
 #include "vcl/Saturate.h"
 #include "vcl/Windows.h"
+#include "win32/GdiGeometry.h"
 
 namespace vcl::win32::wm {
 
@@ -48,6 +49,9 @@ class Region {
   ~Region() { pixman_region32_fini(&FR); }
 
   pixman_region32_t* Raw() { return &FR; }
+  // Hands the boxes over to `to` (finalised first) without copying them; this region is left
+  // empty.
+  void MoveInto(pixman_region32_t* to) { MoveRegion(to, &FR); }
   const pixman_region32_t* Raw() const { return &FR; }
 
   bool Empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&FR)); }

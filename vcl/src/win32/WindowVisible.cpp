@@ -182,8 +182,7 @@ bool QueryWindowSurface(HWND hwnd, bool client, SurfaceTarget& out) {
   const Window* top = TopLevelWindow(*w);
   out.image = top->surface;
   out.origin = client ? ClientSurfaceOrigin(*w) : WindowSurfaceOrigin(*w);
-  Region visible = VisibleRegion(*w, client, HasStyle(*w, WS_CLIPCHILDREN));
-  pixman_region32_copy(&out.visible, visible.Raw());
+  VisibleRegion(*w, client, HasStyle(*w, WS_CLIPCHILDREN)).MoveInto(&out.visible);
   return true;
 }
 
