@@ -17,6 +17,8 @@ TEST_F(CaptureTest, CopiesTheShownPartAndLeavesTheRestZero) {
       {"cut on the left and top", Rect(-10, -5, 30, 25), {5, 2}, {25, 20}},
       {"cut on the right and bottom", Rect(280, 190, 320, 220), {30, 15}, {5, 5}},
       {"whole", Rect(100, 50, 140, 80), {-1, -1}, {20, 15}},
+      // As wide as the surface: its rows are one block of it.
+      {"the surface's whole rows", Rect(0, 50, 300, 80), {-1, -1}, {220, 15}},
   };
   ShowForm();
   for (const Case& c : cases) {
@@ -25,13 +27,13 @@ TEST_F(CaptureTest, CopiesTheShownPartAndLeavesTheRestZero) {
     Application->ProcessMessages();
     HDC dc = GetWindowDC(probe->GetHandle());
     HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
-    const TRect all = Rect(0, 0, 40, 30);
+    const TRect all = Rect(0, 0, c.bounds.Width(), 30);
     FillRect(dc, &all, brush);
     SetPixel(dc, c.on.X, c.on.Y, RGB(200, 100, 50));  // one marked pixel shows any shift
     DeleteObject(brush);
     ReleaseDC(probe->GetHandle(), dc);
     const testing::Image shot = testing::Capture(probe);
-    ASSERT_EQ(shot.Width, 40);
+    ASSERT_EQ(shot.Width, c.bounds.Width());
     ASSERT_EQ(shot.Height, 30);
     EXPECT_EQ(shot.Pixel(c.on.X, c.on.Y), static_cast<TColor>(RGB(200, 100, 50)));
     EXPECT_EQ(shot.Pixel(c.on.X + 1, c.on.Y), static_cast<TColor>(RGB(10, 20, 30)));

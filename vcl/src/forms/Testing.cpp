@@ -74,6 +74,10 @@ __attribute__((target("ssse3"))) void SwapRedBlueSsse3(const std::uint32_t* from
 
 using SwapRows = void (*)(const std::uint32_t*, std::uint32_t*, Int64);
 
+// Captures up to this size (256 KB) stay in a core's cache between a copy and a conversion in
+// place; larger ones are converted on the way, in one pass over memory.
+constexpr size_t kCachedCapturePixels = 64 * 1024;
+
 // The widest shuffle this processor has, chosen once.
 SwapRows SwapRedBlue() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -108,11 +112,22 @@ Image CaptureWindow(TWinControl* control, bool client) {
   if (ok && target.image != nullptr && area.Width() > 0 && area.Height() > 0) {
     image.Width = area.Width();
     image.Height = area.Height();
-    image.Pixels.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height), 0);
     const std::uint32_t* data = pixman_image_get_data(target.image);
     const Int64 stride = pixman_image_get_stride(target.image) / 4;
     const Int64 surfaceWidth = pixman_image_get_width(target.image);
     const Int64 surfaceHeight = pixman_image_get_height(target.image);
+    const auto count = static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height);
+    if (count <= kCachedCapturePixels && target.origin.X == 0 && target.origin.Y >= 0 &&
+        image.Width == stride && Int64{target.origin.Y} + image.Height <= surfaceHeight) {
+      // The window spans the surface's rows: its pixels are one block, copied whole and then
+      // converted in place while still in the cache (no clearing first).
+      const std::uint32_t* from = data + Int64{target.origin.Y} * stride;
+      image.Pixels.assign(from, from + count);
+      SwapRedBlue()(image.Pixels.data(), image.Pixels.data(), static_cast<Int64>(count));
+      pixman_region32_fini(&target.visible);
+      return image;
+    }
+    image.Pixels.assign(count, 0);
     // The columns and rows of the capture that lie on the surface; the rest stays 0.
     const Int64 x0 = std::max<Int64>(0, -Int64{target.origin.X});
     const Int64 x1 = std::min<Int64>(image.Width, surfaceWidth - target.origin.X);
