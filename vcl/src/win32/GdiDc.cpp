@@ -11,10 +11,31 @@
 namespace vcl::win32 {
 namespace {
 
-void Select(HGDIOBJ& slot, HGDIOBJ object) {
-  if (GdiObject* old = FindObject(slot)) --old->selections;
-  slot = object;
-  if (GdiObject* now = FindObject(slot)) ++now->selections;
+// Puts `handle` (naming `object`, or nothing) in a selection slot, counting the selections of
+// the object that leaves and of the one that comes.
+void Select(HGDIOBJ& slot, GdiObject*& held, HGDIOBJ handle, GdiObject* object) {
+  if (held != nullptr) --held->selections;
+  slot = handle;
+  held = object;
+  if (held != nullptr) ++held->selections;
+}
+
+// The objects a new DC starts with: stock objects, which live as long as the process.
+struct DefaultSelection {
+  HGDIOBJ pen, brush, font;
+  GdiObject *penObject, *brushObject, *fontObject;
+};
+
+const DefaultSelection& Defaults() {
+  static const DefaultSelection defaults = [] {
+    DefaultSelection d{
+        GetStockObject(BLACK_PEN), GetStockObject(WHITE_BRUSH), DefaultGuiFont(), nullptr, nullptr, nullptr};
+    d.penObject = FindObject(d.pen);
+    d.brushObject = FindObject(d.brush);
+    d.fontObject = FindObject(d.font);
+    return d;
+  }();
+  return defaults;
 }
 
 void ImageBounds(pixman_image_t* image, pixman_region32_t* out) {
@@ -42,16 +63,17 @@ DeviceContext::DeviceContext(Target t) : GdiObject(kKind), target(t) {
   pixman_region32_init(&userClip);
   pixman_region32_init(&effective);
   pixman_region32_init(&extraClip);
-  Select(pen, GetStockObject(BLACK_PEN));
-  Select(brush, GetStockObject(WHITE_BRUSH));
-  Select(font, DefaultGuiFont());
+  const DefaultSelection& d = Defaults();
+  Select(pen, penObject, d.pen, d.penObject);
+  Select(brush, brushObject, d.brush, d.brushObject);
+  Select(font, fontObject, d.font, d.fontObject);
 }
 
 DeviceContext::~DeviceContext() {
-  Select(pen, nullptr);
-  Select(brush, nullptr);
-  Select(font, nullptr);
-  Select(bitmap, nullptr);
+  Select(pen, penObject, nullptr, nullptr);
+  Select(brush, brushObject, nullptr, nullptr);
+  Select(font, fontObject, nullptr, nullptr);
+  Select(bitmap, bitmapObject, nullptr, nullptr);
   if (image != nullptr) pixman_image_unref(image);
   pixman_region32_fini(&base);
   pixman_region32_fini(&userClip);
@@ -134,8 +156,8 @@ DeviceContext* FindDC(HDC dc) {
   return context;
 }
 
-Font& SelectedFont(DeviceContext& dc) { return *Find<Font>(dc.font); }
-Pen& SelectedPen(DeviceContext& dc) { return *Find<Pen>(dc.pen); }
+Font& SelectedFont(DeviceContext& dc) { return *static_cast<Font*>(dc.fontObject); }
+Pen& SelectedPen(DeviceContext& dc) { return *static_cast<Pen*>(dc.penObject); }
 
 Integer SetUserClip(DeviceContext& dc, const pixman_region32_t* deviceRegion) {
   dc.hasUserClip = deviceRegion != nullptr;
@@ -211,7 +233,7 @@ HDC CreateCompatibleDC(HDC dc) {
   if (dc != nullptr && FindDC(dc) == nullptr) return nullptr;
   auto memory = std::make_unique<DeviceContext>(DeviceContext::Target::kMemory);
   HBITMAP stock = DefaultMemoryBitmap();
-  Select(memory->bitmap, stock);
+  Select(memory->bitmap, memory->bitmapObject, stock, FindObject(stock));
   memory->SetImage(BitmapImage(stock));
   return AsDC(AddObject(std::move(memory)));
 }
@@ -237,22 +259,22 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   switch (object->kind) {
     case ObjectKind::kPen:
       previous = context->pen;
-      Select(context->pen, obj);
+      Select(context->pen, context->penObject, obj, object);
       break;
     case ObjectKind::kBrush:
       previous = context->brush;
-      Select(context->brush, obj);
+      Select(context->brush, context->brushObject, obj, object);
       break;
     case ObjectKind::kFont:
       previous = context->font;
-      Select(context->font, obj);
+      Select(context->font, context->fontObject, obj, object);
       break;
     case ObjectKind::kBitmap: {
       // A bitmap lives in one memory DC at a time; the shared stock bitmap is the exception.
       if (context->target != DeviceContext::Target::kMemory) return nullptr;
       if (obj != context->bitmap && object->selections > 0 && !object->stock) return nullptr;
       previous = context->bitmap;
-      Select(context->bitmap, obj);
+      Select(context->bitmap, context->bitmapObject, obj, object);
       context->SetImage(static_cast<Bitmap*>(object)->image);
       break;
     }

@@ -48,7 +48,13 @@ struct DeviceContext final : GdiObject {
   bool effectiveValid = false;
   bool effectiveIsBase = false;
 
+  // The selected objects: the handles callers see, and the objects they name. A selected
+  // object is never deleted (DeleteObject refuses it), so the pointers stay good while held.
   HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
+  GdiObject* penObject = nullptr;
+  GdiObject* brushObject = nullptr;
+  GdiObject* fontObject = nullptr;
+  GdiObject* bitmapObject = nullptr;
   COLORREF textColor = 0;
   COLORREF bkColor = 0xFFFFFF;
   Integer bkMode = OPAQUE;
