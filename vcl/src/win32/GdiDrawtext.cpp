@@ -56,7 +56,18 @@ std::vector<MarkedText> SplitParagraphs(const MarkedText& text) {
 }
 
 struct LaidLine {
+  // A line that is a whole paragraph as shaped shares that shaping (`whole`); any other line,
+  // or one being changed, has its own (`shaped`).
+  SharedShape whole;
   ShapedText shaped;
+  const ShapedText& Shaped() const { return whole != nullptr ? *whole : shaped; }
+  ShapedText& Editable() {
+    if (whole != nullptr) {
+      shaped = *whole;
+      whole.reset();
+    }
+    return shaped;
+  }
   std::vector<TextSpan> underlines;
   // Lines of reordered or joined text keep their characters: shortening one reshapes it.
   MarkedText source;
@@ -116,14 +127,15 @@ class LineBuilder {
 
   // The line of characters [begin, end), taking the paragraph's shaped text when it is the
   // whole of it.
-  LaidLine BuildFrom(const MarkedText& p, ShapedText&& s, std::size_t begin, std::size_t end) const {
-    if (!TakesWhole(p, s, begin, end)) return Build(p, s, begin, end);
+  LaidLine BuildFrom(const MarkedText& p, SharedShape s, std::size_t begin, std::size_t end) const {
+    if (!TakesWhole(p, *s, begin, end)) return Build(p, *s, begin, end);
     LaidLine line;
-    line.shaped = std::move(s);
+    line.whole = std::move(s);
+    const std::vector<Integer>& advances = line.whole->advances;
     std::int64_t x = 0;
     for (std::size_t i = begin; i < end; ++i) {
-      if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + line.shaped.advances[i]});
-      x += line.shaped.advances[i];
+      if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + advances[i]});
+      x += advances[i];
     }
     return line;
   }
@@ -162,6 +174,7 @@ class LineBuilder {
   void Reshape(LaidLine& line, std::size_t keep, std::u32string_view tail) const {
     std::u32string text = line.source.chars.substr(0, keep);
     text += tail;
+    line.whole.reset();
     line.shaped = Shape(FFont, text);
     line.underlines.clear();
     for (std::size_t c = 0; c < keep; ++c) {
@@ -178,11 +191,12 @@ class LineBuilder {
     auto fits = [&](std::size_t keep) {
       LaidLine trial = line;
       Reshape(trial, keep, U"...");
-      return trial.shaped.Width() <= width;
+      return trial.Shaped().Width() <= width;
     };
     if (!fits(0)) {
       // Not even "..." fits: as many of its dots as do, as for any other line.
       line.source = MarkedText{};
+      line.whole.reset();
       line.shaped = Shape(FFont, U"...");
       line.underlines.clear();
       Ellipsize(line, width);
@@ -195,7 +209,7 @@ class LineBuilder {
     constexpr std::size_t kSlack = 4;
     std::size_t start = 0;
     for (std::int64_t used = 0; start < line.source.chars.size(); ++start) {
-      used += line.shaped.AdvanceOfChar(start);
+      used += line.Shaped().AdvanceOfChar(start);
       if (used > width) break;
     }
     std::size_t lo = std::min(start + kSlack, line.source.chars.size() - 1);  // the whole line did not fit
@@ -212,18 +226,19 @@ class LineBuilder {
   // Cuts characters off the end and appends "..." so the line fits `width`; when not even
   // "..." fits, as many of its dots as fit.
   void Ellipsize(LaidLine& line, std::int64_t width) const {
-    if (line.shaped.Width() <= width) return;
+    if (line.Shaped().Width() <= width) return;
     if (!line.source.chars.empty()) {
       EllipsizeShaped(line, width);
       return;
     }
+    ShapedText& shaped = line.Editable();
     ShapedText dots = Shape(FFont, U"...");
     std::int64_t dotsWidth = dots.Width();
     std::size_t keep = 0;
     std::int64_t kept = 0;
     if (dotsWidth <= width) {
-      while (keep < line.shaped.advances.size() && kept + line.shaped.advances[keep] + dotsWidth <= width) {
-        kept += line.shaped.advances[keep++];
+      while (keep < shaped.advances.size() && kept + shaped.advances[keep] + dotsWidth <= width) {
+        kept += shaped.advances[keep++];
       }
     } else {
       std::size_t fit = 0;
@@ -232,8 +247,8 @@ class LineBuilder {
       }
       dots.Truncate(fit);
     }
-    line.shaped.Truncate(keep);
-    for (std::size_t i = 0; i < dots.glyphs.size(); ++i) line.shaped.PushFrom(dots, i, dots.advances[i]);
+    shaped.Truncate(keep);
+    for (std::size_t i = 0; i < dots.glyphs.size(); ++i) shaped.PushFrom(dots, i, dots.advances[i]);
     std::erase_if(line.underlines, [&](const TextSpan& span) { return span.to > kept; });
   }
 
@@ -319,13 +334,13 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   std::vector<LaidLine> lines;
   lines.reserve(paragraphs.size());
   for (const MarkedText& p : paragraphs) {
-    ShapedText shaped = Shape(font, p.chars);
+    SharedShape shaped = ShapeShared(font, p.chars);
     if (!single && (format & DT_WORDBREAK)) {
-      const auto ranges = builder.Wrap(p, shaped, width);
+      const auto ranges = builder.Wrap(p, *shaped, width);
       if (ranges.size() == 1) {
         lines.push_back(builder.BuildFrom(p, std::move(shaped), ranges[0].first, ranges[0].second));
       } else {
-        for (auto [b, e] : ranges) lines.push_back(builder.Build(p, shaped, b, e));
+        for (auto [b, e] : ranges) lines.push_back(builder.Build(p, *shaped, b, e));
       }
     } else {
       lines.push_back(builder.BuildFrom(p, std::move(shaped), 0, p.chars.size()));
@@ -340,7 +355,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   std::int64_t textHeight = static_cast<std::int64_t>(lines.size()) * m.height;
   if (calc) {
     std::int64_t widest = 0;
-    for (const LaidLine& line : lines) widest = std::max(widest, line.shaped.Width());
+    for (const LaidLine& line : lines) widest = std::max(widest, line.Shaped().Width());
     rect->Right = SaturateInteger(left + widest + rightMargin);
     rect->Bottom = SaturateInteger(std::int64_t{rect->Top} + textHeight);
     return SaturateInteger(textHeight);
@@ -351,7 +366,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   InitRegionFromBox(&clip, ToBox(*rect));
   SurfacePainter painter(*context);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::int64_t lineWidth = lines[i].shaped.Width();
+    std::int64_t lineWidth = lines[i].Shaped().Width();
     std::int64_t x = left;
     if (format & DT_CENTER) {
       x = left + (width - lineWidth) / 2;
@@ -359,7 +374,7 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
       x = right - lineWidth;
     }
     std::int64_t y = top + static_cast<std::int64_t>(i) * m.height;
-    DrawShapedText(painter, font, lines[i].shaped, TPoint{SaturateInteger(x), SaturateInteger(y)},
+    DrawShapedText(painter, font, lines[i].Shaped(), TPoint{SaturateInteger(x), SaturateInteger(y)},
                    lines[i].underlines, (format & DT_NOCLIP) ? nullptr : &clip);
   }
   painter.Finish();

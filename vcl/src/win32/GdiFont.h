@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,10 @@ struct ShapedText {
   void Truncate(std::size_t glyphCount);
 };
 
+// A shaped text as the cache of shaped texts may hold it: shared, so copy it to change it.
+using SharedShape = std::shared_ptr<const ShapedText>;
+SharedShape ShapeShared(Font& font, std::u32string_view text);
+// A shaped text of one's own, to change.
 ShapedText Shape(Font& font, std::u32string_view text);
 Integer CharAdvance(Font& font, char32_t ch);
 

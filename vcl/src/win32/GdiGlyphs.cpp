@@ -116,7 +116,7 @@ struct ShapeEqual {
 };
 
 struct ShapeCache {
-  std::unordered_map<ShapeKey, ShapedText, ShapeHash, ShapeEqual> kept;
+  std::unordered_map<ShapeKey, SharedShape, ShapeHash, ShapeEqual> kept;
   CacheAdmission admission{kMostTextsKept};
 };
 
@@ -125,20 +125,36 @@ ShapeCache& Shapes() {
   return cache;
 }
 
-}  // namespace
-
-ShapedText Shape(Font& font, std::u32string_view text) {
-  if (text.size() > kLongestTextKept) return ShapeNow(font, text);
+// The kept shaping of a text, or null.
+const SharedShape* FindKept(Font& font, std::u32string_view text) {
+  if (text.size() > kLongestTextKept) return nullptr;
   ShapeCache& cache = Shapes();
   auto found = cache.kept.find(ShapeKeyView{font.serial, text});
-  if (found != cache.kept.end()) return found->second;
-  ShapedText shaped = ShapeNow(font, text);
-  if (!cache.admission.Admit(HashShape(font.serial, text), cache.kept.size() >= kMostTextsKept,
-                             [&] { cache.kept.clear(); })) {
-    return shaped;
+  return found != cache.kept.end() ? &found->second : nullptr;
+}
+
+// Keeps a fresh shaping of a text if the admission lets it in.
+void OfferKept(Font& font, std::u32string_view text, const SharedShape& shaped) {
+  if (text.size() > kLongestTextKept) return;
+  ShapeCache& cache = Shapes();
+  if (cache.admission.Admit(HashShape(font.serial, text), cache.kept.size() >= kMostTextsKept,
+                            [&] { cache.kept.clear(); })) {
+    cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
   }
-  cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
+}
+
+}  // namespace
+
+SharedShape ShapeShared(Font& font, std::u32string_view text) {
+  if (const SharedShape* kept = FindKept(font, text)) return *kept;
+  auto shaped = std::make_shared<const ShapedText>(ShapeNow(font, text));
+  OfferKept(font, text, shaped);
   return shaped;
+}
+
+ShapedText Shape(Font& font, std::u32string_view text) {
+  if (const SharedShape* kept = FindKept(font, text)) return **kept;
+  return *ShapeShared(font, text);
 }
 
 CoverageMask RenderCoverage(Font& font, const ShapedText& text, const std::vector<TextSpan>& underlines,
