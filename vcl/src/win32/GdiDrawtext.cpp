@@ -1,6 +1,7 @@
 // DrawTextA / DrawTextExA: prefixes, line breaking, ellipsis, alignment and clipping.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,12 +326,10 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
   }
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);
-  std::vector<MarkedText> paragraphs;
-  if (single) {
-    paragraphs.push_back(std::move(marked));
-  } else {
-    paragraphs = SplitParagraphs(marked);
-  }
+  // A single line is the whole text, as it stands.
+  std::vector<MarkedText> split;
+  if (!single) split = SplitParagraphs(marked);
+  const std::span<const MarkedText> paragraphs = single ? std::span<const MarkedText>(&marked, 1) : split;
   std::vector<LaidLine> lines;
   lines.reserve(paragraphs.size());
   for (const MarkedText& p : paragraphs) {
