@@ -57,6 +57,34 @@ __attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), head);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(end), tail);
 }
+
+// A narrow row as unaligned 32-byte stores, four at a time, the last one ending at the row's end:
+// every row of a box takes the same path, which keeps the branches predictable.
+__attribute__((target("avx2"))) void PlainAvx2Row(std::uint32_t* to, const std::uint32_t* from,
+                                                  std::size_t count) {
+  auto* d = reinterpret_cast<char*>(to);
+  const auto* s = reinterpret_cast<const char*>(from);
+  const std::size_t bytes = count * 4;
+  std::size_t x = 0;
+  for (; x + 128 <= bytes; x += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x + 64));
+    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x + 96));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 32), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 64), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 96), e);
+  }
+  for (; x + 32 <= bytes; x += 32) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
+  }
+  if (x < bytes) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + bytes - 32),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32)));
+  }
+}
 #endif
 
 bool HasAvx2() {
@@ -129,7 +157,7 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
   const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
   RowCopy copy = &MemcpyRow;
 #if defined(__x86_64__)
-  if (HasAvx2() && width >= kAvx2RowPixels) copy = &AlignedAvx2Row;
+  if (HasAvx2() && width >= kAvx2RowPixels) copy = width < kWideRowPixels ? &PlainAvx2Row : &AlignedAvx2Row;
 #endif
   // Else narrow rows take pixman's blit (its vector row loop, without a composite's set-up).
   if (copy == &MemcpyRow && width < kWideRowPixels &&
