@@ -118,7 +118,8 @@ Image CaptureWindow(TWinControl* control, bool client) {
     const Int64 surfaceHeight = pixman_image_get_height(target.image);
     const auto count = static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height);
     if (count <= kCachedCapturePixels && target.origin.X == 0 && target.origin.Y >= 0 &&
-        image.Width == stride && Int64{target.origin.Y} + image.Height <= surfaceHeight) {
+        image.Width == stride && stride == surfaceWidth &&
+        Int64{target.origin.Y} + image.Height <= surfaceHeight) {
       // The window spans the surface's rows: its pixels are one block, copied whole and then
       // converted in place while still in the cache (no clearing first).
       const std::uint32_t* from = data + Int64{target.origin.Y} * stride;
