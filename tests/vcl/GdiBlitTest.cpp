@@ -71,7 +71,8 @@ TEST(GdiBlit, TargetClipAndFillRops) {
 
 TEST(GdiBlit, RowsOfEveryWidthArriveWholeAtAnyAlignment) {
   // Narrow rows and wide ones take different copies; wide ones write the ends of a row apart
-  // from its aligned middle. Random pixels, so a row shifted by any amount shows.
+  // from its aligned middle, and whole rows of two images as wide as each other are one block.
+  // Random pixels, so a row shifted by any amount shows.
   std::mt19937 random(5);
   for (Integer width : {37, 511, 512, 513, 700, 1029}) {
     Canvas source(width, 3);
@@ -82,13 +83,17 @@ TEST(GdiBlit, RowsOfEveryWidthArriveWholeAtAnyAlignment) {
           reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(bm.bmBits) + y * bm.bmWidthBytes);
       for (Integer x = 0; x < width; ++x) row[x] = random() & 0xFFFFFF;
     }
-    for (Integer at : {0, 1, 5, 7}) {
-      SCOPED_TRACE(testing::Message() << "width " << width << " at " << at);
-      Canvas target(width + 10, 5);
+    struct Place {
+      Integer at, margin;  // where the rows land, and how much wider the target is
+    };
+    for (Place place : {Place{0, 10}, Place{1, 10}, Place{5, 10}, Place{7, 10}, Place{0, 0}}) {
+      const Integer at = place.at;
+      SCOPED_TRACE(testing::Message() << "width " << width << " at " << at << " margin " << place.margin);
+      Canvas target(width + place.margin, 5);
       ASSERT_TRUE(BitBlt(target.dc(), at, 1, width, 3, source.dc(), 0, 0, SRCCOPY));
       Integer wrong = 0;
       for (Integer y = 0; y < 5; ++y) {
-        for (Integer x = 0; x < width + 10; ++x) {
+        for (Integer x = 0; x < width + place.margin; ++x) {
           const bool inside = y >= 1 && y < 4 && x >= at && x < at + width;
           const std::uint32_t want = inside ? source.Raw(x - at, y - 1) : 0xFFFFFF;
           if (target.Raw(x, y) != want && wrong++ < 3)

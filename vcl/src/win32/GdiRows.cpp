@@ -155,6 +155,14 @@ void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int co
 void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
   const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
   const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
+  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
+  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
+  const auto count = static_cast<std::size_t>(width);
+  if (width == srcStride && width == dstStride) {
+    // Whole rows of both images: the box is one run of memory on either side.
+    std::memcpy(to, from, count * static_cast<std::size_t>(height) * 4);
+    return;
+  }
   RowCopy copy = &MemcpyRow;
 #if defined(__x86_64__)
   if (HasAvx2() && width >= kAvx2RowPixels) copy = width < kWideRowPixels ? &PlainAvx2Row : &AlignedAvx2Row;
@@ -165,9 +173,6 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
                  dstBox.x1, dstBox.y1, width, height)) {
     return;
   }
-  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
-  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
-  const auto count = static_cast<std::size_t>(width);
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) copy(to, from, count);
 }
 
