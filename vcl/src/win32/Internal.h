@@ -35,7 +35,8 @@ unsigned WindowTreeGeneration();
 // The top-level window that owns `hwnd`'s surface (hwnd itself for a top-level window).
 HWND TopLevelOf(HWND hwnd);
 
-// Tells the backend that a part of a top-level surface changed (surface coordinates).
+// Tells the backend that a part of a top-level surface changed (surface coordinates, inside the
+// surface: the painter reports only what it drew, which its clip keeps on the surface).
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect);
 
 // The window's text as stored, read without WM_GETTEXT (no window procedure runs, so a backend

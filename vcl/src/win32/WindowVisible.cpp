@@ -194,9 +194,9 @@ HWND TopLevelOf(HWND hwnd) {
 
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect) {
   const Window* w = LookUp(topLevel);
-  if (w == nullptr || !IsTopLevel(*w) || w->surface == nullptr || w->desktop) return;
-  TRect r = IntersectRects(surfaceRect, SurfaceBounds(*w));
-  if (!RectEmpty(r)) CurrentBackend().Damaged(topLevel, r);
+  if (w == nullptr || !IsTopLevel(*w) || w->surface == nullptr || w->desktop || RectEmpty(surfaceRect))
+    return;
+  CurrentBackend().Damaged(topLevel, surfaceRect);
 }
 
 }  // namespace vcl::win32
