@@ -81,10 +81,20 @@ DeviceContext::~DeviceContext() {
   pixman_region32_fini(&extraClip);
 }
 
-void DeviceContext::SetImage(pixman_image_t* newImage) {
+void DeviceContext::HoldImage(pixman_image_t* newImage) {
   if (newImage != nullptr) pixman_image_ref(newImage);
   if (image != nullptr) pixman_image_unref(image);
   image = newImage;
+  facts = SurfaceFacts{};
+  if (image != nullptr) {
+    facts = SurfaceFacts{pixman_image_get_data(image), pixman_image_get_stride(image) / 4,
+                         pixman_image_get_width(image), pixman_image_get_height(image),
+                         pixman_image_get_format(image)};
+  }
+}
+
+void DeviceContext::SetImage(pixman_image_t* newImage) {
+  HoldImage(newImage);
   ImageBounds(image, &base);
   ClipChanged();
 }
@@ -132,9 +142,7 @@ void DeviceContext::FollowWindowTree() {
   treeGeneration = WindowTreeGeneration();
   SurfaceTarget now;
   bool found = QueryWindowSurface(hwnd, clientArea, now);
-  if (found && now.image != nullptr) pixman_image_ref(now.image);
-  if (image != nullptr) pixman_image_unref(image);
-  image = found ? now.image : nullptr;  // a destroyed window's DC draws nothing
+  HoldImage(found ? now.image : nullptr);  // a destroyed window's DC draws nothing
   origin = now.origin;
   topLevel = found ? TopLevelOf(hwnd) : nullptr;
   MoveRegion(&base, &now.visible);
@@ -183,10 +191,7 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
   dc->topLevel = TopLevelOf(hwnd);
   dc->origin = target.origin;
   dc->treeGeneration = WindowTreeGeneration();
-  if (target.image != nullptr) {
-    pixman_image_ref(target.image);
-    dc->image = target.image;
-  }
+  dc->HoldImage(target.image);
   MoveRegion(&dc->base, &target.visible);
   pixman_region32_fini(&target.visible);
   if (extraClip != nullptr) {

@@ -4,12 +4,23 @@
 
 #include <pixman.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "win32/GdiObjects.h"
 
 namespace vcl::win32 {
 
 struct Bitmap;
 struct Font;
+
+// What drawing reads of a surface on every call, kept beside the image as it changes.
+struct SurfaceFacts {
+  std::uint32_t* pixels = nullptr;
+  std::ptrdiff_t stride = 0;  // in 32-bit words
+  int width = 0, height = 0;
+  pixman_format_code_t format = PIXMAN_x8r8g8b8;
+};
 
 struct DeviceContext final : GdiObject {
   static constexpr ObjectKind kKind = ObjectKind::kDC;
@@ -25,8 +36,12 @@ struct DeviceContext final : GdiObject {
   void ClipChanged() { effectiveValid = false; }
   // The effective clip's bounding box in device coordinates.
   pixman_box32_t ClipExtentsInDevice();
+  // The surface's pixels and layout (all zero without a surface).
+  const SurfaceFacts& Facts() const { return facts; }
   // Replaces the surface (memory DCs when a bitmap is selected).
   void SetImage(pixman_image_t* newImage);
+  // Holds `newImage` (a reference of its own) in place of the surface it had.
+  void HoldImage(pixman_image_t* newImage);
 
   // Window DCs: recomputes origin, surface and base clip when the window tree has changed
   // since they were last computed.
@@ -40,6 +55,7 @@ struct DeviceContext final : GdiObject {
   unsigned treeGeneration = 0;
   HWND topLevel = nullptr;  // whose surface changes are reported
   pixman_image_t* image = nullptr;
+  SurfaceFacts facts;
   TPoint origin;           // surface coordinates of device (0, 0)
   pixman_region32_t base;  // surface coordinates
   bool hasUserClip = false;

@@ -64,22 +64,20 @@ bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f ==
 // Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
 // each row is a run of one value (the fourth byte set, as pixman's fill sets it); other
 // formats take pixman's fill.
-void FillBoxes(pixman_image_t* image, COLORREF color, const pixman_box32_t* boxes, int count) {
-  if (!RowCopyFormat(pixman_image_get_format(image))) {
+void FillBoxes(DeviceContext& dc, COLORREF color, const pixman_box32_t* boxes, int count) {
+  const SurfaceFacts& surface = dc.Facts();
+  if (!RowCopyFormat(surface.format)) {
     pixman_color_t pc = PixmanColor(color);
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &pc, count, boxes);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dc.Image(), &pc, count, boxes);
     return;
   }
-  static_assert(sizeof(wchar_t) == 4, "rows are filled as runs of 32-bit values");
   const std::uint32_t pixel = 0xFF000000u | PixelOf(color);
-  std::uint32_t* pixels = pixman_image_get_data(image);
-  const std::ptrdiff_t stride = pixman_image_get_stride(image) / 4;
-  const int width = pixman_image_get_width(image), height = pixman_image_get_height(image);
+  const std::ptrdiff_t stride = surface.stride;
   for (int i = 0; i < count; ++i) {
-    const pixman_box32_t b = IntersectBoxes(boxes[i], pixman_box32_t{0, 0, width, height});
+    const pixman_box32_t b = IntersectBoxes(boxes[i], pixman_box32_t{0, 0, surface.width, surface.height});
     if (BoxEmpty(b)) continue;
     const auto run = static_cast<std::size_t>(b.x2 - b.x1);
-    std::uint32_t* row = pixels + std::ptrdiff_t{b.y1} * stride + b.x1;
+    std::uint32_t* row = surface.pixels + std::ptrdiff_t{b.y1} * stride + b.x1;
     // Rows that follow each other in memory (the box spans the whole surface) are one run.
     if (static_cast<std::ptrdiff_t>(run) == stride) {
       FillRun(row, pixel, run * static_cast<std::size_t>(b.y2 - b.y1));
@@ -109,14 +107,14 @@ void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF
         const pixman_box32_t piece = IntersectBoxes(box, clip[k]);
         if (BoxEmpty(piece)) continue;
         if (n == 16) {
-          FillBoxes(FDc.Image(), color, cut, n);
+          FillBoxes(FDc, color, cut, n);
           n = 0;
         }
         cut[n++] = piece;
         Touch(piece);
       }
     }
-    if (n > 0) FillBoxes(FDc.Image(), color, cut, n);
+    if (n > 0) FillBoxes(FDc, color, cut, n);
     return;
   }
   std::vector<pixman_box32_t> moved;
@@ -131,7 +129,7 @@ void SurfacePainter::Fill(const pixman_box32_t* deviceBoxes, int count, COLORREF
   int n = 0;
   pixman_box32_t* rects = pixman_region32_rectangles(&area, &n);
   if (n > 0) {
-    FillBoxes(FDc.Image(), color, rects, n);
+    FillBoxes(FDc, color, rects, n);
     Touch(*pixman_region32_extents(&area));
   }
   pixman_region32_fini(&area);
@@ -184,7 +182,7 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
   // A plain copy between two images of one 32-bit format is a row copy; anything else, or a
   // copy within one image (whose rows may overlap), is pixman's.
   const bool rows = op == PIXMAN_OP_SRC && mask == nullptr && src != FDc.Image() &&
-                    pixman_image_get_format(src) == pixman_image_get_format(FDc.Image()) &&
+                    pixman_image_get_format(src) == FDc.Facts().format &&
                     RowCopyFormat(pixman_image_get_format(src));
   // Surface position of the box's top-left corner, which srcAt and maskAt refer to.
   const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
@@ -206,8 +204,7 @@ void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, in
                                     const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip,
                                     InkedBlock* inked) {
   if (!FCanDraw || BoxEmpty(deviceBox)) return;
-  const pixman_format_code_t format = pixman_image_get_format(FDc.Image());
-  if (!RowCopyFormat(format)) {
+  if (!RowCopyFormat(FDc.Facts().format)) {
     // Other surfaces (a monochrome bitmap, say) take pixman's general composite.
     pixman_color_t pc = PixmanColor(color);
     pixman_image_t* ink = pixman_image_create_solid_fill(&pc);
@@ -221,8 +218,8 @@ void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, in
     return;
   }
   const std::uint32_t ink = 0xFF000000u | PixelOf(color);
-  std::uint32_t* pixels = pixman_image_get_data(FDc.Image());
-  const std::ptrdiff_t stride = pixman_image_get_stride(FDc.Image()) / 4;
+  std::uint32_t* pixels = FDc.Facts().pixels;
+  const std::ptrdiff_t stride = FDc.Facts().stride;
   const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
   const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
   const int boxWidth = deviceBox.x2 - deviceBox.x1, boxHeight = deviceBox.y2 - deviceBox.y1;

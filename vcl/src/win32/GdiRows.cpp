@@ -194,6 +194,7 @@ void FillRun(std::uint32_t* row, std::uint32_t pixel, std::size_t count) {
     return;
   }
 #endif
+  static_assert(sizeof(wchar_t) == 4, "long runs are stored as runs of 32-bit wide characters");
   if (count >= 8) {
     std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), count);
     return;
