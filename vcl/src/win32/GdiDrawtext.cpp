@@ -17,14 +17,17 @@ using namespace win32;
 
 namespace {
 
-// Text with the prefix marks taken out; `underlined` flags the characters they marked.
+// Text with the prefix marks taken out; `underlined` flags the characters they marked, and is
+// empty when there were no marks (most text).
 struct MarkedText {
   std::u32string chars;
   std::vector<bool> underlined;
+  bool Marked(std::size_t i) const { return !underlined.empty() && underlined[i]; }
 };
 
 // "&x" underlines x, "&&" is a plain '&', a final lone '&' is dropped.
-MarkedText StripPrefixes(const std::u32string& text, bool prefixes) {
+MarkedText StripPrefixes(std::u32string text, bool prefixes) {
+  if (!prefixes || text.find(U'&') == std::u32string::npos) return MarkedText{std::move(text), {}};
   MarkedText out;
   out.chars.reserve(text.size());
   out.underlined.reserve(text.size());
@@ -51,7 +54,7 @@ std::vector<MarkedText> SplitParagraphs(const MarkedText& text) {
       continue;
     }
     out.back().chars.push_back(c);
-    out.back().underlined.push_back(text.underlined[i]);
+    if (!text.underlined.empty()) out.back().underlined.push_back(text.underlined[i]);
   }
   return out;
 }
@@ -135,7 +138,7 @@ class LineBuilder {
     const std::vector<Integer>& advances = line.whole->advances;
     std::int64_t x = 0;
     for (std::size_t i = begin; i < end; ++i) {
-      if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + advances[i]});
+      if (p.Marked(i)) line.underlines.push_back(TextSpan{x, x + advances[i]});
       x += advances[i];
     }
     return line;
@@ -154,7 +157,7 @@ class LineBuilder {
       } else {
         line.shaped.PushFrom(s, i, advance);
       }
-      if (p.underlined[i]) line.underlines.push_back(TextSpan{x, x + advance});
+      if (p.Marked(i)) line.underlines.push_back(TextSpan{x, x + advance});
       x += advance;
     }
     return line;
@@ -165,8 +168,10 @@ class LineBuilder {
   LaidLine BuildShaped(const MarkedText& p, std::size_t begin, std::size_t end) const {
     LaidLine line;
     line.source.chars = p.chars.substr(begin, end - begin);
-    line.source.underlined.assign(p.underlined.begin() + static_cast<std::ptrdiff_t>(begin),
-                                  p.underlined.begin() + static_cast<std::ptrdiff_t>(end));
+    if (!p.underlined.empty()) {
+      line.source.underlined.assign(p.underlined.begin() + static_cast<std::ptrdiff_t>(begin),
+                                    p.underlined.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     Reshape(line, line.source.chars.size(), U"");
     return line;
   }
@@ -179,7 +184,7 @@ class LineBuilder {
     line.shaped = Shape(FFont, text);
     line.underlines.clear();
     for (std::size_t c = 0; c < keep; ++c) {
-      if (!line.source.underlined[c]) continue;
+      if (!line.source.Marked(c)) continue;
       const std::int64_t left = line.shaped.simple ? PenBefore(line.shaped, c) : line.shaped.charLefts[c];
       line.underlines.push_back(TextSpan{left, left + line.shaped.AdvanceOfChar(c)});
     }
