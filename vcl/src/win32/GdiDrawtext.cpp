@@ -275,18 +275,6 @@ bool CanReach(DeviceContext& dc, const TRect& rect, UINT format) {
                                   std::min(clip.x2, rect.Right), std::min(clip.y2, rect.Bottom)});
 }
 
-// The number of paragraphs SplitParagraphs gives for text with its prefix marks taken out.
-std::int64_t CountParagraphs(const std::u32string& text) {
-  std::int64_t count = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c != U'\r' && c != U'\n') continue;
-    if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-    if (i + 1 < text.size()) ++count;
-  }
-  return count;
-}
-
 // The first line's top: single lines may be centred or put at the bottom of the rectangle.
 std::int64_t TextTop(const TRect& rect, UINT format, std::int64_t textHeight) {
   const bool single = (format & DT_SINGLELINE) != 0;
@@ -325,9 +313,9 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
     // Nothing of the text can show: the result needs only the number of lines, which without
     // word wrapping is the number of paragraphs.
     if (params != nullptr) params->uiLengthDrawn = static_cast<UINT>(n);
-    const std::int64_t lineCount =
-        single ? 1 : CountParagraphs(StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0).chars);
-    return TextHeightResult(*rect, format, lineCount * m.height);
+    const std::size_t lineCount =
+        single ? 1 : SplitParagraphs(StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0)).size();
+    return TextHeightResult(*rect, format, static_cast<std::int64_t>(lineCount) * m.height);
   }
 
   MarkedText marked = StripPrefixes(DecodeText(text, n), (format & DT_NOPREFIX) == 0);

@@ -26,45 +26,9 @@ void MemcpyRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) 
 }
 
 #if defined(__x86_64__)
-// A row as 32-byte stores on 32-byte boundaries of the destination (a store that straddles
-// two cache lines costs two), the unaligned ends written whole last. Rows are at least 32 bytes,
-// so the ends lie inside the row.
-__attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std::uint32_t* from,
-                                                    std::size_t count) {
-  auto* d = reinterpret_cast<char*>(to);
-  const auto* s = reinterpret_cast<const char*>(from);
-  const std::size_t bytes = count * 4;
-  const __m256i head = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-  const __m256i tail = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32));
-  const std::size_t skip = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
-  char* out = d + skip;
-  const char* in = s + skip;
-  char* const end = d + bytes - 32;
-  for (; out + 128 <= end; out += 128, in += 128) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 32));
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 64));
-    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 96));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out), a);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 32), b);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 64), c);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 96), e);
-  }
-  for (; out < end; out += 32, in += 32) {
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)));
-  }
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), head);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(end), tail);
-}
-
-// A narrow row as unaligned 32-byte stores, four at a time, the last one ending at the row's end:
-// every row of a box takes the same path, which keeps the branches predictable.
-__attribute__((target("avx2"))) void PlainAvx2Row(std::uint32_t* to, const std::uint32_t* from,
-                                                  std::size_t count) {
-  auto* d = reinterpret_cast<char*>(to);
-  const auto* s = reinterpret_cast<const char*>(from);
-  const std::size_t bytes = count * 4;
+// `bytes` (32 or more) as unaligned 32-byte stores, four at a time, the last one ending at the
+// end: every row of a box takes the same path, which keeps the branches predictable.
+__attribute__((target("avx2"))) void CopyAvx2(char* d, const char* s, std::size_t bytes) {
   std::size_t x = 0;
   for (; x + 128 <= bytes; x += 128) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
@@ -84,6 +48,22 @@ __attribute__((target("avx2"))) void PlainAvx2Row(std::uint32_t* to, const std::
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + bytes - 32),
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32)));
   }
+}
+
+// A narrow row (at least 32 bytes).
+void PlainAvx2Row(std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
+  CopyAvx2(reinterpret_cast<char*>(to), reinterpret_cast<const char*>(from), count * 4);
+}
+
+// A wide row (at least 64 bytes): its first 32 bytes unaligned, the rest from the destination's
+// next 32-byte boundary on, where no store straddles two cache lines (which costs two).
+__attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std::uint32_t* from,
+                                                    std::size_t count) {
+  auto* d = reinterpret_cast<char*>(to);
+  const auto* s = reinterpret_cast<const char*>(from);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+  const std::size_t skip = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
+  CopyAvx2(d + skip, s + skip, count * 4 - skip);
 }
 #endif
 
