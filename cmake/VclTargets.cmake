@@ -36,6 +36,7 @@ function(vcl_add_versioned_libraries)
   if(common)
     add_library(${A_COMMON} OBJECT ${common})
     set_target_properties(${A_COMMON} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${A_COMMON} PRIVATE -fno-semantic-interposition)
     target_link_libraries(${A_COMMON} PUBLIC ${A_HEADERS} ${A_DEPS})
   endif()
 
@@ -51,6 +52,11 @@ function(vcl_add_versioned_libraries)
     target_compile_definitions(${tgt} PUBLIC VCL_VERSION=${ver})
     # Catch missing definitions when the library links, not when a test loads it.
     target_link_options(${tgt} PRIVATE LINKER:--no-undefined)
+    # Calls between a library's own functions go straight to them instead of through the PLT:
+    # the GDI's small calls are made hundreds of times per paint. Nothing of ours replaces a
+    # library function from outside it.
+    target_compile_options(${tgt} PRIVATE -fno-semantic-interposition)
+    target_link_options(${tgt} PRIVATE LINKER:-Bsymbolic-functions)
     # Installed libraries find each other in their own folder.
     set_target_properties(${tgt} PROPERTIES INSTALL_RPATH "$ORIGIN" EXPORT_NAME ${tgt})
     # The same names inside a parent project as after find_package(GroupDeck).
