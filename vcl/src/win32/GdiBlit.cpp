@@ -33,12 +33,13 @@ BOOL BitBlt(HDC dst, Integer x, Integer y, Integer width, Integer height, HDC sr
   }
   pixman_image_t* from = source->Image();
   if (from == nullptr || !painter.CanDraw()) return TRUE;
+  const SurfaceFacts& pixels = source->Facts();
 
   // The source area in source-surface coordinates, cut to the source surface.
   std::int64_t sx1 = std::int64_t{srcX} + source->origin.X, sy1 = std::int64_t{srcY} + source->origin.Y;
   std::int64_t cx1 = std::max<std::int64_t>(sx1, 0), cy1 = std::max<std::int64_t>(sy1, 0);
-  std::int64_t cx2 = std::min<std::int64_t>(sx1 + width, pixman_image_get_width(from));
-  std::int64_t cy2 = std::min<std::int64_t>(sy1 + height, pixman_image_get_height(from));
+  std::int64_t cx2 = std::min<std::int64_t>(sx1 + width, pixels.width);
+  std::int64_t cy2 = std::min<std::int64_t>(sy1 + height, pixels.height);
   if (cx2 <= cx1 || cy2 <= cy1) return TRUE;
   auto w = static_cast<int>(cx2 - cx1), h = static_cast<int>(cy2 - cy1);
   // Where the cut source lands, in target device coordinates.
@@ -46,6 +47,13 @@ BOOL BitBlt(HDC dst, Integer x, Integer y, Integer width, Integer height, HDC sr
   pixman_box32_t box{ClampCoord(dx1), ClampCoord(dy1), ClampCoord(dx1 + w), ClampCoord(dy1 + h)};
 
   TPoint srcAt{static_cast<Integer>(cx1), static_cast<Integer>(cy1)};
+  // Between two surfaces of one 32-bit format the pixels move as rows; other formats, or a copy
+  // within one surface (whose rows may overlap), take pixman's composite.
+  if (from != target->Image() && pixels.format == target->Facts().format && RowCopyFormat(pixels.format)) {
+    painter.CopyPixels(pixels, srcAt, box);
+    painter.Finish();
+    return TRUE;
+  }
   pixman_image_t* copy = nullptr;
   if (from == target->Image()) {
     // Same pixels on both sides: overlapping areas must read the picture as it was.

@@ -99,33 +99,31 @@ void DeviceContext::SetImage(pixman_image_t* newImage) {
   ClipChanged();
 }
 
-const pixman_region32_t* DeviceContext::EffectiveClip() {
-  if (!effectiveValid) {
-    effectiveValid = true;
-    // Most DCs have no user clip and a base inside their surface: then the base is the clip,
-    // and no region is copied.
-    const pixman_box32_t* e = pixman_region32_extents(&base);
-    const bool insideImage = image == nullptr || !pixman_region32_not_empty(&base) ||
-                             (e->x1 >= 0 && e->y1 >= 0 && e->x2 <= pixman_image_get_width(image) &&
-                              e->y2 <= pixman_image_get_height(image));
-    effectiveIsBase = insideImage && !hasUserClip;
-    if (effectiveIsBase) return &base;
-    pixman_region32_copy(&effective, &base);
-    if (image != nullptr) {
-      pixman_region32_t bounds;
-      pixman_region32_init(&bounds);
-      ImageBounds(image, &bounds);
-      pixman_region32_intersect(&effective, &effective, &bounds);
-      pixman_region32_fini(&bounds);
-    }
-    if (hasUserClip) {
-      pixman_region32_t moved;
-      pixman_region32_init(&moved);
-      pixman_region32_copy(&moved, &userClip);
-      TranslateRegion(&moved, origin.X, origin.Y);
-      pixman_region32_intersect(&effective, &effective, &moved);
-      pixman_region32_fini(&moved);
-    }
+const pixman_region32_t* DeviceContext::ComputeEffectiveClip() {
+  effectiveValid = true;
+  // Most DCs have no user clip and a base inside their surface: then the base is the clip,
+  // and no region is copied.
+  const pixman_box32_t* e = pixman_region32_extents(&base);
+  const bool insideImage = image == nullptr || !pixman_region32_not_empty(&base) ||
+                           (e->x1 >= 0 && e->y1 >= 0 && e->x2 <= pixman_image_get_width(image) &&
+                            e->y2 <= pixman_image_get_height(image));
+  effectiveIsBase = insideImage && !hasUserClip;
+  if (effectiveIsBase) return &base;
+  pixman_region32_copy(&effective, &base);
+  if (image != nullptr) {
+    pixman_region32_t bounds;
+    pixman_region32_init(&bounds);
+    ImageBounds(image, &bounds);
+    pixman_region32_intersect(&effective, &effective, &bounds);
+    pixman_region32_fini(&bounds);
+  }
+  if (hasUserClip) {
+    pixman_region32_t moved;
+    pixman_region32_init(&moved);
+    pixman_region32_copy(&moved, &userClip);
+    TranslateRegion(&moved, origin.X, origin.Y);
+    pixman_region32_intersect(&effective, &effective, &moved);
+    pixman_region32_fini(&moved);
   }
   return effectiveIsBase ? &base : &effective;
 }
@@ -137,8 +135,7 @@ pixman_box32_t DeviceContext::ClipExtentsInDevice() {
                         ClampCoord(e->y2 - oy)};
 }
 
-void DeviceContext::FollowWindowTree() {
-  if (target != Target::kWindow || treeGeneration == WindowTreeGeneration()) return;
+void DeviceContext::RefreshFromWindowTree() {
   treeGeneration = WindowTreeGeneration();
   SurfaceTarget now;
   bool found = QueryWindowSurface(hwnd, clientArea, now);
@@ -156,12 +153,6 @@ void DeviceContext::FollowWindowTree() {
     pixman_region32_fini(&moved);
   }
   ClipChanged();
-}
-
-DeviceContext* FindDC(HDC dc) {
-  DeviceContext* context = Find<DeviceContext>(dc);
-  if (context != nullptr) context->FollowWindowTree();
-  return context;
 }
 
 Font& SelectedFont(DeviceContext& dc) { return *static_cast<Font*>(dc.fontObject); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "win32/GdiObjects.h"
+#include "win32/Internal.h"
 
 namespace vcl::win32 {
 
@@ -32,7 +33,10 @@ struct DeviceContext final : GdiObject {
   // The pixels it draws on (a reference held by the DC), or nullptr: then drawing does nothing.
   pixman_image_t* Image() const { return image; }
   // The clip in surface coordinates: the base region and the user clip moved to the surface.
-  const pixman_region32_t* EffectiveClip();
+  const pixman_region32_t* EffectiveClip() {
+    if (effectiveValid) return effectiveIsBase ? &base : &effective;
+    return ComputeEffectiveClip();
+  }
   void ClipChanged() { effectiveValid = false; }
   // The effective clip's bounding box in device coordinates.
   pixman_box32_t ClipExtentsInDevice();
@@ -45,7 +49,9 @@ struct DeviceContext final : GdiObject {
 
   // Window DCs: recomputes origin, surface and base clip when the window tree has changed
   // since they were last computed.
-  void FollowWindowTree();
+  void FollowWindowTree() {
+    if (target == Target::kWindow && treeGeneration != WindowTreeGeneration()) RefreshFromWindowTree();
+  }
 
   Target target;
   HWND hwnd = nullptr;     // window DCs
@@ -76,9 +82,18 @@ struct DeviceContext final : GdiObject {
   Integer bkMode = OPAQUE;
   UINT textAlign = TA_LEFT | TA_TOP;
   TPoint position;
+
+ private:
+  const pixman_region32_t* ComputeEffectiveClip();
+  void RefreshFromWindowTree();
 };
 
-DeviceContext* FindDC(HDC dc);
+// The DC a handle names, following the window tree if it changed, or nullptr.
+inline DeviceContext* FindDC(HDC dc) {
+  DeviceContext* context = Find<DeviceContext>(dc);
+  if (context != nullptr) context->FollowWindowTree();
+  return context;
+}
 
 // Replaces the user clip by a copy of `deviceRegion` (nullptr removes it). Returns the kind of
 // the effective clip.

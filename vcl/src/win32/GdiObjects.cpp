@@ -9,38 +9,13 @@
 #include "win32/GdiFont.h"
 
 namespace vcl::win32 {
+
+constinit HandleTable* gTable = nullptr;
+
 namespace {
 
-// Handle layout (64-bit): a tag in the top 16 bits, the slot's generation in the next 24 and
-// the slot index + 1 in the low 24. The tag keeps small integers (such as the 1 that some
-// callers pass to mean "everything") and pointers from ever looking like a handle.
-static_assert(sizeof(void*) == 8, "handle encoding assumes 64-bit pointers");
-constexpr std::uint64_t kTag = 0x6744ull << 48;
-constexpr std::uint64_t kTagMask = 0xFFFFull << 48;
-constexpr std::uint64_t kIndexMask = 0xFFFFFFull;
-constexpr std::uint64_t kGenerationMask = 0xFFFFFFull;
-
-struct Slot {
-  std::uint32_t generation = 1;
-  std::unique_ptr<GdiObject> object;
-  bool stock = false;
-};
-
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<std::uint32_t> free;
-  TGdiCounts counts;
-  std::function<void(const char*)> faultHook;
-  std::function<void(const TGdiCall&)> recorder;
-};
-
-// Made by the first use and never destroyed: objects may still be released by other static
-// destructors at exit. Lookups read it directly (most calls of the GDI make several), and find
-// nothing before anything was added.
-constinit Table* gTable = nullptr;
-
-Table& TheTable() {
-  if (gTable == nullptr) gTable = new Table;
+HandleTable& TheTable() {
+  if (gTable == nullptr) gTable = new HandleTable;
   return *gTable;
 }
 
@@ -62,17 +37,6 @@ Integer* CounterFor(TGdiCounts& counts, ObjectKind kind) {
   return nullptr;
 }
 
-Slot* SlotOf(const void* handle) {
-  auto value = reinterpret_cast<std::uintptr_t>(handle);
-  if ((value & kTagMask) != kTag) return nullptr;
-  std::uint64_t index1 = value & kIndexMask;
-  std::uint64_t generation = (value >> 24) & kGenerationMask;
-  if (gTable == nullptr || index1 == 0 || index1 > gTable->slots.size()) return nullptr;
-  Slot& slot = gTable->slots[index1 - 1];
-  if (slot.object == nullptr || slot.generation != generation) return nullptr;
-  return &slot;
-}
-
 template <class T>
 Integer CopyOut(const T& value, Integer size, void* buffer) {
   if (buffer == nullptr) return static_cast<Integer>(sizeof(T));
@@ -85,7 +49,7 @@ Integer CopyOut(const T& value, Integer size, void* buffer) {
 }  // namespace
 
 HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock) {
-  Table& table = TheTable();
+  HandleTable& table = TheTable();
   std::uint32_t index;
   if (!table.free.empty()) {
     index = table.free.back();
@@ -95,7 +59,7 @@ HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock) {
     index = static_cast<std::uint32_t>(table.slots.size());
     table.slots.emplace_back();
   }
-  Slot& slot = table.slots[index];
+  HandleSlot& slot = table.slots[index];
   object->stock = stock;
   if (!stock) ++*CounterFor(table.counts, object->kind);
   slot.object = std::move(object);
@@ -104,28 +68,15 @@ HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock) {
   return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(value));
 }
 
-GdiObject* FindObject(const void* handle) {
-  Slot* slot = SlotOf(handle);
-  return slot != nullptr ? slot->object.get() : nullptr;
-}
-
 void RemoveObject(const void* handle) {
-  Slot* slot = SlotOf(handle);
+  HandleSlot* slot = SlotOf(handle);
   if (slot == nullptr) return;
-  Table& table = TheTable();
+  HandleTable& table = TheTable();
   if (!slot->stock) --*CounterFor(table.counts, slot->object->kind);
   // Detach first: a destructor may look handles up again.
   std::unique_ptr<GdiObject> dying = std::move(slot->object);
   slot->generation = (slot->generation % static_cast<std::uint32_t>(kGenerationMask)) + 1;
   table.free.push_back(static_cast<std::uint32_t>(slot - table.slots.data()));
-}
-
-void RunFaultHook(const char* operation) {
-  if (gTable != nullptr && gTable->faultHook) gTable->faultHook(operation);
-}
-
-void RecordCall(const TGdiCall& call) {
-  if (gTable != nullptr && gTable->recorder) gTable->recorder(call);
 }
 
 }  // namespace vcl::win32

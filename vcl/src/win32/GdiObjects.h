@@ -6,7 +6,9 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "vcl/Windows.h"
 
@@ -25,10 +27,53 @@ struct GdiObject {
   int selections = 0;  // DCs that currently have this object selected
 };
 
+// Handle layout (64-bit): a tag in the top 16 bits, the slot's generation in the next 24 and
+// the slot index + 1 in the low 24. The tag keeps small integers (such as the 1 that some
+// callers pass to mean "everything") and pointers from ever looking like a handle.
+static_assert(sizeof(void*) == 8, "handle encoding assumes 64-bit pointers");
+constexpr std::uint64_t kTag = 0x6744ull << 48;
+constexpr std::uint64_t kTagMask = 0xFFFFull << 48;
+constexpr std::uint64_t kIndexMask = 0xFFFFFFull;
+constexpr std::uint64_t kGenerationMask = 0xFFFFFFull;
+
+struct HandleSlot {
+  std::uint32_t generation = 1;
+  std::unique_ptr<GdiObject> object;
+  bool stock = false;
+};
+
+struct HandleTable {
+  std::vector<HandleSlot> slots;
+  std::vector<std::uint32_t> free;
+  TGdiCounts counts;
+  std::function<void(const char*)> faultHook;
+  std::function<void(const TGdiCall&)> recorder;
+};
+
+// Made by the first use and never destroyed: objects may still be released by other static
+// destructors at exit. Lookups read it inline (every GDI call makes one or more), and find
+// nothing before anything was added.
+extern HandleTable* gTable;
+
+// The live slot a handle names, or nullptr.
+inline HandleSlot* SlotOf(const void* handle) {
+  const auto value = reinterpret_cast<std::uintptr_t>(handle);
+  if ((value & kTagMask) != kTag) return nullptr;
+  const std::uint64_t index1 = value & kIndexMask;
+  const std::uint64_t generation = (value >> 24) & kGenerationMask;
+  if (gTable == nullptr || index1 == 0 || index1 > gTable->slots.size()) return nullptr;
+  HandleSlot& slot = gTable->slots[index1 - 1];
+  if (slot.object == nullptr || slot.generation != generation) return nullptr;
+  return &slot;
+}
+
 // Adds an object and returns its handle; `stock` objects are left out of GetGdiCounts.
 HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock = false);
 // The live object a handle names, or nullptr.
-GdiObject* FindObject(const void* handle);
+inline GdiObject* FindObject(const void* handle) {
+  HandleSlot* slot = SlotOf(handle);
+  return slot != nullptr ? slot->object.get() : nullptr;
+}
 // Destroys the object a handle names (no checks: callers decide whether that is allowed).
 void RemoveObject(const void* handle);
 
@@ -69,7 +114,11 @@ struct Region final : GdiObject {
 bool BrushColor(HBRUSH brush, COLORREF* color);
 
 // Test hooks (see SetGdiFaultHook and SetGdiRecorder).
-void RunFaultHook(const char* operation);
-void RecordCall(const TGdiCall& call);
+inline void RunFaultHook(const char* operation) {
+  if (gTable != nullptr && gTable->faultHook) gTable->faultHook(operation);
+}
+inline void RecordCall(const TGdiCall& call) {
+  if (gTable != nullptr && gTable->recorder) gTable->recorder(call);
+}
 
 }  // namespace vcl::win32

@@ -58,9 +58,6 @@ pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) 
                         std::min(a.y2, b.y2)};
 }
 
-// Formats whose pixels a row copy moves unchanged between two images of that format.
-bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f == PIXMAN_a8r8g8b8; }
-
 // Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
 // each row is a run of one value (the fourth byte set, as pixman's fill sets it); other
 // formats take pixman's fill.
@@ -179,24 +176,26 @@ void SurfacePainter::Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt
                                TPoint maskAt, const pixman_box32_t& deviceBox,
                                const pixman_region32_t* extraClip) {
   if (!FCanDraw || BoxEmpty(deviceBox)) return;
-  // A plain copy between two images of one 32-bit format is a row copy; anything else, or a
-  // copy within one image (whose rows may overlap), is pixman's.
-  const bool rows = op == PIXMAN_OP_SRC && mask == nullptr && src != FDc.Image() &&
-                    pixman_image_get_format(src) == FDc.Facts().format &&
-                    RowCopyFormat(pixman_image_get_format(src));
   // Surface position of the box's top-left corner, which srcAt and maskAt refer to.
   const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
   const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
   ForEachPiece(ToSurface(deviceBox), extraClip, [&](const pixman_box32_t& r) {
     auto sx = ClampCoord(srcAt.X + (r.x1 - x0)), sy = ClampCoord(srcAt.Y + (r.y1 - y0));
-    if (rows && sx >= 0 && sy >= 0 && sx + (r.x2 - r.x1) <= pixman_image_get_width(src) &&
-        sy + (r.y2 - r.y1) <= pixman_image_get_height(src)) {
-      CopyRows(src, sx, sy, FDc.Image(), r);
-      return;
-    }
     auto mx = ClampCoord(maskAt.X + (r.x1 - x0)), my = ClampCoord(maskAt.Y + (r.y1 - y0));
     pixman_image_composite32(op, src, mask, FDc.Image(), sx, sy, mx, my, r.x1, r.y1, r.x2 - r.x1,
                              r.y2 - r.y1);
+  });
+}
+
+void SurfacePainter::CopyPixels(const SurfaceFacts& src, TPoint srcAt, const pixman_box32_t& deviceBox) {
+  if (!FCanDraw || BoxEmpty(deviceBox)) return;
+  const SurfaceFacts& to = FDc.Facts();
+  const std::int64_t x0 = std::int64_t{deviceBox.x1} + FDc.origin.X;
+  const std::int64_t y0 = std::int64_t{deviceBox.y1} + FDc.origin.Y;
+  ForEachPiece(ToSurface(deviceBox), nullptr, [&](const pixman_box32_t& r) {
+    const std::int64_t sx = srcAt.X + (r.x1 - x0), sy = srcAt.Y + (r.y1 - y0);
+    if (sx < 0 || sy < 0 || sx + (r.x2 - r.x1) > src.width || sy + (r.y2 - r.y1) > src.height) return;
+    CopyRows(src.pixels, src.stride, static_cast<int>(sx), static_cast<int>(sy), to.pixels, to.stride, r);
   });
 }
 

@@ -29,6 +29,9 @@ struct InkedBlock {
   int next = 0;  // the outcome the next new one replaces
 };
 
+// Formats whose pixels a row copy moves unchanged between two surfaces of that format.
+inline bool RowCopyFormat(pixman_format_code_t f) { return f == PIXMAN_x8r8g8b8 || f == PIXMAN_a8r8g8b8; }
+
 class SurfacePainter {
  public:
   explicit SurfacePainter(DeviceContext& dc);
@@ -54,6 +57,10 @@ class SurfacePainter {
   // coordinates) narrows the DC's clip for this call.
   void Composite(pixman_op_t op, pixman_image_t* src, TPoint srcAt, pixman_image_t* mask, TPoint maskAt,
                  const pixman_box32_t& deviceBox, const pixman_region32_t* extraClip = nullptr);
+  // Copies the pixels of another surface of this one's format (one RowCopyFormat takes) onto
+  // the device box; srcAt is the source pixel under the box's top-left corner. Parts whose source
+  // would lie outside `src` are left alone.
+  void CopyPixels(const SurfaceFacts& src, TPoint srcAt, const pixman_box32_t& deviceBox);
   // Lays an opaque colour over the device box through an 8-bit coverage mask whose first pixel
   // lies under the box's top-left corner (`maskStride` bytes per row, a multiple of 4): the
   // OVER composite of a solid colour through the mask, pixel for pixel as pixman draws it.

@@ -132,11 +132,11 @@ void BlendRow(std::uint32_t ink, const std::uint8_t* m, std::uint32_t* d, int co
   }
 }
 
-void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox) {
-  const int srcStride = pixman_image_get_stride(src) / 4, dstStride = pixman_image_get_stride(dst) / 4;
+void CopyRows(const std::uint32_t* src, std::ptrdiff_t srcStride, int sx, int sy, std::uint32_t* dst,
+              std::ptrdiff_t dstStride, const pixman_box32_t& dstBox) {
   const int width = dstBox.x2 - dstBox.x1, height = dstBox.y2 - dstBox.y1;
-  const std::uint32_t* from = pixman_image_get_data(src) + std::ptrdiff_t{sy} * srcStride + sx;
-  std::uint32_t* to = pixman_image_get_data(dst) + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
+  const std::uint32_t* from = src + std::ptrdiff_t{sy} * srcStride + sx;
+  std::uint32_t* to = dst + std::ptrdiff_t{dstBox.y1} * dstStride + dstBox.x1;
   const auto count = static_cast<std::size_t>(width);
   if (width == srcStride && width == dstStride) {
     // Whole rows of both images: the box is one run of memory on either side.
@@ -149,8 +149,8 @@ void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pi
 #endif
   // Else narrow rows take pixman's blit (its vector row loop, without a composite's set-up).
   if (copy == &MemcpyRow && width < kWideRowPixels &&
-      pixman_blt(pixman_image_get_data(src), pixman_image_get_data(dst), srcStride, dstStride, 32, 32, sx, sy,
-                 dstBox.x1, dstBox.y1, width, height)) {
+      pixman_blt(const_cast<std::uint32_t*>(src), dst, static_cast<int>(srcStride), static_cast<int>(dstStride),
+                 32, 32, sx, sy, dstBox.x1, dstBox.y1, width, height)) {
     return;
   }
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) copy(to, from, count);

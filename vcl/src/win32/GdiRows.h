@@ -10,8 +10,9 @@
 namespace vcl::win32 {
 
 // Copies a box of 32-bit pixels from (sx, sy) of `src` to `dstBox` of `dst` (two distinct
-// images whose pixels are both 32-bit; the caller has checked both boxes lie inside).
-void CopyRows(pixman_image_t* src, int sx, int sy, pixman_image_t* dst, const pixman_box32_t& dstBox);
+// blocks of pixels, strides in pixels; the caller has checked both boxes lie inside).
+void CopyRows(const std::uint32_t* src, std::ptrdiff_t srcStride, int sx, int sy, std::uint32_t* dst,
+              std::ptrdiff_t dstStride, const pixman_box32_t& dstBox);
 
 // `count` copies of one pixel value.
 void FillRun(std::uint32_t* row, std::uint32_t pixel, std::size_t count);

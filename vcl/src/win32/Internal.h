@@ -30,7 +30,9 @@ bool QueryWindowSurface(HWND hwnd, bool client, SurfaceTarget& out);
 // reparented or restyled, or a surface is replaced. A window DC compares it with the value it
 // last saw and recomputes where it may draw, so a DC taken before a change (the paint DC while
 // a page is hidden mid-paint) follows the window tree as it is now.
-unsigned WindowTreeGeneration();
+// Read on every drawing call of a window DC, so read inline.
+extern unsigned gWindowTreeGeneration;
+inline unsigned WindowTreeGeneration() { return gWindowTreeGeneration; }
 
 // The top-level window that owns `hwnd`'s surface (hwnd itself for a top-level window).
 HWND TopLevelOf(HWND hwnd);

@@ -176,12 +176,8 @@ HWND GetDesktopWindow() { return wm::Desktop()->handle; }
 
 namespace vcl::win32 {
 
-namespace {
-unsigned treeGeneration = 1;
-}
+constinit unsigned gWindowTreeGeneration = 1;
 
-void wm::TreeChanged() { ++treeGeneration; }
-
-unsigned WindowTreeGeneration() { return treeGeneration; }
+void wm::TreeChanged() { ++gWindowTreeGeneration; }
 
 }  // namespace vcl::win32
