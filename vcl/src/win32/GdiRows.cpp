@@ -149,8 +149,8 @@ void CopyRows(const std::uint32_t* src, std::ptrdiff_t srcStride, int sx, int sy
 #endif
   // Else narrow rows take pixman's blit (its vector row loop, without a composite's set-up).
   if (copy == &MemcpyRow && width < kWideRowPixels &&
-      pixman_blt(const_cast<std::uint32_t*>(src), dst, static_cast<int>(srcStride), static_cast<int>(dstStride),
-                 32, 32, sx, sy, dstBox.x1, dstBox.y1, width, height)) {
+      pixman_blt(const_cast<std::uint32_t*>(src), dst, static_cast<int>(srcStride),
+                 static_cast<int>(dstStride), 32, 32, sx, sy, dstBox.x1, dstBox.y1, width, height)) {
     return;
   }
   for (int y = 0; y < height; ++y, from += srcStride, to += dstStride) copy(to, from, count);
