@@ -1,6 +1,8 @@
 // Clip lists kept per window until the tree changes: what changes below a hidden window must
 // show once it is shown, and blits land pixel for pixel in a clip of several rectangles.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
 
@@ -101,6 +103,41 @@ TEST_F(KeptClip, BlitFromABitmapLandsInEveryClipRectangle) {
     DeleteDC(memory);
     DestroyWindow(top);
   }
+}
+
+// A window DC keeps the window whose surface its drawing is reported for until the tree changes:
+// after a move to another top-level window, or the loss of the surface, the same DC reports for
+// the window it is on now, or not at all.
+TEST_F(KeptClip, DrawingIsReportedForTheSurfaceTheWindowIsOnNow) {
+  HWND first = Create(kTop, Rect(0, 0, 100, 100));
+  HWND second = Create(kTop, Rect(200, 0, 300, 100));
+  HWND child = Create(kChild, Rect(10, 20, 40, 50), first);
+  Drain();
+  std::vector<std::pair<HWND, TRect>> reports;
+  win32::SetDamageRecorder([&](HWND top, const TRect& r) { reports.emplace_back(top, r); });
+  HDC dc = GetDC(child);
+  HBRUSH red = CreateSolidBrush(kRed);
+  auto draw = [&] {
+    reports.clear();
+    const TRect box = Rect(1, 2, 6, 7);
+    FillRect(dc, &box, red);
+    return reports;
+  };
+  using Reports = std::vector<std::pair<HWND, TRect>>;
+  EXPECT_EQ(draw(), (Reports{{first, Rect(11, 22, 16, 27)}}));
+  SetParent(child, second);
+  EXPECT_EQ(draw(), (Reports{{second, Rect(11, 22, 16, 27)}}));
+  EXPECT_EQ(SurfacePixel(second, 11, 22), kRed);
+  SetWindowPos(second, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER);  // no surface left
+  EXPECT_EQ(draw(), Reports{});
+  SetWindowPos(second, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(draw(), (Reports{{second, Rect(11, 22, 16, 27)}}));
+  DestroyWindow(second);  // the child goes with it
+  EXPECT_EQ(draw(), Reports{});
+  win32::SetDamageRecorder(nullptr);
+  DeleteObject(red);
+  ReleaseDC(child, dc);
+  DestroyWindow(first);
 }
 
 }  // namespace

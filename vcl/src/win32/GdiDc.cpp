@@ -141,7 +141,7 @@ void DeviceContext::RefreshFromWindowTree() {
   bool found = QueryWindowSurface(hwnd, clientArea, now);
   HoldImage(found ? now.image : nullptr);  // a destroyed window's DC draws nothing
   origin = now.origin;
-  topLevel = found ? TopLevelOf(hwnd) : nullptr;
+  topLevel = found ? DamageTargetOf(hwnd) : nullptr;
   MoveRegion(&base, &now.visible);
   pixman_region32_fini(&now.visible);
   if (hasExtraClip) {
@@ -179,7 +179,7 @@ HDC CreateWindowSurfaceDC(HWND hwnd, bool client, const pixman_region32_t* extra
   auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kWindow);
   dc->hwnd = hwnd;
   dc->clientArea = client;
-  dc->topLevel = TopLevelOf(hwnd);
+  dc->topLevel = DamageTargetOf(hwnd);
   dc->origin = target.origin;
   dc->treeGeneration = WindowTreeGeneration();
   dc->HoldImage(target.image);

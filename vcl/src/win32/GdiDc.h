@@ -59,7 +59,7 @@ struct DeviceContext final : GdiObject {
   bool hasExtraClip = false;
   pixman_region32_t extraClip;  // window DCs: BeginPaint's update region, device coordinates
   unsigned treeGeneration = 0;
-  HWND topLevel = nullptr;  // whose surface changes are reported
+  HWND topLevel = nullptr;  // whose surface changes are reported (DamageTargetOf), or nullptr
   pixman_image_t* image = nullptr;
   SurfaceFacts facts;
   TPoint origin;           // surface coordinates of device (0, 0)

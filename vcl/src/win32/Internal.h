@@ -37,9 +37,17 @@ inline unsigned WindowTreeGeneration() { return gWindowTreeGeneration; }
 // The top-level window that owns `hwnd`'s surface (hwnd itself for a top-level window).
 HWND TopLevelOf(HWND hwnd);
 
-// Tells the backend that a part of a top-level surface changed (surface coordinates, inside the
-// surface: the painter reports only what it drew, which its clip keeps on the surface).
+// The top-level window whose surface changes drawing on `hwnd` are reported for: the live
+// top-level owner of `hwnd` when it has a surface and is not the desktop, else nullptr. It stays
+// the same until the window tree changes (WindowTreeGeneration), so window DCs keep it.
+HWND DamageTargetOf(HWND hwnd);
+
+// Tells the backend that a part of a DamageTargetOf window's surface changed (surface
+// coordinates, inside the surface: the painter reports only what it drew, which its clip keeps
+// on the surface). Empty rectangles are not reported.
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect);
+// Test hook: sees each damage report before the backend does (nullptr: none).
+void SetDamageRecorder(std::function<void(HWND topLevel, const TRect& surfaceRect)> recorder);
 
 // The window's text as stored, read without WM_GETTEXT (no window procedure runs, so a backend
 // may ask in the middle of ShowWindow); "" for a stale handle.

@@ -192,10 +192,26 @@ HWND TopLevelOf(HWND hwnd) {
   return TopLevelWindow(*w)->handle;
 }
 
+HWND DamageTargetOf(HWND hwnd) {
+  const Window* w = LookUp(hwnd);
+  if (w == nullptr) return nullptr;
+  const Window* top = TopLevelWindow(*w);
+  if (!IsTopLevel(*top) || top->surface == nullptr || top->desktop) return nullptr;
+  return top->handle;
+}
+
+namespace {
+std::function<void(HWND, const TRect&)>* gDamageRecorder = nullptr;
+}
+
+void SetDamageRecorder(std::function<void(HWND, const TRect&)> recorder) {
+  delete gDamageRecorder;
+  gDamageRecorder = recorder ? new std::function<void(HWND, const TRect&)>(std::move(recorder)) : nullptr;
+}
+
 void SurfaceDamaged(HWND topLevel, const TRect& surfaceRect) {
-  const Window* w = LookUp(topLevel);
-  if (w == nullptr || !IsTopLevel(*w) || w->surface == nullptr || w->desktop || RectEmpty(surfaceRect))
-    return;
+  if (RectEmpty(surfaceRect)) return;
+  if (gDamageRecorder != nullptr) (*gDamageRecorder)(topLevel, surfaceRect);
   CurrentBackend().Damaged(topLevel, surfaceRect);
 }
 
