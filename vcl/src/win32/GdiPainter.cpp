@@ -19,7 +19,8 @@ pixman_color_t PixmanColor(COLORREF c) {
 SurfacePainter::SurfacePainter(DeviceContext& dc)
     : FDc(dc),
       FCanDraw(dc.Image() != nullptr &&
-               pixman_region32_not_empty(const_cast<pixman_region32_t*>(dc.EffectiveClip()))) {}
+               pixman_region32_not_empty(const_cast<pixman_region32_t*>(dc.EffectiveClip()))),
+      FReportTo(dc.target == DeviceContext::Target::kWindow ? dc.topLevel : nullptr) {}
 
 SurfacePainter::~SurfacePainter() = default;
 
@@ -265,9 +266,9 @@ void SurfacePainter::CoverWithColor(COLORREF color, const std::uint8_t* mask, in
 }
 
 void SurfacePainter::Finish() {
-  if (FTouched && FDc.target == DeviceContext::Target::kWindow && FDc.topLevel != nullptr) {
+  if (FTouched && FReportTo != nullptr) {
     FTouched = false;
-    SurfaceDamaged(FDc.topLevel, ToRect(FDamage));
+    SurfaceDamaged(FReportTo, ToRect(FDamage));
   }
 }
 

@@ -84,6 +84,8 @@ class SurfacePainter {
 
   DeviceContext& FDc;
   bool FCanDraw;
+  // Read while the DC is at hand: after a large copy its record may no longer be in the cache.
+  HWND FReportTo;
   bool FTouched = false;
   pixman_box32_t FDamage{};
 };
