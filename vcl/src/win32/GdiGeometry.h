@@ -23,6 +23,12 @@ inline bool BoxEmpty(const pixman_box32_t& b) { return b.x2 <= b.x1 || b.y2 <= b
 
 inline TRect ToRect(const pixman_box32_t& b) { return TRect{b.x1, b.y1, b.x2, b.y2}; }
 
+// The common part of two boxes; empty (or inverted) when they do not meet.
+inline pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) {
+  return pixman_box32_t{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
+                        std::min(a.y2, b.y2)};
+}
+
 // Initialises `region` to the box, or empty when the box is empty or inverted.
 inline void InitRegionFromBox(pixman_region32_t* region, const pixman_box32_t& b) {
   if (BoxEmpty(b)) {

@@ -36,12 +36,6 @@ void SurfacePainter::ClipSurfaceRegion(pixman_region32_t* region, const pixman_r
   }
 }
 
-pixman_box32_t SurfacePainter::ToSurface(const pixman_box32_t& b) const {
-  return pixman_box32_t{
-      ClampCoord(std::int64_t{b.x1} + FDc.origin.X), ClampCoord(std::int64_t{b.y1} + FDc.origin.Y),
-      ClampCoord(std::int64_t{b.x2} + FDc.origin.X), ClampCoord(std::int64_t{b.y2} + FDc.origin.Y)};
-}
-
 void SurfacePainter::Touch(const pixman_box32_t& b) {
   if (!FTouched) {
     FDamage = b;
@@ -53,11 +47,6 @@ void SurfacePainter::Touch(const pixman_box32_t& b) {
 }
 
 namespace {
-
-pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) {
-  return pixman_box32_t{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
-                        std::min(a.y2, b.y2)};
-}
 
 // Fills boxes (surface coordinates, inside the image) with a solid colour. On 32-bit surfaces
 // each row is a run of one value (the fourth byte set, as pixman's fill sets it); other

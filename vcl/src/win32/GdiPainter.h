@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/GdiDc.h"
+#include "win32/GdiGeometry.h"
 
 namespace vcl::win32 {
 
@@ -75,7 +76,11 @@ class SurfacePainter {
  private:
   // Narrows a surface-coordinate region to what may be drawn.
   void ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip);
-  pixman_box32_t ToSurface(const pixman_box32_t& deviceBox) const;
+  pixman_box32_t ToSurface(const pixman_box32_t& b) const {
+    return pixman_box32_t{
+        ClampCoord(std::int64_t{b.x1} + FDc.origin.X), ClampCoord(std::int64_t{b.y1} + FDc.origin.Y),
+        ClampCoord(std::int64_t{b.x2} + FDc.origin.X), ClampCoord(std::int64_t{b.y2} + FDc.origin.Y)};
+  }
   // Calls piece(r) for each part r (surface coordinates) of the surface box that may be drawn,
   // and marks it touched.
   template <class Piece>
