@@ -23,13 +23,12 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// A deck without groups at (8, 8) of a form 16 pixels larger, as a deck sits on a form: its
-// window DC sees one clip rectangle, as the deck's does while its pages are hidden, and its
-// rows are not contiguous on the form's surface.
-void SlideStep(benchmark::State& state) {
+// One slide step onto a deck without groups at (margin, margin) of a form 2 x margin pixels
+// larger: its window DC sees one clip rectangle, as the deck's does while its pages are hidden.
+void SlideStepWithMargin(benchmark::State& state, Integer margin) {
   const auto width = static_cast<Integer>(state.range(0)), height = static_cast<Integer>(state.range(1));
-  DeckScene scene(width + 16, height + 16, 0);
-  scene.deck->SetBounds(8, 8, width, height);
+  DeckScene scene(width + 2 * margin, height + 2 * margin, 0);
+  scene.deck->SetBounds(margin, margin, width, height);
   Application->ProcessMessages();
   TBitmap picture;
   picture.SetWidth(width);
@@ -47,6 +46,14 @@ void SlideStep(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * width * height * 4);
 }
 
+// The deck at (8, 8) of its form, as a deck sits on a form: its rows are not contiguous on the
+// form's surface.
+void SlideStep(benchmark::State& state) { SlideStepWithMargin(state, 8); }
+
+// The deck filling its form (as in the default slide's benchmark): its rows follow each other
+// on the surface, and the step is one block.
+void SlideStepFlush(benchmark::State& state) { SlideStepWithMargin(state, 0); }
+
 void CaptureDeck(benchmark::State& state) {
   DeckScene scene(static_cast<Integer>(state.range(0)), static_cast<Integer>(state.range(1)), 8);
   for (auto _ : state) benchmark::DoNotOptimize(testing::Capture(scene.deck).Pixels.data());
@@ -56,11 +63,13 @@ void Sizes(benchmark::internal::Benchmark* b) { b->Args({150, 300})->Args({1280,
 
 BENCHMARK(Memcpy)->Apply(Sizes);
 BENCHMARK(SlideStep)->Apply(Sizes);
+BENCHMARK(SlideStepFlush)->Apply(Sizes);
 BENCHMARK(CaptureDeck)->Apply(Sizes);
 
 [[maybe_unused]] const bool paired = [] {
   for (const char* size : {"150/300", "1280/800", "1920/1080"}) {
     PairWithReference(std::string("SlideStep/") + size, std::string("Memcpy/") + size);
+    PairWithReference(std::string("SlideStepFlush/") + size, std::string("Memcpy/") + size);
     PairWithReference(std::string("CaptureDeck/") + size, std::string("Memcpy/") + size);
   }
   return true;
