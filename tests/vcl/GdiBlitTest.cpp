@@ -70,9 +70,8 @@ TEST(GdiBlit, TargetClipAndFillRops) {
 }
 
 TEST(GdiBlit, RowsOfEveryWidthArriveWholeAtAnyAlignment) {
-  // Narrow rows, wide ones and rows of 4 KB and more take different copies; wide ones write the
-  // ends of a row apart from its aligned middle, and whole rows of two images as wide as each
-  // other are one block.
+  // Narrow rows and wide ones take different copies; wide ones write the ends of a row apart
+  // from its aligned middle, and whole rows of two images as wide as each other are one block.
   // Random pixels, so a row shifted by any amount shows.
   std::mt19937 random(5);
   for (Integer width : {37, 511, 512, 513, 700, 1029}) {

@@ -7,7 +7,6 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__)
-#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -19,9 +18,6 @@ namespace {
 constexpr int kWideRowPixels = 512;
 // The fewest pixels (32 bytes) the AVX2 row copy takes.
 constexpr int kAvx2RowPixels = 8;
-// Rows of 4 KB and more take the string instruction where it is fast: it writes whole cache
-// lines without reading them first, which at this width outweighs its start (about 20 ns).
-constexpr int kStringRowPixels = 1024;
 
 using RowCopy = void (*)(std::uint32_t* to, const std::uint32_t* from, std::size_t count);
 
@@ -68,22 +64,6 @@ __attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
   const std::size_t skip = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
   CopyAvx2(d + skip, s + skip, count * 4 - skip);
-}
-
-// A wide row with the string instruction.
-void StringRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
-  std::size_t bytes = count * 4;
-  asm volatile("rep movsb" : "+D"(to), "+S"(from), "+c"(bytes) : : "memory");
-}
-
-// Enhanced REP MOVSB (leaf 7, EBX bit 9): without it the string instruction is slower than
-// vector stores at any width.
-bool HasFastStrings() {
-  static const bool has = [] {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & (1u << 9)) != 0;
-  }();
-  return has;
 }
 #endif
 
@@ -166,7 +146,6 @@ void CopyRows(const std::uint32_t* src, std::ptrdiff_t srcStride, int sx, int sy
   RowCopy copy = &MemcpyRow;
 #if defined(__x86_64__)
   if (HasAvx2() && width >= kAvx2RowPixels) copy = width < kWideRowPixels ? &PlainAvx2Row : &AlignedAvx2Row;
-  if (width >= kStringRowPixels && HasFastStrings()) copy = &StringRow;
 #endif
   // Else narrow rows take pixman's blit (its vector row loop, without a composite's set-up).
   if (copy == &MemcpyRow && width < kWideRowPixels &&
