@@ -117,14 +117,7 @@ const pixman_region32_t* DeviceContext::ComputeEffectiveClip() {
     pixman_region32_intersect(&effective, &effective, &bounds);
     pixman_region32_fini(&bounds);
   }
-  if (hasUserClip) {
-    pixman_region32_t moved;
-    pixman_region32_init(&moved);
-    pixman_region32_copy(&moved, &userClip);
-    TranslateRegion(&moved, origin.X, origin.Y);
-    pixman_region32_intersect(&effective, &effective, &moved);
-    pixman_region32_fini(&moved);
-  }
+  if (hasUserClip) IntersectMovedRegion(&effective, &userClip, origin.X, origin.Y);
   return effectiveIsBase ? &base : &effective;
 }
 
@@ -144,14 +137,7 @@ void DeviceContext::RefreshFromWindowTree() {
   topLevel = found ? DamageTargetOf(hwnd) : nullptr;
   MoveRegion(&base, &now.visible);
   pixman_region32_fini(&now.visible);
-  if (hasExtraClip) {
-    pixman_region32_t moved;
-    pixman_region32_init(&moved);
-    pixman_region32_copy(&moved, &extraClip);
-    TranslateRegion(&moved, origin.X, origin.Y);
-    pixman_region32_intersect(&base, &base, &moved);
-    pixman_region32_fini(&moved);
-  }
+  if (hasExtraClip) IntersectMovedRegion(&base, &extraClip, origin.X, origin.Y);
   ClipChanged();
 }
 

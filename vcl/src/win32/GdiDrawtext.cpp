@@ -271,8 +271,7 @@ bool CanReach(DeviceContext& dc, const TRect& rect, UINT format) {
   const pixman_box32_t clip = dc.ClipExtentsInDevice();
   if (BoxEmpty(clip)) return false;
   if (format & DT_NOCLIP) return true;
-  return !BoxEmpty(pixman_box32_t{std::max(clip.x1, rect.Left), std::max(clip.y1, rect.Top),
-                                  std::min(clip.x2, rect.Right), std::min(clip.y2, rect.Bottom)});
+  return !BoxEmpty(IntersectBoxes(clip, ToBox(rect)));
 }
 
 // The first line's top: single lines may be centred or put at the bottom of the rectangle.

@@ -58,4 +58,16 @@ inline void TranslateRegion(pixman_region32_t* region, std::int64_t dx, std::int
   pixman_region32_translate(region, ClampCoord(dx), ClampCoord(dy));
 }
 
+// Cuts `region` to `other` moved by (dx, dy), leaving `other` as it was (a clip kept in device
+// coordinates applied to surface coordinates, say).
+inline void IntersectMovedRegion(pixman_region32_t* region, const pixman_region32_t* other, std::int64_t dx,
+                                 std::int64_t dy) {
+  pixman_region32_t moved;
+  pixman_region32_init(&moved);
+  pixman_region32_copy(&moved, const_cast<pixman_region32_t*>(other));
+  TranslateRegion(&moved, dx, dy);
+  pixman_region32_intersect(region, region, &moved);
+  pixman_region32_fini(&moved);
+}
+
 }  // namespace vcl::win32

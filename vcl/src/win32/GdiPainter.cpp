@@ -26,14 +26,8 @@ SurfacePainter::~SurfacePainter() = default;
 
 void SurfacePainter::ClipSurfaceRegion(pixman_region32_t* region, const pixman_region32_t* extraClip) {
   pixman_region32_intersect(region, region, const_cast<pixman_region32_t*>(FDc.EffectiveClip()));
-  if (extraClip != nullptr && pixman_region32_not_empty(region)) {
-    pixman_region32_t extra;
-    pixman_region32_init(&extra);
-    pixman_region32_copy(&extra, const_cast<pixman_region32_t*>(extraClip));
-    TranslateRegion(&extra, FDc.origin.X, FDc.origin.Y);
-    pixman_region32_intersect(region, region, &extra);
-    pixman_region32_fini(&extra);
-  }
+  if (extraClip != nullptr && pixman_region32_not_empty(region))
+    IntersectMovedRegion(region, extraClip, FDc.origin.X, FDc.origin.Y);
 }
 
 void SurfacePainter::Touch(const pixman_box32_t& b) {

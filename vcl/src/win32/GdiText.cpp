@@ -41,8 +41,7 @@ pixman_box32_t DrawableBox(DeviceContext& dc, const pixman_region32_t* extraClip
   pixman_box32_t box = dc.ClipExtentsInDevice();
   if (extraClip != nullptr) {
     const pixman_box32_t* x = pixman_region32_extents(const_cast<pixman_region32_t*>(extraClip));
-    box = pixman_box32_t{std::max(box.x1, x->x1), std::max(box.y1, x->y1), std::min(box.x2, x->x2),
-                         std::min(box.y2, x->y2)};
+    box = IntersectBoxes(box, *x);
   }
   return box;
 }
