@@ -128,6 +128,9 @@ class TComponent : public TPersistent {
   virtual void GetChildren(TGetChildProc proc, TComponent* root);
   virtual TComponent* GetChildOwner();
   virtual TComponent* GetChildParent();
+  // The component a form file nests this one under when it is not a control (a control's place
+  // is its parent). A root writes the components without one as its own children.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void Loaded();
 
   // State changes made by the form reader, the designer and tests.
