@@ -8,19 +8,13 @@
 
 #include "common/Files.h"
 #include "common/FormFormats.h"
+#include "compat/CorpusFiles.h"
 #include "vcl/Classes.h"
 
 namespace vcl::test {
 namespace {
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(VCL_SOURCE_DIR "/tests/compat/corpus")) {
-    if (entry.path().extension() == ".dfm") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using corpus::Files;
 
 using test_files::Slurp;
 
@@ -28,7 +22,7 @@ using form_formats::ToBinary;
 using form_formats::ToText;
 
 TEST(Corpus, EveryFileRoundTripsStably) {
-  const auto files = CorpusFiles();
+  const auto files = Files();
   ASSERT_GE(files.size(), 50u);
   for (const auto& path : files) {
     SCOPED_TRACE(path.filename().string());
@@ -43,7 +37,7 @@ TEST(Corpus, EveryFileRoundTripsStably) {
 // Our text keeps the source's layout line for line, apart from the line ends: the writers'
 // conventions are the ones these files were written with.
 TEST(Corpus, OurTextMatchesTheSourceLayout) {
-  for (const auto& path : CorpusFiles()) {
+  for (const auto& path : Files()) {
     SCOPED_TRACE(path.filename().string());
     std::string source = Slurp(path);
     source.erase(std::remove(source.begin(), source.end(), '\r'), source.end());

@@ -2,6 +2,7 @@
 // that come out of convert and render. Runs the formtool of the same build (the tests' working
 // directory is the build directory).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,6 +30,15 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   const std::filesystem::path panel =
       std::filesystem::temp_directory_path() / ("formtool_panel_" + std::to_string(getpid()) + ".dfm");
   std::ofstream(panel) << "object Panel1: TPanel\nend\n";
+  const std::filesystem::path unknown =
+      std::filesystem::temp_directory_path() / ("formtool_unknown_" + std::to_string(getpid()) + ".dfm");
+  std::ofstream(unknown) << "object Form1: TForm\n  object Thing1: TFrobnicator\n    Left = 1\n  end\nend\n";
+  // Not form files: a folder, an empty file, a FIFO (which would block a plain open).
+  const std::filesystem::path odd =
+      std::filesystem::temp_directory_path() / ("formtool_odd_" + std::to_string(getpid()));
+  std::filesystem::create_directories(odd / "folder.dfm");
+  std::ofstream(odd / "empty.dfm").flush();
+  ASSERT_EQ(mkfifo((odd / "fifo.dfm").c_str(), 0600), 0);
   const struct {
     std::string args;
     int status;
@@ -42,14 +52,21 @@ TEST(Formtool, StatusAndMessageForEachCall) {
       {"convert a b", 2, "convert needs --to binary|text IN OUT"},
       {"check", 2, "check needs FILE"},
       {"check " + kDeckForm, 0,
-       "DeckForm: TForm\n  Deck1: TGroupDeck\n    TDeckPage\n      OkButton: TButton\n"},
+       "DeckForm: TDeckForm\n  Deck1: TGroupDeck\n    TDeckPage\n      OkButton: TButton\n"},
       {"check " + bad.string(), 1, "Invalid property value (at line 2, column 10)"},
-      {"check " + kCorpus + "kopfee__delphiproject__CheckNet_src_Unit2.dfm", 1,
-       "Property Position does not exist in TForm (at line 14, column 3)"},
-      {"check /nonexistent.dfm", 1, "Cannot open file \"/nonexistent.dfm\""},
+      {"check " + unknown.string(), 0,
+       ": note: Class TFrobnicator not found: kept as a placeholder (at line 2, column 3)\n"
+       "Form1: TForm\n  Thing1: TFrobnicator (placeholder)\n"},
+      {"check --strict " + unknown.string(), 1,
+       ": error: Class TFrobnicator not found: kept as a placeholder (at line 2, column 3)"},
+      {"check /nonexistent.dfm", 1, "Cannot open file \"/nonexistent.dfm\": No such file or directory"},
+      {"check " + (odd / "folder.dfm").string(), 1, "folder.dfm\": it is a directory"},
+      {"render " + (odd / "fifo.dfm").string() + " x.png", 1, "fifo.dfm\": it is not a regular file"},
+      {"verbs " + (odd / "empty.dfm").string() + " Deck1", 1, "empty.dfm: The form file is empty"},
+      {"convert --to text " + (odd / "folder.dfm").string() + " x", 1, "it is a directory"},
       {"convert --to binary " + bad.string() + " /dev/null/x", 1,
        "Invalid property value (at line 2, column 10)"},
-      {"render " + panel.string() + " /dev/null/x.png", 1, "the root is a TPanel, not a form"},
+      {"render " + panel.string() + " /dev/null/x.png", 1, "Cannot create the folder of /dev/null/x.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -59,6 +76,8 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   }
   std::filesystem::remove(bad);
   std::filesystem::remove(panel);
+  std::filesystem::remove(unknown);
+  std::filesystem::remove_all(odd);
 }
 
 TEST(Formtool, ConvertBothWaysAndRender) {

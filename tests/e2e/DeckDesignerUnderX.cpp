@@ -2,6 +2,7 @@
 // select the deck, open its verb menu, run verbs (one through the real rename dialog), place a
 // deck from the palette, double-click it and save with Ctrl+S; the saved file is then checked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vcl/Graphics.h>
 #include <vcl/Streams.h>
 
@@ -386,7 +387,11 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   fs::copy_file(build / "libvcl40.so", truncated / "libvcl40.so");
   WriteText(truncated / "libdeckpack40.so", Slurp(build / "libdeckpack40.so").substr(0, 300));
   WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
-  WriteText(folder.Path() / "badvalue.dfm", "object F: TF\n  Left = x\nend\n");
+  // A value the platform cannot take is kept (the form opens); what is not a form file at all is
+  // refused: a folder, an empty file, a FIFO (which a plain open would wait on forever).
+  fs::create_directories(folder.Path() / "folder.dfm");
+  WriteText(folder.Path() / "empty.dfm", "");
+  ASSERT_EQ(mkfifo((folder.Path() / "fifo.dfm").c_str(), 0600), 0);
   const std::string good = (folder.Path() / "good.dfm").string();
   WriteText(good, kDeckForm);
 
@@ -398,8 +403,9 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   const Case cases[] = {
       {build / "deckdesigner", (folder.Path() / "garbage.dfm").string(),
        "garbage.dfm: 'object', 'inherited' or 'inline' expected but 'not' found (at line 1, column 1)"},
-      {build / "deckdesigner", (folder.Path() / "badvalue.dfm").string(),
-       "Invalid value x for Left (Integer) (at line 2"},
+      {build / "deckdesigner", (folder.Path() / "folder.dfm").string(), "folder.dfm\": it is a directory"},
+      {build / "deckdesigner", (folder.Path() / "empty.dfm").string(), "The form file is empty"},
+      {build / "deckdesigner", (folder.Path() / "fifo.dfm").string(), "fifo.dfm\": it is not a regular file"},
       {build / "deckdesigner", (folder.Path() / "missing.dfm").string(), "Cannot open file"},
       {alone / "deckdesigner", good, "package deckpack40 not found"},
       {truncated / "deckdesigner", good, "libdeckpack40.so"},

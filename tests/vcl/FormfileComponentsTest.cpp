@@ -321,7 +321,7 @@ TEST_F(FileTest, FailedSaveLeavesTheOldFile) {
 TEST_F(FileTest, MissingFileIsAClearError) {
   const String path = (dir / "none.dfm").string();
   EXPECT_EQ(MessageOf<EFOpenError>([&] { ReadComponentFile(path, nullptr); }),
-            "Cannot open file \"" + path + "\"");
+            "Cannot open file \"" + path + "\": No such file or directory");
 }
 
 }  // namespace

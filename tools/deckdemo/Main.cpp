@@ -218,6 +218,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "deckdemo: %s: %s\n", formFile.c_str(), e.Message().c_str());
     delete form;
     return 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "deckdemo: %s: out of memory\n", formFile.c_str());
+    delete form;
+    return 1;
   }
   form->Prepare();
   form->Show();

@@ -22,9 +22,11 @@ using namespace deckdesigner;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: deckdesigner [FILE]\n"
+    "usage: deckdesigner [--ancestors DIR]... [FILE]\n"
     "  FILE  the form file to design, text or binary (default: a new form, saved as Form1.dfm,\n"
-    "        or as the first FormN.dfm not taken)\n"
+    "        or as the first FormN.dfm not taken). Classes and properties the platform does not\n"
+    "        know are kept and saved back as they were; a save changes only what was edited.\n"
+    "  --ancestors DIR  where the forms inherited forms derive from are, besides FILE's folder\n"
     "Loads the packages vcl40 and deckpack40 from the folder of the executable. Click a component\n"
     "to select it, right-click it for its editor's verbs, double-click it to run its editor; press\n"
     "a palette button and click the form to place one; Ctrl+S saves. Without a display\n"
@@ -76,11 +78,20 @@ void ShowState(TForm* window, const TDesignFormFile& file, const TDesignHost& ho
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they happen
   std::optional<String> path;
+  std::vector<String> ancestors;
   for (int i = 1; i < argc; ++i) {
     const String arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    }
+    if (arg == "--ancestors") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "deckdesigner: --ancestors needs a folder\n%s", kUsage);
+        return 2;
+      }
+      ancestors.push_back(argv[++i]);
+      continue;
     }
     if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "deckdesigner: unknown option '%s'\n%s", arg.c_str(), kUsage);
@@ -105,7 +116,7 @@ int main(int argc, char** argv) {
   const String filePath = path ? *path : UnusedFormFileName();
   TDesignFormFile file;
   try {
-    file = path ? OpenDesignFormFile(filePath) : NewDesignFormFile(filePath, "TForm1", "Form1");
+    file = path ? OpenDesignFormFile(filePath, ancestors) : NewDesignFormFile(filePath, "TForm1", "Form1");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckdesigner: %s: %s\n", filePath.c_str(), e.what());
     return 1;
@@ -113,6 +124,11 @@ int main(int argc, char** argv) {
   TCustomForm* form = file.Form.get();
   std::printf("deckdesigner: opened %s: form %s with %d components\n", file.Path.c_str(),
               form->GetName().c_str(), form->GetComponentCount());
+  if (!file.Notes.empty()) {
+    std::printf(
+        "deckdesigner: %zu things the platform does not know are kept as read (formtool check lists them)\n",
+        file.Notes.size());
+  }
   if (!HasDisplay()) return 0;
 
   TPaletteBar* bar = nullptr;

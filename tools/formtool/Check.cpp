@@ -1,7 +1,7 @@
-// formtool check FILE: reads the form as live components and prints their tree, or the error
-// with its place in the file.
+// formtool check FILE [--strict] [--ancestors DIR]: reads the form as live components and
+// prints what the read kept that the platform does not know (notes, with their places in the
+// file) and the tree of components; or the error with its place. --strict makes notes errors.
 #include <cstdio>
-#include <memory>
 
 #include "Commands.h"
 
@@ -11,19 +11,34 @@ namespace {
 
 void PrintTree(vcl::TComponent* component, vcl::TComponent* root, int depth) {
   const std::string name = component->GetName().empty() ? "" : component->GetName() + ": ";
-  std::printf("%*s%s%s\n", depth * 2, "", name.c_str(), component->ClassName().c_str());
-  component->GetChildren([root, depth](vcl::TComponent* child) { PrintTree(child, root, depth + 1); }, root);
+  std::printf("%*s%s%s%s\n", depth * 2, "", name.c_str(), component->ClassName().c_str(),
+              component->IsPlaceholder() ? " (placeholder)" : "");
+  vcl::GetFormChildren(component, root,
+                       [root, depth](vcl::TComponent* child) { PrintTree(child, root, depth + 1); });
 }
 
 }  // namespace
 
-int Check(const Args& args) {
+int Check(const Args& given) {
+  Args args = given;
+  std::vector<std::string> ancestors;
+  if (!TakeAncestors(args, ancestors)) return UsageError("--ancestors needs a folder");
+  bool strict = false;
+  if (!args.empty() && args[0] == "--strict") {
+    strict = true;
+    args.erase(args.begin());
+  }
   if (args.size() != 1) return UsageError("check needs FILE");
   try {
-    std::string note;
-    std::unique_ptr<vcl::TComponent> form(LoadForm(ReadFile(args[0]), &note));
-    if (!note.empty()) std::printf("note: %s\n", note.c_str());
-    PrintTree(form.get(), form.get(), 0);
+    const vcl::TDesignFormFile file = OpenForm(args[0], ancestors);
+    for (const vcl::TFormNote& note : file.Notes) {
+      std::fprintf(strict ? stderr : stdout, "%s: %s: %s\n", args[0].c_str(), strict ? "error" : "note",
+                   DescribeNote(note).c_str());
+    }
+    if (strict && !file.Notes.empty()) return 1;
+    PrintTree(file.Form.get(), file.Form.get(), 0);
+  } catch (const std::bad_alloc&) {
+    return Failure(args[0] + ": out of memory");
   } catch (const vcl::Exception& e) {
     return Failure(args[0] + ": " + e.Message());
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/DsgnIntf.h"
 
 namespace formtool {
 
@@ -31,8 +32,13 @@ int UsageError(const std::string& message);                                   //
 int Failure(const std::string& message);                                      // prints it, returns 1
 // The classes a form file may name beyond the platform's own: the deck and its page.
 void RegisterDeckClasses();
-// Reads a form as live components. A root class that is not registered is read as a TForm
-// (the tool has none of the form's code); events stay unassigned for the same reason.
-vcl::TComponent* LoadForm(const std::string& data, std::string* note);
+// Reads FILE for design, losslessly (the tool has none of the form's code: what it does not
+// know is kept and noted), with the deck's classes and editors registered. `ancestors`: more
+// folders where an inherited form's ancestor may be.
+vcl::TDesignFormFile OpenForm(const std::string& path, const std::vector<std::string>& ancestors = {});
+// Takes "--ancestors DIR" (any number) out of `args`; false when one has no DIR.
+bool TakeAncestors(Args& args, std::vector<std::string>& ancestors);
+// "note: MESSAGE (at PLACE)", as check prints it.
+std::string DescribeNote(const vcl::TFormNote& note);
 
 }  // namespace formtool

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "groupdeck/deck/GroupDeck.h"
+#include "groupdeck/design/Register.h"
 #include "vcl/Forms.h"
 
 namespace formtool {
@@ -34,22 +35,29 @@ void RegisterDeckClasses() {
   vcl::RegisterClasses({groupdeck::TCustomGroupDeck::StaticClass(), groupdeck::TGroupDeck::StaticClass()});
 }
 
-vcl::TComponent* LoadForm(const std::string& data, std::string* note) {
-  RegisterDeckClasses();
-  const vcl::String className = vcl::FormClassName(data);
-  vcl::TComponent* instance = nullptr;
-  if (vcl::GetClass(className) == nullptr) {
-    instance = new vcl::TForm(nullptr);
-    if (note != nullptr) *note = "class " + className + " is not registered: read as TForm";
+vcl::TDesignFormFile OpenForm(const std::string& path, const std::vector<std::string>& ancestors) {
+  static const bool registered = (RegisterDeckClasses(), groupdeck::Register(), true);
+  (void)registered;
+  return vcl::OpenDesignFormFile(path, std::vector<vcl::String>(ancestors.begin(), ancestors.end()));
+}
+
+bool TakeAncestors(Args& args, std::vector<std::string>& ancestors) {
+  Args rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--ancestors") {
+      rest.push_back(args[i]);
+    } else if (i + 1 < args.size()) {
+      ancestors.push_back(args[++i]);
+    } else {
+      return false;
+    }
   }
-  try {
-    vcl::TReader reader;
-    reader.SetIgnoreMissingMethods(true);
-    return vcl::ReadFormData(data, instance, &reader);
-  } catch (...) {
-    delete instance;
-    throw;
-  }
+  args = std::move(rest);
+  return true;
+}
+
+std::string DescribeNote(const vcl::TFormNote& note) {
+  return note.Message + " (at " + note.Position() + ")";
 }
 
 }  // namespace formtool

@@ -1,7 +1,8 @@
 // formtool: converts, checks and renders form files.
 //   formtool convert --to binary|text IN OUT
-//   formtool check FILE
+//   formtool check [--strict] FILE
 //   formtool render FILE OUT.png
+//   (check, render and verb also take --ancestors DIR: where inherited forms' ancestors are)
 //   formtool verbs FILE COMPONENT
 //   formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]
 //   formtool package PACKAGE
@@ -20,7 +21,8 @@ int Palette(const formtool::Args& args) { return RunPaletteCommand(args, std::co
 
 const formtool::Command kCommands[] = {
     {"convert", "--to binary|text IN OUT", "write IN in the other (or the same) format", &formtool::Convert},
-    {"check", "FILE", "read FILE as live components and print the tree, or the error", &formtool::Check},
+    {"check", "[--strict] FILE", "read FILE as live components: notes (what is kept), the tree",
+     &formtool::Check},
     {"render", "FILE OUT.png", "load FILE headless and save its picture", &formtool::Render},
     {"verbs", "FILE COMPONENT", "list the component editor's verbs, with their indexes", &formtool::Verbs},
     {"verb", "FILE COMPONENT INDEX [--answer T] [-o OUT]",

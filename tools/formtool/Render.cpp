@@ -1,6 +1,6 @@
-// formtool render FILE OUT.png: loads the form headless, shows it and saves its picture.
+// formtool render FILE OUT.png [--ancestors DIR]: loads the form headless, shows it and saves
+// its picture. Components of classes the platform does not have are drawn as labelled frames.
 #include <cstdlib>
-#include <memory>
 
 #include "Commands.h"
 #include "vcl/Forms.h"
@@ -8,17 +8,19 @@
 
 namespace formtool {
 
-int Render(const Args& args) {
+int Render(const Args& given) {
+  Args args = given;
+  std::vector<std::string> ancestors;
+  if (!TakeAncestors(args, ancestors)) return UsageError("--ancestors needs a folder");
   if (args.size() != 2) return UsageError("render needs FILE OUT.png");
   setenv("VCL_BACKEND", "headless", 1);  // never a real window, also with a display
   try {
-    std::string note;
-    std::unique_ptr<vcl::TComponent> loaded(LoadForm(ReadFile(args[0]), &note));
-    auto* form = vcl::As<vcl::TCustomForm>(loaded.get());
-    if (form == nullptr) return Failure(args[0] + ": the root is a " + loaded->ClassName() + ", not a form");
-    form->Show();
+    const vcl::TDesignFormFile file = OpenForm(args[0], ancestors);
+    file.Form->Show();
     vcl::Application->ProcessMessages();
-    vcl::testing::SavePng(vcl::testing::Capture(form), args[1]);
+    vcl::testing::SavePng(vcl::testing::Capture(file.Form.get()), args[1]);
+  } catch (const std::bad_alloc&) {
+    return Failure(args[0] + ": out of memory");
   } catch (const vcl::Exception& e) {
     return Failure(args[0] + ": " + e.Message());
   }

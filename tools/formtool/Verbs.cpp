@@ -15,13 +15,6 @@ namespace formtool {
 
 namespace {
 
-// The form of FILE as live components, with the package's editors attached.
-vcl::TDesignFormFile OpenForDesign(const std::string& path) {
-  static const bool registered = (RegisterDeckClasses(), groupdeck::Register(), true);
-  (void)registered;
-  return vcl::OpenDesignFormFile(path);
-}
-
 // A non-negative decimal index; anything else is a usage error.
 std::optional<vcl::Integer> ParseIndex(const std::string& text) {
   if (text.empty() || text.size() > 9) return std::nullopt;
@@ -38,7 +31,7 @@ std::optional<vcl::Integer> ParseIndex(const std::string& text) {
 int Verbs(const Args& args) {
   if (args.size() != 2) return UsageError("verbs needs FILE COMPONENT");
   try {
-    const vcl::TDesignFormFile file = OpenForDesign(args[0]);
+    const vcl::TDesignFormFile file = OpenForm(args[0]);
     const std::vector<vcl::String> verbs = vcl::DesignVerbs(file.Form.get(), args[1]);
     if (verbs.empty()) std::printf("%s has no verbs\n", args[1].c_str());
     for (size_t i = 0; i < verbs.size(); ++i) std::printf("%zu %s\n", i, verbs[i].c_str());
@@ -48,7 +41,10 @@ int Verbs(const Args& args) {
   return 0;
 }
 
-int Verb(const Args& args) {
+int Verb(const Args& given) {
+  Args args = given;
+  std::vector<std::string> ancestors;
+  if (!TakeAncestors(args, ancestors)) return UsageError("--ancestors needs a folder");
   std::vector<std::string> positional;
   std::optional<vcl::String> answer;
   std::string out;
@@ -68,7 +64,7 @@ int Verb(const Args& args) {
   if (!index) return UsageError("verb index '" + positional[2] + "' is not a number");
   const std::string& path = positional[0];
   try {
-    const vcl::TDesignFormFile file = OpenForDesign(path);
+    const vcl::TDesignFormFile file = OpenForm(path, ancestors);
     const vcl::TVerbRun run = vcl::RunDesignVerb(file.Form.get(), positional[1], *index, answer);
     if (!run.Ran) return Failure(path + ": " + run.Error);
     vcl::SaveDesignFormFile(file, out);

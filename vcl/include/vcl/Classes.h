@@ -62,6 +62,9 @@ class TList : public TObject {
 class TReader;
 class TWriter;
 class TComponent;
+namespace forms {
+struct StreamedRecord;
+}
 
 class TPersistent : public TObject {
   VCL_DECLARE_CLASS(TPersistent, TObject)
@@ -130,7 +133,14 @@ class TComponent : public TPersistent {
   virtual TComponent* GetChildParent();
   // The component a form file nests this one under when it is not a control (a control's place
   // is its parent). A root writes the components without one as its own children.
-  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual TComponent* GetParentComponent() const;
+
+  // What a lossless read kept of this component's form-file entry (properties and classes the
+  // program does not know, its source for a save that keeps the file); null when none.
+  forms::StreamedRecord* GetStreamed() const { return FStreamed.get(); }
+  forms::StreamedRecord& Streamed();  // made on first use
+  // A stand-in for a class a form file names that the program does not have.
+  bool IsPlaceholder() const;
   virtual void Loaded();
 
   // State changes made by the form reader, the designer and tests.
@@ -151,6 +161,7 @@ class TComponent : public TPersistent {
   // Notification, that owns nothing and has no free-notification partners does nothing when
   // told, so its owner keeps it out of FObservers and a broadcast costs what its observers do.
   bool MustHear() const;
+  void ForgetNesting();
   void UpdateObserving();
   void SetObserving(bool value);
   void CheckDynamicClass();
@@ -158,6 +169,7 @@ class TComponent : public TPersistent {
   size_t ObserverPosition(std::uint64_t order) const;  // the first observer numbered `order` or later
 
   TComponent* FOwner = nullptr;
+  std::unique_ptr<forms::StreamedRecord> FStreamed;
   String FName;
   Integer FTag = 0;
   TComponentState FState;
@@ -176,9 +188,22 @@ using TComponentClass = TClass;
 
 namespace forms {
 struct FormObject;
+struct FormDocument;
 struct ReaderState;
 struct WriterState;
 }  // namespace forms
+
+// What a lossless read kept instead of failing, with its place in the file (text: line and
+// column; binary: Column 0 and Line the byte offset).
+enum TFormNoteKind { fnUnknownClass, fnUnknownProperty, fnKeptValue, fnMissingAncestor, fnUnknownReference };
+
+struct TFormNote {
+  TFormNoteKind Kind = fnUnknownClass;
+  String Message;
+  Int64 Line = 0;
+  Int64 Column = 0;
+  String Position() const;  // "line 3, column 7" or "byte 42"
+};
 
 // Reader of form files. It builds components from a parsed form: ReadRootComponent reads the
 // root, each component's ReadState calls back ReadData, which applies the properties and
@@ -199,6 +224,21 @@ class TReader : public TObject {
   // of failing (tools that open a form without its code), so writing it back loses no handler.
   void SetIgnoreMissingMethods(bool value) { FIgnoreMissingMethods = value; }
   bool GetIgnoreMissingMethods() const { return FIgnoreMissingMethods; }
+  // Lossless reading, for tools that open users' forms: a class the program does not have is
+  // read as a placeholder that keeps its entry whole, a property or value the program cannot
+  // take is kept as read (and written back), a handler is kept by name, and each is a note
+  // instead of an error. Every component read remembers its entry, so a save can give back
+  // unchanged what nobody changed. Off by default: applications reading their own forms get
+  // the errors.
+  void SetLossless(bool value) { FLossless = value; }
+  bool GetLossless() const { return FLossless; }
+  const std::vector<TFormNote>& GetNotes() const;
+  // Where an inherited form looks for its ancestor: the unit beside this file names it, and its
+  // form is one of the form files of the same folder or of the folders added here.
+  void SetFileName(const String& path) { FFileName = path; }
+  const String& GetFileName() const { return FFileName; }
+  void AddAncestorFolder(const String& folder) { FAncestorFolders.push_back(folder); }
+  const std::vector<String>& GetAncestorFolders() const { return FAncestorFolders; }
 
   // Reads the properties and then the children of `instance`. Without a form it reads nothing.
   virtual void ReadData(TComponent* instance);
@@ -208,12 +248,18 @@ class TReader : public TObject {
   TComponent* ReadRootComponent(TComponent* root);
   // The same from a form already parsed (text files come this way).
   TComponent* ReadRootComponent(const forms::FormObject& form, TComponent* root);
+  // The same from a whole file; a lossless read ties each component to its entry in it.
+  TComponent* ReadRootDocument(std::shared_ptr<const forms::FormDocument> document, TComponent* root);
 
  private:
   TComponent* FParent = nullptr;
   TComponent* FOwner = nullptr;
   TComponent* FRoot = nullptr;
   bool FIgnoreMissingMethods = false;
+  bool FLossless = false;
+  String FFileName;
+  std::vector<String> FAncestorFolders;
+  std::shared_ptr<const forms::FormDocument> FDocument;
   TStream* FStream = nullptr;
   std::unique_ptr<forms::ReaderState> FState;
 };
@@ -239,6 +285,10 @@ class TWriter : public TObject {
   TStream* FStream = nullptr;
   std::unique_ptr<forms::WriterState> FState;
 };
+
+// The children a form file holds for `component`, as the writer writes them: those its
+// GetChildren names, then the ones a file nested under it that the class does not list.
+void GetFormChildren(TComponent* component, TComponent* root, const TGetChildProc& proc);
 
 // Whether any component anywhere is in design mode. Work that would otherwise have to look at
 // hidden controls (which take part in alignment at design time) skips them while this is false.
@@ -297,6 +347,20 @@ TClass GetClass(const String& name);   // nullptr when unknown (case-insensitive
 TClass FindClass(const String& name);  // raises EClassNotFound "Class x not found"
 // Number of RegisterClass calls that added a class (tests use it to see a registration happen once).
 Integer RegisteredClassAdditions();
+
+// ---- Placeholders ---------------------------------------------------------------------------
+
+// The class record a placeholder for `className` reports: named so and derived from `base`,
+// made once per name and base for the life of the process (components keep pointers to it).
+// `props`: the placeholder's own published table (null: none of its own).
+TClass PlaceholderClass(const String& className, TClass base, const TPropList* (*props)() = nullptr);
+// Makes the placeholder of a class that has a place on its parent: a control drawn as a frame
+// labelled with its class and name. `hasBounds`: the file gives it a position and size. The
+// controls layer installs it; without one every placeholder is a plain component.
+using TPlaceholderControlFactory = TComponent* (*)(TComponent* owner, TComponent* parent,
+                                                   const String& className, bool hasBounds);
+void SetPlaceholderControlFactory(TPlaceholderControlFactory factory);
+TPlaceholderControlFactory GetPlaceholderControlFactory();
 
 // ---- Component palette ----------------------------------------------------------------------
 

@@ -149,10 +149,15 @@ struct TDesignFormFile {
   bool Binary = false;   // read from a binary ("TPF0") file, and so saved
   bool Visible = false;  // the form's Visible as read
   std::unique_ptr<TDesignedForm> Form;
+  std::vector<TFormNote> Notes;  // what the read kept that the program does not know
 };
 
-// Reads `path`, text or binary; raises the reader's error, naming the place in the file.
-TDesignFormFile OpenDesignFormFile(const String& path);
+// Reads `path`, text or binary, losslessly: classes, properties and values the program does
+// not know are kept (and listed in Notes), and a save gives back what nobody changed as it was.
+// An inherited form is read over its ancestor when the unit beside the file names it and its
+// form is in the same folder or in one of `ancestorFolders`. Raises the reader's error for a
+// file that is not a form, naming the place in the file.
+TDesignFormFile OpenDesignFormFile(const String& path, const std::vector<String>& ancestorFolders = {});
 // A new empty form `name` of class `className`, to be saved to `path` as text.
 TDesignFormFile NewDesignFormFile(const String& path, const String& className, const String& name);
 // Writes the form to `path` (its own path when empty): a new file beside the old one, renamed

@@ -150,10 +150,15 @@ void ObjectBinaryToText(TStream& in, TStream& out);
 TComponent* ReadFormData(const std::string& data, TComponent* instance, TReader* reader = nullptr);
 // The class name of the root of a form held in memory, text or binary.
 String FormClassName(const std::string& data);
+// Whether form data is binary: "TPF0", or the resource header some IDEs write before it.
+bool IsBinaryFormData(const std::string& data);
 // Reads a form file, text or binary (told by the "TPF0" signature), like TStream::ReadComponent.
 TComponent* ReadComponentFile(const String& path, TComponent* instance);
 // Writes to a temporary file beside `path` and renames it into place, so a failed write leaves
-// the old file as it was.
+// the old file as it was. A form read losslessly is saved keeping its file: what still writes
+// as it did when read is given back byte for byte, in the file's own line endings.
 void WriteComponentFile(const String& path, TComponent* instance, bool asText = true);
+// The bytes WriteComponentFile writes.
+std::string FormFileBytes(TComponent* instance, bool asText);
 
 }  // namespace vcl

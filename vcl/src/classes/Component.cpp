@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "ListError.h"
+#include "classes/FormStreamed.h"
 
 namespace vcl {
 
@@ -61,7 +62,30 @@ TComponent::~TComponent() {
   }
   DestroyComponents();
   if (FOwner != nullptr) FOwner->RemoveComponent(this);
+  ForgetNesting();
 }
+
+// A nested component and the one it is nested in forget each other when either goes.
+void TComponent::ForgetNesting() {
+  if (!FStreamed) return;
+  if (TComponent* container = FStreamed->NestedIn; container != nullptr && container->FStreamed) {
+    EraseOne(container->FStreamed->Nested, this);
+  }
+  for (TComponent* nested : FStreamed->Nested) {
+    if (nested->FStreamed) nested->FStreamed->NestedIn = nullptr;
+  }
+  FStreamed->Nested.clear();
+  FStreamed->NestedIn = nullptr;
+}
+
+TComponent* TComponent::GetParentComponent() const { return FStreamed ? FStreamed->NestedIn : nullptr; }
+
+forms::StreamedRecord& TComponent::Streamed() {
+  if (!FStreamed) FStreamed = std::make_unique<forms::StreamedRecord>();
+  return *FStreamed;
+}
+
+bool TComponent::IsPlaceholder() const { return FStreamed && FStreamed->Placeholder; }
 
 void TComponent::SetName(const String& name) {
   if (FName == name) return;

@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "classes/FormTree.h"
+#include "classes/FormStreamed.h"
 #include "vcl/Classes.h"
 
 namespace vcl {
@@ -40,8 +40,6 @@ const Entry* FindIn(TClass cls, const String& name, std::vector<Entry> Published
   }
   return nullptr;
 }
-
-bool HasBinarySignature(const std::string& bytes) { return bytes.compare(0, 4, "TPF0") == 0; }
 
 std::string ReadWholeFile(const String& path) {
   TFileStream file(path, fmOpenRead);
@@ -94,32 +92,39 @@ TComponent* ReadComponentFile(const String& path, TComponent* instance) {
   return ReadFormData(ReadWholeFile(path), instance);
 }
 
-namespace {
-
-forms::FormObject ParseEither(const std::string& bytes) {
-  return HasBinarySignature(bytes) ? forms::ParseBinary(bytes) : forms::ParseText(bytes);
-}
-
-}  // namespace
-
 TComponent* ReadFormData(const std::string& bytes, TComponent* instance, TReader* reader) {
-  const forms::FormObject form = ParseEither(bytes);
-  if (reader != nullptr) return reader->ReadRootComponent(form, instance);
   TReader own;
-  return own.ReadRootComponent(form, instance);
+  if (reader == nullptr) reader = &own;
+  return reader->ReadRootDocument(forms::ParseDocument(bytes), instance);
 }
 
-String FormClassName(const std::string& bytes) { return ParseEither(bytes).ClassName; }
+String FormClassName(const std::string& bytes) { return forms::ParseDocument(bytes)->Root.ClassName; }
 
-void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
+bool IsBinaryFormData(const std::string& data) { return forms::IsBinaryForm(data); }
+
+namespace forms {
+std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool text);
+}  // namespace forms
+
+std::string FormFileBytes(TComponent* instance, bool asText) {
   forms::FormObject form;
   TWriter().WriteRootComponent(instance, form);
-  std::string bytes;
-  if (asText) {
-    forms::WriteText(form, bytes);
-  } else {
-    forms::WriteBinary(form, bytes);
+  const forms::StreamedRecord* record = instance->GetStreamed();
+  if (record == nullptr) {
+    // Made in code: the writer's layout throughout.
+    std::string bytes;
+    if (asText) {
+      forms::WriteText(form, bytes);
+    } else {
+      forms::WriteBinary(form, bytes);
+    }
+    return bytes;
   }
+  return forms::ComposeForm(form, record->Doc.get(), asText);
+}
+
+void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
+  const std::string bytes = FormFileBytes(instance, asText);
   if (ReplaceFileContents(path, bytes.data(), bytes.size()) != 0)
     throw EWriteError("Cannot write file \"" + path + "\"");
 }

@@ -11,14 +11,15 @@ namespace {
 
 class BinaryParser {
  public:
-  explicit BinaryParser(const std::string& data) : FData(data) {}
+  BinaryParser(const std::string& data, size_t start) : FData(data), FPos(start) {}
 
   FormObject Parse() {
-    if (FData.size() < 4 || FData.compare(0, 4, "TPF0") != 0)
-      Fail("Illegal stream image: no TPF0 signature", 0);
-    FPos = 4;
+    if (FData.size() - FPos < 4 || FData.compare(FPos, 4, "TPF0") != 0)
+      Fail("Illegal stream image: no TPF0 signature", FPos);
+    FPos += 4;
     return Object(1);
   }
+  size_t Position() const { return FPos; }
 
  private:
   [[noreturn]] void Fail(const String& message, size_t at) const {
@@ -72,6 +73,7 @@ class BinaryParser {
   FormObject Object(int depth) {
     FormObject object;
     object.Pos = Here(FPos);
+    object.Begin = FPos;
     Nest(depth, FPos);
     if ((Peek() & 0xF0) == 0xF0) {
       object.Flags = Next() & 0x0F;
@@ -86,17 +88,25 @@ class BinaryParser {
     object.ClassName = ShortString();
     if (object.ClassName.empty()) Fail("Empty class name", classAt);
     object.Name = ShortString();
-    while (Peek() != vaNull) {
-      FormProperty prop;
-      prop.Pos = Here(FPos);
-      prop.Name = ShortString();
-      prop.Value = Value(depth);
-      object.Properties.push_back(std::move(prop));
-    }
+    object.HeaderEnd = FPos;
+    while (Peek() != vaNull) object.Properties.push_back(Property(depth));
     ++FPos;
+    object.PropsEnd = FPos;
     while (Peek() != vaNull) object.Children.push_back(Object(depth + 1));
+    object.EndBegin = FPos;
     ++FPos;
+    object.End = FPos;
     return object;
+  }
+
+  FormProperty Property(int depth) {
+    FormProperty prop;
+    prop.Pos = Here(FPos);
+    prop.Begin = FPos;
+    prop.Name = ShortString();
+    prop.Value = Value(depth);
+    prop.End = FPos;
+    return prop;
   }
 
   FormValue Value(int depth) {
@@ -187,13 +197,7 @@ class BinaryParser {
     }
     const size_t at = FPos;
     if (Next() != vaList) Fail("Collection item expected", at);
-    while (Peek() != vaNull) {
-      FormProperty prop;
-      prop.Pos = Here(FPos);
-      prop.Name = ShortString();
-      prop.Value = Value(depth);
-      item.Properties.push_back(std::move(prop));
-    }
+    while (Peek() != vaNull) item.Properties.push_back(Property(depth));
     ++FPos;
     return item;
   }
@@ -260,15 +264,24 @@ class BinaryWriter {
   explicit BinaryWriter(std::string& out) : FOut(out) {}
 
   void Object(const FormObject& object) {
+    Header(object);
+    Properties(object.Properties);
+    for (const FormObject& child : object.Children) Object(child);
+    Byte(vaNull);
+  }
+
+  void Header(const FormObject& object) {
     if (object.Flags != 0) {
       Byte(static_cast<vcl::Byte>(0xF0 | object.Flags));
       if (object.Flags & ffChildPos) Value(MakeInt(object.ChildPos));
     }
     ShortString(object.ClassName);
     ShortString(object.Name);
-    Properties(object.Properties);
-    for (const FormObject& child : object.Children) Object(child);
-    Byte(vaNull);
+  }
+
+  void Property(const FormProperty& prop) {
+    ShortString(prop.Name);
+    Value(prop.Value);
   }
 
  private:
@@ -290,10 +303,7 @@ class BinaryWriter {
     FOut += s;
   }
   void Properties(const std::vector<FormProperty>& props) {
-    for (const FormProperty& prop : props) {
-      ShortString(prop.Name);
-      Value(prop.Value);
-    }
+    for (const FormProperty& prop : props) Property(prop);
     Byte(vaNull);
   }
   void Value(const FormValue& v) {
@@ -371,11 +381,22 @@ class BinaryWriter {
 
 }  // namespace
 
-FormObject ParseBinary(const std::string& data) { return BinaryParser(data).Parse(); }
+FormObject ParseBinary(const std::string& data) { return BinaryParser(data, 0).Parse(); }
+
+FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end) {
+  BinaryParser parser(data, start);
+  FormObject root = parser.Parse();
+  end = parser.Position();
+  return root;
+}
 
 void WriteBinary(const FormObject& root, std::string& out) {
   out += "TPF0";
   BinaryWriter(out).Object(root);
 }
+
+void WriteBinaryHeader(const FormObject& object, std::string& out) { BinaryWriter(out).Header(object); }
+void WriteBinaryProperty(const FormProperty& prop, std::string& out) { BinaryWriter(out).Property(prop); }
+void WriteBinaryObject(const FormObject& object, std::string& out) { BinaryWriter(out).Object(object); }
 
 }  // namespace vcl::forms

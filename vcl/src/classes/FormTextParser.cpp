@@ -47,11 +47,13 @@ class TextParser {
  public:
   explicit TextParser(const std::string& text) : FText(text) {
     if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) Advance(3);
+    FCursor = FPos;
     FUtf8 = IsValidUtf8();
     NextToken();
   }
 
   FormObject Parse() { return Object(1); }
+  size_t Cursor() const { return FCursor; }
 
  private:
   [[noreturn]] void Fail(const String& message, FilePos at) const {
@@ -91,7 +93,17 @@ class TextParser {
   }
   FilePos Here() const { return FilePos{FLine, FColumn}; }
 
+  // Ends the element whose last token was just taken: its span takes the blanks after it up to
+  // and including the line break, when the line has nothing else on it.
+  size_t ElementEnd() {
+    size_t end = FTokenEnd;
+    while (end < FText.size() && (FText[end] == ' ' || FText[end] == '\t' || FText[end] == '\r')) ++end;
+    FCursor = end < FText.size() && FText[end] == '\n' ? end + 1 : FTokenEnd;
+    return FCursor;
+  }
+
   void NextToken() {
+    FTokenEnd = FPos;
     while (FPos < FText.size() && static_cast<unsigned char>(FText[FPos]) <= ' ') Advance(1);
     FTokPos = Here();
     FWord.clear();
@@ -235,6 +247,7 @@ class TextParser {
     Nest(depth);
     FormObject object;
     object.Pos = FTokPos;
+    object.Begin = FCursor;
     if (IsWord("inherited")) {
       object.Flags |= ffInherited;
     } else if (IsWord("inline")) {
@@ -259,17 +272,22 @@ class TextParser {
     } else {
       object.ClassName = std::move(first);
     }
+    object.HeaderEnd = ElementEnd();
     while (!IsWord("end") && !IsWord("object") && !IsWord("inherited") && !IsWord("inline")) {
       object.Properties.push_back(Property(depth));
     }
+    object.PropsEnd = FCursor;
     while (!IsWord("end")) object.Children.push_back(Object(depth + 1));
+    object.EndBegin = FCursor;
     NextToken();
+    object.End = ElementEnd();
     return object;
   }
 
   FormProperty Property(int depth) {
     FormProperty prop;
     prop.Pos = FTokPos;
+    prop.Begin = FCursor;
     prop.Name = ExpectIdent();
     while (IsSymbol('.')) {
       NextToken();
@@ -278,6 +296,7 @@ class TextParser {
     if (prop.Name.size() > 255) Fail("Property name longer than 255 characters", prop.Pos);
     ExpectSymbol('=');
     prop.Value = Value(depth);
+    prop.End = ElementEnd();
     return prop;
   }
 
@@ -437,6 +456,8 @@ class TextParser {
 
   const std::string& FText;
   size_t FPos = 0;
+  size_t FTokenEnd = 0;  // where the token taken last ends
+  size_t FCursor = 0;    // where the next element's span begins
   Int64 FLine = 1;
   Int64 FColumn = 1;
   bool FUtf8 = true;
@@ -453,5 +474,12 @@ class TextParser {
 }  // namespace
 
 FormObject ParseText(const std::string& text) { return TextParser(text).Parse(); }
+
+FormObject ParseTextAt(const std::string& text, size_t& end) {
+  TextParser parser(text);
+  FormObject root = parser.Parse();
+  end = parser.Cursor();
+  return root;
+}
 
 }  // namespace vcl::forms

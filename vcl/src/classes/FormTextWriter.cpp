@@ -19,6 +19,13 @@ class TextWriter {
   explicit TextWriter(std::string& out) : FOut(out) {}
 
   void Object(const FormObject& object, int indent) {
+    Header(object, indent);
+    for (const FormProperty& prop : object.Properties) Property(prop, indent + 2);
+    for (const FormObject& child : object.Children) Object(child, indent + 2);
+    End(indent);
+  }
+
+  void Header(const FormObject& object, int indent) {
     Indent(indent);
     FOut += (object.Flags & ffInherited) ? "inherited " : (object.Flags & ffInline) ? "inline " : "object ";
     if (!object.Name.empty()) {
@@ -28,14 +35,12 @@ class TextWriter {
     FOut += object.ClassName;
     if (object.Flags & ffChildPos) FOut += " [" + IntToStr(object.ChildPos) + "]";
     FOut += '\n';
-    for (const FormProperty& prop : object.Properties) Property(prop, indent + 2);
-    for (const FormObject& child : object.Children) Object(child, indent + 2);
+  }
+
+  void End(int indent) {
     Indent(indent);
     FOut += "end\n";
   }
-
- private:
-  void Indent(int n) { FOut.append(static_cast<size_t>(n), ' '); }
 
   void Property(const FormProperty& prop, int indent) {
     Indent(indent);
@@ -44,6 +49,9 @@ class TextWriter {
     Value(prop.Value, indent);
     FOut += '\n';
   }
+
+ private:
+  void Indent(int n) { FOut.append(static_cast<size_t>(n), ' '); }
 
   // Writes the value after "Name = " (or at the start of a list item line); `indent` is the
   // indentation of that line.
@@ -194,5 +202,15 @@ class TextWriter {
 }  // namespace
 
 void WriteText(const FormObject& root, std::string& out) { TextWriter(out).Object(root, 0); }
+void WriteTextHeader(const FormObject& object, int indent, std::string& out) {
+  TextWriter(out).Header(object, indent);
+}
+void WriteTextProperty(const FormProperty& prop, int indent, std::string& out) {
+  TextWriter(out).Property(prop, indent);
+}
+void WriteTextObject(const FormObject& object, int indent, std::string& out) {
+  TextWriter(out).Object(object, indent);
+}
+void WriteTextEnd(int indent, std::string& out) { TextWriter(out).End(indent); }
 
 }  // namespace vcl::forms

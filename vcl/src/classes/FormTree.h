@@ -9,6 +9,10 @@
 
 #include "vcl/Streams.h"
 
+namespace vcl {
+class TComponent;
+}
+
 namespace vcl::forms {
 
 // Nesting of objects, lists and collections beyond this is refused: the parsers recurse.
@@ -36,10 +40,14 @@ struct FormValue {
   std::vector<FormCollectionItem> Collection;
 };
 
+// Byte offsets into the file a tree was parsed from, [Begin, End). Text spans run from the end of
+// the previous element to the end of the line the element ends on, so the spans of a file's
+// elements, laid end to end, are the file.
 struct FormProperty {
   std::string Name;  // dotted names are one name
   FormValue Value;
   FilePos Pos;
+  size_t Begin = 0, End = 0;
 };
 
 struct FormCollectionItem {
@@ -58,6 +66,25 @@ struct FormObject {
   FilePos Pos;
   std::vector<FormProperty> Properties;
   std::vector<FormObject> Children;
+  // Parsed: [Begin, HeaderEnd) is the header (text: the object line; binary: flags, class and
+  // name), the properties follow up to PropsEnd (binary: their closing 00 included), the
+  // children up to EndBegin, and [EndBegin, End) closes the object.
+  size_t Begin = 0, HeaderEnd = 0, PropsEnd = 0, EndBegin = 0, End = 0;
+  // Written: the component it was written for, and its published properties as the writer
+  // wrote them before anything kept from its file was put among them.
+  TComponent* Component = nullptr;
+  std::vector<FormProperty> Published;
+};
+
+// A whole form file as read: the bytes, what lies before and after the root object and the
+// tree with its spans.
+struct FormDocument {
+  std::string Bytes;
+  bool Binary = false;
+  bool Crlf = false;     // text lines end in CR LF (the file's first line does)
+  size_t RootBegin = 0;  // bytes before: a UTF-8 byte-order mark, or a binary resource header
+  size_t ResourceSizeAt = std::string::npos;  // the resource header's 4-byte data size
+  FormObject Root;
 };
 
 // Binary form: "TPF0" and one object record. Raises EReadError "... (at byte N)".
@@ -66,6 +93,24 @@ void WriteBinary(const FormObject& root, std::string& out);
 // Text form. Raises EParserError "... (at line L, column C)".
 FormObject ParseText(const std::string& text);
 void WriteText(const FormObject& root, std::string& out);
+// Either format, told by the signature (binary: "TPF0", or the resource header some IDEs write
+// before it), keeping the bytes and the spans.
+std::shared_ptr<FormDocument> ParseDocument(std::string bytes);
+bool IsBinaryForm(const std::string& bytes);
+
+// Pieces of the two layouts, for saves that keep the rest of a file as it was. Text pieces end
+// in LF; `indent` is the indentation of the object's header line.
+void WriteTextHeader(const FormObject& object, int indent, std::string& out);
+void WriteTextProperty(const FormProperty& prop, int indent, std::string& out);
+void WriteTextObject(const FormObject& object, int indent, std::string& out);
+void WriteTextEnd(int indent, std::string& out);
+void WriteBinaryHeader(const FormObject& object, std::string& out);
+void WriteBinaryProperty(const FormProperty& prop, std::string& out);
+void WriteBinaryObject(const FormObject& object, std::string& out);
+
+// Value equality, ignoring where the values stand in a file.
+bool SameValue(const FormValue& a, const FormValue& b);
+bool SameProperties(const std::vector<FormProperty>& a, const std::vector<FormProperty>& b);
 
 // The value of a string value as UTF-8 (byte strings: UTF-8 when valid, else Windows-1251).
 String StringValueUtf8(const FormValue& value);

@@ -3,8 +3,12 @@
 // that fails frees every component it created and puts the root's properties back.
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
-#include "classes/FormTree.h"
+#include "classes/FormStreamed.h"
+#include "classes/Placeholder.h"
+#include "classes/ReaderLossless.h"
+#include "classes/ReaderRollback.h"
 #include "vcl/Classes.h"
 
 namespace vcl {
@@ -13,68 +17,47 @@ VCL_DEFINE_CLASS(TReader, TObject, nullptr, nullptr)
 
 namespace forms {
 
-// The components a read created, to be freed if the read fails. Only those whose owner the
-// read did not create are freed directly: the others go with their owner. A control placed on
-// a created page but owned by the form may already have gone with the page, so each is freed
-// only while its owner still lists it.
-class CreatedComponents {
- public:
-  void Add(TComponent* component) {
-    TComponent* owner = component->GetOwner();
-    if (owner == nullptr || FCreated.count(owner) == 0) FTopLevel.emplace_back(component, owner);
-    FCreated.insert(component);
-  }
-  void FreeAll() {
-    for (auto [component, owner] : FTopLevel) {
-      if (owner == nullptr || OwnerLists(owner, component)) delete component;
-    }
-    Forget();
-  }
-  void Forget() {
-    FTopLevel.clear();
-    FCreated.clear();
-  }
-
- private:
-  static bool OwnerLists(TComponent* owner, TComponent* component) {
-    for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
-      if (owner->GetComponent(i) == component) return true;
-    }
-    return false;
-  }
-  std::vector<std::pair<TComponent*, TComponent*>> FTopLevel;
-  std::set<TComponent*> FCreated;
-};
-
-// A saved property value of the root, to put back when the read fails.
-struct SavedValue {
-  TObject* object;
-  const TPropInfo* prop;
-  Int64 ord = 0;
-  String str;
-};
-
 struct PendingReference {
   TObject* object;
   const TPropInfo* prop;
   String name;
   FilePos pos;
+  // Where the reference stands, to keep it as read when a lossless read cannot resolve it.
+  TComponent* component;
+  const FormProperty* source;
+  std::string after;
 };
 
 struct ReaderState {
   const FormObject* current = nullptr;
   std::vector<TComponent*> loaded;
+  std::unordered_set<TComponent*> loadedSet;
   std::vector<PendingReference> references;
   std::vector<std::pair<const TPublishedField*, TComponent*>> boundFields;
   CreatedComponents created;
+  std::vector<TFormNote> notes;
+  std::shared_ptr<const FormDocument> document;  // the file being read, when it is whole
+  bool fromAncestor = false;                     // reading an ancestor's form into the root
   int depth = 0;
 };
 
 namespace {
 
-[[noreturn]] void Fail(const String& message, const FilePos& pos) {
-  throw EReadError(message + " (at " + pos.Describe() + ")");
-}
+// A read error that keeps its reason and place apart, so a lossless read can turn it into a
+// note. `unknown`: the property does not exist (rather than refusing its value).
+class ReadFailure : public EReadError {
+ public:
+  ReadFailure(const String& reason, const FilePos& where, bool unknown)
+      : EReadError(reason + " (at " + where.Describe() + ")"),
+        Reason(reason),
+        Where(where),
+        Unknown(unknown) {}
+  String Reason;
+  FilePos Where;
+  bool Unknown;
+};
+
+[[noreturn]] void Fail(const String& message, const FilePos& pos) { throw ReadFailure(message, pos, false); }
 
 const char* ValueTypeName(TValueType type) {
   if (IsIntegerType(type)) return "integer";
@@ -157,10 +140,29 @@ class ReadEngine {
   ReadEngine(TReader& reader, ReaderState& state) : FReader(reader), FState(state) {}
 
   void Properties(TComponent* instance, const FormObject& node) {
-    for (const FormProperty& prop : node.Properties) Property(instance, prop);
+    std::string after;
+    for (const FormProperty& prop : node.Properties) {
+      if (!Lossless()) {
+        Property(instance, prop, after);
+      } else if (IsDesignerOnlyProperty(prop.Name)) {
+        Keep(instance, prop, after);  // the designer's own record of sizes, written back as read
+      } else {
+        try {
+          Property(instance, prop, after);
+        } catch (const ReadFailure& e) {
+          Keep(instance, prop, after);
+          // A placeholder keeps everything: its class's note says so once.
+          if (!instance->IsPlaceholder()) {
+            Note(e.Unknown ? fnUnknownProperty : fnKeptValue,
+                 e.Reason + (e.Unknown ? ": kept as read" : ": the value is kept as read"), e.Where);
+          }
+        }
+      }
+      after = prop.Name;
+    }
   }
 
-  void Property(TObject* instance, const FormProperty& prop) {
+  void Property(TComponent* instance, const FormProperty& prop, const std::string& after) {
     TObject* target = instance;
     String name = prop.Name;
     // Dotted names reach into the objects that properties hold (Font.Name).
@@ -179,7 +181,7 @@ class ReadEngine {
     const TPropInfo* info = GetPropInfo(target, name);
     if (info == nullptr || info->Type == nullptr) Unknown(target, prop.Name, prop.Pos);
     try {
-      Apply(target, *info, prop);
+      Apply(target, *info, prop, instance, after);
     } catch (const EReadError&) {
       throw;
     } catch (const Exception& e) {
@@ -187,40 +189,74 @@ class ReadEngine {
     }
   }
 
-  TComponent* Child(const FormObject& node, TComponent* owner) {
+  TComponent* Child(const FormObject& node, TComponent* owner, TComponent* container) {
     TComponent* root = FReader.GetRoot();
     TComponent* child = nullptr;
     if (node.Flags & (ffInherited | ffInline)) child = owner->FindComponent(node.Name);
     if (child == nullptr && (node.Flags & ffInherited)) {
-      Fail("Ancestor for '" + node.Name + "' not found", node.Pos);
+      if (!Lossless()) Fail("Ancestor for '" + node.Name + "' not found", node.Pos);
+      Note(fnMissingAncestor, "Ancestor for '" + node.Name + "' not found: kept whole as read", node.Pos);
+      child = Placeholder(node, owner, true);
     }
     if (child == nullptr) {
       TClass cls = GetClass(node.ClassName);
       if (cls == nullptr) cls = FindPublishedFieldClass(root->ClassType(), node.ClassName);
-      if (cls == nullptr)
-        throw EClassNotFound("Class " + node.ClassName + " not found (at " + node.Pos.Describe() + ")");
-      if (cls->Create == nullptr)
-        Fail("Class " + node.ClassName + " cannot be created from a form file", node.Pos);
-      try {
-        child = cls->Create(owner);
-      } catch (const Exception& e) {
-        Fail("Error creating " + node.ClassName + ": " + e.Message(), node.Pos);
+      if (cls == nullptr && Lossless()) {
+        // An inline frame without its form cannot show what it holds: it is kept whole.
+        const bool frame = (node.Flags & ffInline) != 0;
+        Note(frame ? fnMissingAncestor : fnUnknownClass,
+             frame ? "Form of frame " + node.ClassName + " not found: kept whole as read"
+                   : "Class " + node.ClassName + " not found: kept as a placeholder",
+             node.Pos);
+        child = Placeholder(node, owner, frame);
+      } else {
+        child = Create(cls, node, owner);
+        BindField(root, child, node);
       }
-      FState.created.Add(child);
-      try {
-        child->SetName(node.Name);
-      } catch (const Exception& e) {
-        Fail(e.Message(), node.Pos);
-      }
-      BindField(root, child, node);
     }
+    if (Lossless()) Remember(child, node, container);
     Read(child, node);
     return child;
   }
 
+  TComponent* Create(TClass cls, const FormObject& node, TComponent* owner) {
+    if (cls == nullptr)
+      throw EClassNotFound("Class " + node.ClassName + " not found (at " + node.Pos.Describe() + ")");
+    if (cls->Create == nullptr)
+      Fail("Class " + node.ClassName + " cannot be created from a form file", node.Pos);
+    TComponent* child = nullptr;
+    try {
+      child = cls->Create(owner);
+    } catch (const Exception& e) {
+      Fail("Error creating " + node.ClassName + ": " + e.Message(), node.Pos);
+    }
+    FState.created.Add(child);
+    try {
+      child->SetName(node.Name);
+    } catch (const Exception& e) {
+      Fail(e.Message(), node.Pos);
+    }
+    return child;
+  }
+
+  // Ties a component to its entry, and a component that is not a control to the one the file
+  // nests it under.
+  void Remember(TComponent* component, const FormObject& node, TComponent* container) {
+    StreamedRecord& record = component->Streamed();
+    record.Node = &node;
+    record.Doc = FState.document;
+    record.Flags = node.Flags;
+    record.ChildPos = node.ChildPos;
+    record.FromAncestor = record.FromAncestor || FState.fromAncestor;
+    if (container == nullptr || container == FReader.GetRoot() || IsControl(component)) return;
+    if (record.NestedIn == container) return;
+    record.NestedIn = container;
+    container->Streamed().Nested.push_back(component);
+  }
+
   // Marks `instance` loading, runs its ReadState with `node` as the data to read.
   void Read(TComponent* instance, const FormObject& node) {
-    FState.loaded.push_back(instance);
+    if (FState.loadedSet.insert(instance).second) FState.loaded.push_back(instance);
     instance->SetLoading(true);
     instance->SetComponentStateFlag(csReading, true);
     const FormObject* saved = FState.current;
@@ -238,6 +274,7 @@ class ReadEngine {
 
   void Children(TComponent* instance, const FormObject& node) {
     if (node.Children.empty()) return;
+    if (const StreamedRecord* record = instance->GetStreamed(); record != nullptr && record->Whole) return;
     TComponent* savedParent = FReader.GetParent();
     TComponent* savedOwner = FReader.GetOwner();
     TComponent* owner = instance->GetChildOwner();
@@ -245,7 +282,7 @@ class ReadEngine {
     FReader.SetParent(instance->GetChildParent());
     FReader.SetOwner(owner);
     try {
-      for (const FormObject& child : node.Children) Child(child, owner);
+      for (const FormObject& child : node.Children) Child(child, owner, instance);
     } catch (...) {
       FReader.SetParent(savedParent);
       FReader.SetOwner(savedOwner);
@@ -259,19 +296,66 @@ class ReadEngine {
     TComponent* root = FReader.GetRoot();
     for (const PendingReference& ref : FState.references) {
       TComponent* target = FindReference(root, ref.name);
-      if (target == nullptr) Fail("Component " + ref.name + " not found for " + ref.prop->Name, ref.pos);
-      if (ref.prop->Type->ClassRef != nullptr && !target->InheritsFrom(ref.prop->Type->ClassRef)) {
-        Fail(ref.name + " is a " + target->ClassName() + ", not a " + ref.prop->Type->ClassRef->Name,
-             ref.pos);
+      String problem;
+      if (target == nullptr) {
+        problem = "Component " + ref.name + " not found for " + ref.prop->Name;
+      } else if (ref.prop->Type->ClassRef != nullptr && !target->InheritsFrom(ref.prop->Type->ClassRef)) {
+        problem = ref.name + " is a " + target->ClassName() + ", not a " + ref.prop->Type->ClassRef->Name;
       }
-      ref.prop->SetObject(ref.object, target);
+      if (problem.empty()) {
+        ref.prop->SetObject(ref.object, target);
+      } else if (!Lossless()) {
+        Fail(problem, ref.pos);
+      } else {
+        Keep(ref.component, *ref.source, ref.after);
+        Note(fnUnknownReference, problem + ": kept as read", ref.pos);
+      }
     }
     FState.references.clear();
   }
 
+  void Note(TFormNoteKind kind, const String& message, const FilePos& pos) {
+    FState.notes.push_back({kind, message, pos.Line, pos.Column});
+  }
+
  private:
   [[noreturn]] static void Unknown(TObject* target, const String& name, const FilePos& pos) {
-    Fail("Property " + name + " does not exist in " + target->ClassName(), pos);
+    throw ReadFailure("Property " + name + " does not exist in " + target->ClassName(), pos, true);
+  }
+
+  bool Lossless() const { return FReader.GetLossless(); }
+
+  static void Keep(TComponent* component, const FormProperty& prop, const std::string& after) {
+    component->Streamed().Kept.push_back({prop, after});
+  }
+
+  // A stand-in for a class the program does not have: a control where the file gives it a place
+  // on its parent (bounds, or controls inside it), a plain component otherwise.
+  TComponent* Placeholder(const FormObject& node, TComponent* owner, bool whole) {
+    TComponent* parent = FReader.GetParent();
+    TPlaceholderControlFactory factory = GetPlaceholderControlFactory();
+    const bool bounds = HasBounds(node);
+    TComponent* child = nullptr;
+    try {
+      if (factory != nullptr && parent != nullptr && IsControl(parent) && (bounds || HoldsControls(node))) {
+        child = factory(owner, parent, node.ClassName, bounds);
+      } else {
+        child = new TPlaceholderComponent(owner, node.ClassName);
+      }
+    } catch (const Exception& e) {
+      Fail("Error creating a placeholder for " + node.ClassName + ": " + e.Message(), node.Pos);
+    }
+    FState.created.Add(child);
+    StreamedRecord& record = child->Streamed();
+    record.Placeholder = true;
+    record.Whole = whole;
+    if (whole) record.RawChildren = node.Children;
+    try {
+      child->SetName(node.Name);
+    } catch (const Exception& e) {
+      Fail(e.Message(), node.Pos);
+    }
+    return child;
   }
 
   static TComponent* FindReference(TComponent* root, const String& name) {
@@ -295,7 +379,8 @@ class ReadEngine {
     FState.boundFields.emplace_back(field, child);
   }
 
-  void Apply(TObject* target, const TPropInfo& info, const FormProperty& prop) {
+  void Apply(TObject* target, const TPropInfo& info, const FormProperty& prop, TComponent* component,
+             const std::string& after) {
     const FormValue& v = prop.Value;
     switch (info.Type->Kind) {
       case tkInteger:
@@ -329,7 +414,7 @@ class ReadEngine {
           const TPublishedMethod* method = FindPublishedMethod(root->ClassType(), v.Bytes);
           if (method != nullptr) {
             info.SetMethod(target, method->Bind(root));
-          } else if (!FReader.GetIgnoreMissingMethods()) {
+          } else if (!FReader.GetIgnoreMissingMethods() && !Lossless()) {
             Fail("Method " + v.Bytes + " not found in " + root->ClassName(), v.Pos);
           } else if (info.SetMethodName) {
             info.SetMethodName(target, v.Bytes);
@@ -343,7 +428,7 @@ class ReadEngine {
         if (v.Type == vaNil) {
           info.SetObject(target, nullptr);
         } else if (v.Type == vaIdent) {
-          FState.references.push_back({target, &info, v.Bytes, v.Pos});
+          FState.references.push_back({target, &info, v.Bytes, v.Pos, component, &prop, after});
         } else {
           WrongType(prop, info, "component name");
         }
@@ -354,40 +439,6 @@ class ReadEngine {
   TReader& FReader;
   ReaderState& FState;
 };
-
-namespace {
-
-void SaveProperties(TObject* object, std::vector<SavedValue>& out, int depth) {
-  const TPropList* list = GetPropList(object->ClassType());
-  if (list == nullptr || depth > 4) return;
-  for (const TPropInfo& prop : list->Props) {
-    if (prop.Type == nullptr) continue;
-    if (prop.GetOrd && prop.SetOrd) {
-      out.push_back({object, &prop, prop.GetOrd(object), {}});
-    } else if (prop.GetStr && prop.SetStr && prop.Name != "Name") {
-      out.push_back({object, &prop, 0, prop.GetStr(object)});
-    } else if (prop.Type->Kind == tkClass && prop.GetObject) {
-      TObject* held = prop.GetObject(object);
-      if (held != nullptr && !Is<TComponent>(held)) SaveProperties(held, out, depth + 1);
-    }
-  }
-}
-
-void RestoreProperties(const std::vector<SavedValue>& saved) {
-  for (const SavedValue& value : saved) {
-    try {
-      if (value.prop->SetOrd) {
-        value.prop->SetOrd(value.object, value.ord);
-      } else {
-        value.prop->SetStr(value.object, value.str);
-      }
-    } catch (const Exception&) {
-      // A setter that refuses its own former value leaves that property as it stands.
-    }
-  }
-}
-
-}  // namespace
 
 }  // namespace forms
 
@@ -405,14 +456,59 @@ void TReader::ReadData(TComponent* instance) {
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
   if (FStream == nullptr) throw EReadError("The reader has no stream");
+  if (FLossless) return ReadRootDocument(forms::ParseDocument(FStream->ReadRest()), root);
   const forms::FormObject form = forms::ParseBinary(FStream->ReadRest());
   return ReadRootComponent(form, root);
 }
 
+const std::vector<TFormNote>& TReader::GetNotes() const { return FState->notes; }
+
+String TFormNote::Position() const { return forms::FilePos{Line, Column}.Describe(); }
+
+TComponent* TReader::ReadRootDocument(std::shared_ptr<const forms::FormDocument> document, TComponent* root) {
+  FDocument = std::move(document);
+  FState->document = FDocument;
+  try {
+    root = ReadRootComponent(FDocument->Root, root);
+  } catch (...) {
+    FState->document = nullptr;
+    throw;
+  }
+  FState->document = nullptr;
+  return root;
+}
+
+namespace forms {
+
+// What the writer writes for each component right after the read: a later save compares with
+// it to tell what the user changed.
+void TakeSnapshots(TComponent* root) {
+  FormObject tree;
+  TWriter().WriteRootComponent(root, tree);
+  std::vector<const FormObject*> pending{&tree};
+  while (!pending.empty()) {
+    const FormObject* node = pending.back();
+    pending.pop_back();
+    if (node->Component != nullptr) {
+      if (StreamedRecord* record = node->Component->GetStreamed()) {
+        record->Snapshot = node->Published;
+        record->HasSnapshot = true;
+      }
+    }
+    for (const FormObject& child : node->Children) pending.push_back(&child);
+  }
+}
+
+}  // namespace forms
+
 TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent* root) {
   forms::ReaderState& state = *FState;
   const bool createRoot = root == nullptr;
-  if (createRoot) {
+  if (createRoot && FLossless && GetClass(form.ClassName) == nullptr) {
+    root = new TPlaceholderComponent(nullptr, form.ClassName);
+    root->Streamed().Placeholder = true;
+    state.created.Add(root);
+  } else if (createRoot) {
     TClass cls = GetClass(form.ClassName);
     if (cls == nullptr)
       throw EClassNotFound("Class " + form.ClassName + " not found (at " + form.Pos.Describe() + ")");
@@ -437,6 +533,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     } catch (const Exception& e) {
       throw EReadError(e.Message() + " (at " + form.Pos.Describe() + ")");
     }
+    if (FLossless) engine.Remember(root, form, nullptr);
     engine.Read(root, form);
     engine.ResolveReferences();
   } catch (...) {
@@ -445,8 +542,15 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     for (auto& [field, component] : state.boundFields) field->Set(root, nullptr);
     state.boundFields.clear();
     state.loaded.clear();
+    state.loadedSet.clear();
     state.references.clear();
     state.created.FreeAll();
+    if (!createRoot && FLossless) {
+      forms::StreamedRecord& record = root->Streamed();
+      record.Kept.clear();
+      record.Node = nullptr;
+      record.Doc = nullptr;
+    }
     if (!createRoot) {
       forms::RestoreProperties(saved);
       try {
@@ -463,7 +567,9 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
   // Loaded once the whole form is there, in reading order: a component before its children.
   std::vector<TComponent*> loaded;
   loaded.swap(state.loaded);
+  state.loadedSet.clear();
   for (TComponent* c : loaded) c->Loaded();
+  if (FLossless) forms::TakeSnapshots(root);
   return root;
 }
 

@@ -1,5 +1,8 @@
 // Streams: memory, string and file streams, and the format converters built on the form tree.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "classes/FormTree.h"
@@ -84,12 +87,17 @@ TStringStream::TStringStream(std::string data) { FData = std::move(data); }
 // ---- Files ------------------------------------------------------------------------------------
 
 TFileStream::TFileStream(const String& path, TFileMode mode) {
+  const String what =
+      String(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path + "\"";
+  // Only regular files: a directory reads as garbage sizes, and a FIFO or device blocks or never ends.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) throw EFOpenError(what + ": it is a directory");
+    if (!S_ISREG(info.st_mode)) throw EFOpenError(what + ": it is not a regular file");
+  }
   const char* modes[] = {"rb", "r+b", "r+b", "w+b"};
   FFile = std::fopen(path.c_str(), modes[mode]);
-  if (FFile == nullptr) {
-    throw EFOpenError(String(mode == fmCreate ? "Cannot create file \"" : "Cannot open file \"") + path +
-                      "\"");
-  }
+  if (FFile == nullptr) throw EFOpenError(what + ": " + std::strerror(errno));
 }
 
 TFileStream::~TFileStream() { std::fclose(FFile); }

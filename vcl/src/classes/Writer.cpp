@@ -1,6 +1,10 @@
 // TWriter: components to the form tree, each published property under its storage rule, in
 // the order of the class's table; objects as dotted names, events as method names.
-#include "classes/FormTree.h"
+#include <algorithm>
+#include <unordered_set>
+
+#include "classes/FormStreamed.h"
+#include "classes/ReaderLossless.h"
 #include "vcl/Classes.h"
 
 namespace vcl {
@@ -118,35 +122,120 @@ TWriter::TWriter() : FState(std::make_unique<forms::WriterState>()) {}
 TWriter::TWriter(TStream& stream) : TWriter() { FStream = &stream; }
 TWriter::~TWriter() = default;
 
+namespace forms {
+
+void WriteHeader(TComponent* component, FormObject& node) {
+  node.ClassName = CheckedName(component->ClassName());
+  node.Name = CheckedName(component->GetName());
+  node.Component = component;
+  if (const StreamedRecord* record = component->GetStreamed()) {
+    node.Flags = record->Flags;
+    node.ChildPos = record->ChildPos;
+  }
+}
+
+}  // namespace forms
+
+namespace {
+
+// Where the file had a component, for keeping the ones the writer places itself where they were.
+size_t FilePlace(const TComponent* component, const forms::FormDocument* doc) {
+  const forms::StreamedRecord* record = component->GetStreamed();
+  if (record == nullptr || record->Node == nullptr || doc == nullptr || record->Doc.get() != doc) {
+    return std::string::npos;
+  }
+  return record->Node->Begin;
+}
+
+}  // namespace
+
+void GetFormChildren(TComponent* component, TComponent* root, const TGetChildProc& proc) {
+  std::vector<TComponent*> listed;
+  component->GetChildren([&listed](TComponent* child) { listed.push_back(child); }, root);
+  const forms::StreamedRecord* record = component->GetStreamed();
+  const bool nests = record != nullptr && !record->Nested.empty();
+  if (component != root && !nests) {
+    for (TComponent* child : listed) proc(child);
+    return;
+  }
+  const std::unordered_set<TComponent*> seen(listed.begin(), listed.end());
+  // Besides what the class lists, in the class's order: a root holds the components it owns
+  // that have no place of their own (not controls, not nested in another component), and any
+  // component holds those a file nested in it. These stand where the file had them among the
+  // listed ones; new ones come first (a root's) or last (nested).
+  std::vector<std::pair<size_t, TComponent*>> extra;
+  const forms::FormDocument* doc = record != nullptr ? record->Doc.get() : nullptr;
+  if (component == root) {
+    for (Integer i = 0; i < root->GetComponentCount(); ++i) {
+      TComponent* owned = root->GetComponent(i);
+      if (!forms::IsControl(owned) && owned->GetParentComponent() == nullptr && seen.count(owned) == 0) {
+        const size_t place = FilePlace(owned, doc);
+        extra.emplace_back(place == std::string::npos ? 0 : place, owned);
+      }
+    }
+  }
+  if (nests) {
+    for (TComponent* child : record->Nested) {
+      if (seen.count(child) == 0) extra.emplace_back(FilePlace(child, doc), child);
+    }
+  }
+  std::stable_sort(extra.begin(), extra.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t next = 0;
+  for (TComponent* child : listed) {
+    const size_t place = FilePlace(child, doc);
+    if (place != std::string::npos) {
+      for (; next < extra.size() && extra[next].first < place; ++next) proc(extra[next].second);
+    }
+    proc(child);
+  }
+  for (; next < extra.size(); ++next) proc(extra[next].second);
+}
+
 void TWriter::WriteData(TComponent* instance) {
   forms::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
+  const forms::StreamedRecord* record = instance->GetStreamed();
   forms::WriteProperties(instance, "", FRoot, node->Properties, 0);
-  instance->GetChildren(
-      [this, node](TComponent* child) {
-        forms::FormObject& written = node->Children.emplace_back();
-        written.ClassName = forms::CheckedName(child->ClassName());
-        written.Name = forms::CheckedName(child->GetName());
-        FState->current = &written;
-        child->SetComponentStateFlag(csWriting, true);
-        try {
-          child->WriteState(this);
-        } catch (...) {
-          child->SetComponentStateFlag(csWriting, false);
-          throw;
-        }
-        child->SetComponentStateFlag(csWriting, false);
-        FState->current = node;
-      },
-      FRoot);
+  if (record != nullptr) {
+    node->Published = node->Properties;
+    if (!record->Kept.empty()) node->Properties = forms::MergeKept(node->Published, record->Kept);
+  }
+  // An inline frame owns what is on it: its children are written as seen from the frame.
+  TComponent* const savedRoot = FRoot;
+  if (record != nullptr && (record->Flags & forms::ffInline) && instance != FRoot) FRoot = instance;
+  auto writeChild = [this, node](TComponent* child) {
+    forms::FormObject& out = node->Children.emplace_back();
+    forms::WriteHeader(child, out);
+    FState->current = &out;
+    child->SetComponentStateFlag(csWriting, true);
+    try {
+      child->WriteState(this);
+    } catch (...) {
+      child->SetComponentStateFlag(csWriting, false);
+      throw;
+    }
+    child->SetComponentStateFlag(csWriting, false);
+    FState->current = node;
+  };
+  try {
+    GetFormChildren(instance, FRoot, writeChild);
+    // What a placeholder kept whole.
+    if (record != nullptr) {
+      for (const forms::FormObject& raw : record->RawChildren) node->Children.push_back(raw);
+    }
+  } catch (...) {
+    FRoot = savedRoot;
+    throw;
+  }
+  FRoot = savedRoot;
 }
 
 void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
   if (root == nullptr) throw EWriteError("No component to write");
   FRoot = root;
   out = forms::FormObject();
-  out.ClassName = forms::CheckedName(root->ClassName());
-  out.Name = forms::CheckedName(root->GetName());
+  forms::WriteHeader(root, out);
   FState->current = &out;
   root->SetComponentStateFlag(csWriting, true);
   try {

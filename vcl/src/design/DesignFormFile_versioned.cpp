@@ -33,17 +33,20 @@ TClass DesignClass(const String& className) {
 
 TDesignedForm::TDesignedForm(const String& className) : TForm(nullptr), FClass(DesignClass(className)) {}
 
-TDesignFormFile OpenDesignFormFile(const String& path) {
+TDesignFormFile OpenDesignFormFile(const String& path, const std::vector<String>& ancestorFolders) {
   TFileStream stream(path, fmOpenRead);
   const std::string data = stream.ReadRest();
   TDesignFormFile file;
   file.Path = path;
-  file.Binary = data.compare(0, 4, "TPF0") == 0;
+  file.Binary = IsBinaryFormData(data);
   file.Form = std::make_unique<TDesignedForm>(FormClassName(data));
   // The form publishes no methods: each handler the file names is kept by name.
   TReader reader;
-  reader.SetIgnoreMissingMethods(true);
+  reader.SetLossless(true);
+  reader.SetFileName(path);
+  for (const String& folder : ancestorFolders) reader.AddAncestorFolder(folder);
   ReadFormData(data, file.Form.get(), &reader);
+  file.Notes = reader.GetNotes();
   file.Visible = file.Form->GetVisible();
   return file;
 }

@@ -1,0 +1,50 @@
+// What a lossless read decides from the form tree alone: which properties are the designer's
+// own, and whether an entry of an unknown class has a place on its parent.
+#pragma once
+
+#include "classes/FormTree.h"
+#include "vcl/Classes.h"
+
+namespace vcl::forms {
+
+// Sizes and positions form designers record for themselves (the bounds a control had before
+// alignment or anchoring moved it, a container's size at design time): kept and written back
+// as read, with no note.
+inline bool IsDesignerOnlyProperty(const std::string& name) {
+  static const char* const names[] = {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
+                                      "DesignSize"};
+  for (const char* n : names) {
+    if (SameText(name, n)) return true;
+  }
+  return false;
+}
+
+inline bool HasBounds(const FormObject& node) {
+  for (const FormProperty& prop : node.Properties) {
+    if (SameText(prop.Name, "Left") || SameText(prop.Name, "Top") || SameText(prop.Name, "Width") ||
+        SameText(prop.Name, "Height")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A class derived from the platform's control class.
+inline bool IsControlClass(TClass cls) {
+  for (; cls != nullptr; cls = cls->Parent) {
+    if (std::string_view(cls->Name) == "TControl") return true;
+  }
+  return false;
+}
+
+inline bool IsControl(const TComponent* component) { return IsControlClass(component->ClassType()); }
+
+// Whether anything inside the entry is a control: a child with bounds or of a control class.
+inline bool HoldsControls(const FormObject& node) {
+  for (const FormObject& child : node.Children) {
+    if (HasBounds(child) || IsControlClass(GetClass(child.ClassName)) || HoldsControls(child)) return true;
+  }
+  return false;
+}
+
+}  // namespace vcl::forms
