@@ -45,7 +45,17 @@ TDesignFormFile OpenDesignFormFile(const String& path, const std::vector<String>
   reader.SetLossless(true);
   reader.SetFileName(path);
   for (const String& folder : ancestorFolders) reader.AddAncestorFolder(folder);
-  ReadFormData(data, file.Form.get(), &reader);
+  // Read as a designer sees it (hidden controls take their place in alignment, as they did in
+  // the designer that saved the file), so the design session that follows moves nothing and a
+  // save changes only what was edited.
+  file.Form->SetDesigning(true);
+  try {
+    ReadFormData(data, file.Form.get(), &reader);
+  } catch (...) {
+    file.Form->SetDesigning(false);
+    throw;
+  }
+  file.Form->SetDesigning(false);
   file.Notes = reader.GetNotes();
   file.Visible = file.Form->GetVisible();
   return file;
