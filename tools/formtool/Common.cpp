@@ -57,7 +57,8 @@ bool TakeAncestors(Args& args, std::vector<std::string>& ancestors) {
 }
 
 std::string DescribeNote(const vcl::TFormNote& note) {
-  return note.Message + " (at " + note.Position() + ")";
+  return note.Message + " (" + (note.File.empty() ? "" : "in " + note.File + " ") + "at " + note.Position() +
+         ")";
 }
 
 }  // namespace formtool

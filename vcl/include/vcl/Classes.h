@@ -202,6 +202,7 @@ struct TFormNote {
   String Message;
   Int64 Line = 0;
   Int64 Column = 0;
+  String File;              // the ancestor's form file it is in; empty for the file being read
   String Position() const;  // "line 3, column 7" or "byte 42"
 };
 

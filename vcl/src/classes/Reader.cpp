@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "classes/FormAncestors.h"
 #include "classes/FormStreamed.h"
 #include "classes/Placeholder.h"
 #include "classes/ReaderLossless.h"
@@ -38,6 +39,8 @@ struct ReaderState {
   std::vector<TFormNote> notes;
   std::shared_ptr<const FormDocument> document;  // the file being read, when it is whole
   bool fromAncestor = false;                     // reading an ancestor's form into the root
+  String documentPath;                           // and its path, when it is an ancestor's
+  std::set<String> ancestry;                     // the ancestors' files being read, against loops
   int depth = 0;
 };
 
@@ -201,7 +204,11 @@ class ReadEngine {
     if (child == nullptr) {
       TClass cls = GetClass(node.ClassName);
       if (cls == nullptr) cls = FindPublishedFieldClass(root->ClassType(), node.ClassName);
-      if (cls == nullptr && Lossless()) {
+      if (cls == nullptr && Lossless() && (node.Flags & ffInline) && FrameFormFound(node.ClassName)) {
+        child = Placeholder(node, owner, false);
+        Remember(child, node, container);  // an inline frame: it owns what its form holds
+        ReadFormOfClass(child, node.ClassName, 0);
+      } else if (cls == nullptr && Lossless()) {
         // An inline frame without its form cannot show what it holds: it is kept whole.
         const bool frame = (node.Flags & ffInline) != 0;
         Note(frame ? fnMissingAncestor : fnUnknownClass,
@@ -278,6 +285,11 @@ class ReadEngine {
     TComponent* savedParent = FReader.GetParent();
     TComponent* savedOwner = FReader.GetOwner();
     TComponent* owner = instance->GetChildOwner();
+    // A frame owns what is on it.
+    if (const StreamedRecord* record = instance->GetStreamed();
+        record != nullptr && (record->Flags & ffInline)) {
+      owner = instance;
+    }
     if (owner == nullptr) owner = FReader.GetRoot();
     FReader.SetParent(instance->GetChildParent());
     FReader.SetOwner(owner);
@@ -315,7 +327,63 @@ class ReadEngine {
   }
 
   void Note(TFormNoteKind kind, const String& message, const FilePos& pos) {
-    FState.notes.push_back({kind, message, pos.Line, pos.Column});
+    FState.notes.push_back({kind, message, pos.Line, pos.Column, FState.documentPath});
+  }
+
+  // An inherited form: what its ancestors' forms hold is read into `target` first, each
+  // component marked as the ancestor's.
+  void ReadInheritance(TComponent* target, const FormObject& node, const String& path, int depth) {
+    const String parent = FindAncestorClass(path, node.ClassName);
+    if (parent.empty()) {
+      Note(fnMissingAncestor,
+           "Ancestor of " + node.ClassName + " not found: no unit " + UnitFileOf(path) +
+               " beside the form declares it",
+           node.Pos);
+    } else if (!ReadFormOfClass(target, parent, depth)) {
+      Note(fnMissingAncestor, "Form of " + parent + ", the ancestor of " + node.ClassName + ", not found",
+           node.Pos);
+    }
+  }
+
+  // Reads the form file whose root is of class `className` (and what it inherits) into `target`.
+  bool ReadFormOfClass(TComponent* target, const String& className, int depth) {
+    const String path = FindFormOfClass(className, Folders(), CurrentPath());
+    if (path.empty() || depth >= kMaxAncestry || FState.ancestry.count(path) != 0) return false;
+    std::shared_ptr<const FormDocument> doc;
+    try {
+      TFileStream file(path, fmOpenRead);
+      doc = ParseDocument(file.ReadRest());
+    } catch (const Exception& e) {
+      Note(fnMissingAncestor, "Form of " + className + " in " + path + " cannot be read: " + e.Message(),
+           FilePos{});
+      return false;
+    }
+    FState.ancestry.insert(path);
+    const auto savedDocument = FState.document;
+    const String savedPath = FState.documentPath;
+    const bool savedFromAncestor = FState.fromAncestor;
+    FState.document = doc;
+    FState.documentPath = path;
+    FState.fromAncestor = true;
+    auto restore = [&] {
+      FState.document = savedDocument;
+      FState.documentPath = savedPath;
+      FState.fromAncestor = savedFromAncestor;
+      FState.ancestry.erase(path);
+    };
+    try {
+      if (doc->Root.Flags & ffInherited) ReadInheritance(target, doc->Root, path, depth + 1);
+      Read(target, doc->Root);
+    } catch (...) {
+      restore();
+      throw;
+    }
+    restore();
+    return true;
+  }
+
+  bool FrameFormFound(const String& className) {
+    return !FindFormOfClass(className, Folders(), CurrentPath()).empty();
   }
 
  private:
@@ -324,6 +392,20 @@ class ReadEngine {
   }
 
   bool Lossless() const { return FReader.GetLossless(); }
+
+  static constexpr int kMaxAncestry = 16;  // forms inherit a few levels deep, not more
+
+  String CurrentPath() const {
+    return FState.documentPath.empty() ? FReader.GetFileName() : FState.documentPath;
+  }
+
+  // The folders an ancestor's form may be in: the form's own, then those the reader was given.
+  std::vector<String> Folders() const {
+    std::vector<String> folders;
+    if (!FReader.GetFileName().empty()) folders.push_back(FolderOf(FReader.GetFileName()));
+    for (const String& folder : FReader.GetAncestorFolders()) folders.push_back(folder);
+    return folders;
+  }
 
   static void Keep(TComponent* component, const FormProperty& prop, const std::string& after) {
     component->Streamed().Kept.push_back({prop, after});
@@ -533,6 +615,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     } catch (const Exception& e) {
       throw EReadError(e.Message() + " (at " + form.Pos.Describe() + ")");
     }
+    if (FLossless && (form.Flags & forms::ffInherited)) engine.ReadInheritance(root, form, FFileName, 0);
     if (FLossless) engine.Remember(root, form, nullptr);
     engine.Read(root, form);
     engine.ResolveReferences();
