@@ -76,4 +76,37 @@ inline void FormLoadInput(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+// A form of the class a file names, as the tools read forms without their code.
+class FileClassForm : public vcl::TForm {
+ public:
+  explicit FileClassForm(const vcl::String& className)
+      : vcl::TForm(nullptr), FClass(vcl::PlaceholderClass(className, vcl::TForm::StaticClass())) {}
+  vcl::TClass ClassType() const override { return FClass; }
+
+ private:
+  vcl::TClass FClass;
+};
+
+// Any form the lossless reader accepts, saved without a change, is the input again, byte for
+// byte, in its own format.
+inline void LosslessRoundTripInput(const std::uint8_t* data, std::size_t size) {
+  RegisterFormClasses();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::string className;
+  try {
+    className = vcl::FormClassName(bytes);
+  } catch (const vcl::Exception&) {
+    return;
+  }
+  FileClassForm form(className);
+  vcl::TReader reader;
+  reader.SetLossless(true);
+  try {
+    vcl::ReadFormData(bytes, &form, &reader);
+  } catch (const vcl::Exception&) {
+    return;
+  }
+  if (vcl::FormFileBytes(&form, !vcl::IsBinaryFormData(bytes)) != bytes) __builtin_trap();
+}
+
 }  // namespace fuzzing

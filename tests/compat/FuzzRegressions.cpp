@@ -20,6 +20,7 @@ TEST(FuzzRegressions, EveryKeptInputRunsCleanly) {
       {"fuzz_text_parser", fuzzing::TextParserInput},
       {"fuzz_binary_reader", fuzzing::BinaryReaderInput},
       {"fuzz_form_load", fuzzing::FormLoadInput},
+      {"fuzz_lossless_round_trip", fuzzing::LosslessRoundTripInput},
   };
   const std::filesystem::path root = VCL_SOURCE_DIR "/fuzz/regressions";
   int replayed = 0;

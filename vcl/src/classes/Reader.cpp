@@ -3,6 +3,7 @@
 // that fails frees every component it created and puts the root's properties back.
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "classes/FormAncestors.h"
@@ -41,6 +42,7 @@ struct ReaderState {
   bool fromAncestor = false;                     // reading an ancestor's form into the root
   String documentPath;                           // and its path, when it is an ancestor's
   std::set<String> ancestry;                     // the ancestors' files being read, against loops
+  std::vector<std::pair<TComponent*, TComponent*>> containers;  // child, the component it was read under
   int depth = 0;
 };
 
@@ -255,10 +257,30 @@ class ReadEngine {
     record.Flags = node.Flags;
     record.ChildPos = node.ChildPos;
     record.FromAncestor = record.FromAncestor || FState.fromAncestor;
-    if (container == nullptr || container == FReader.GetRoot() || IsControl(component)) return;
-    if (record.NestedIn == container) return;
-    record.NestedIn = container;
-    container->Streamed().Nested.push_back(component);
+    if (container != nullptr && container != FReader.GetRoot()) FState.containers.emplace_back(component, container);
+  }
+
+  // A component the file holds under another that does not list it as its child (a component
+  // that is not a control, a placeholder under a deck) is nested there, so the writer puts it
+  // back where it was. Run once everything is read, when the lists are complete.
+  void NestUnlisted() {
+    std::unordered_map<TComponent*, std::unordered_set<TComponent*>> listed;
+    for (auto [child, container] : FState.containers) {
+      auto it = listed.find(container);
+      if (it == listed.end()) {
+        std::unordered_set<TComponent*> children;
+        const StreamedRecord* record = container->GetStreamed();
+        TComponent* root = record != nullptr && (record->Flags & ffInline) ? container : child->GetOwner();
+        container->GetChildren([&children](TComponent* c) { children.insert(c); }, root);
+        it = listed.emplace(container, std::move(children)).first;
+      }
+      if (it->second.count(child) != 0) continue;
+      StreamedRecord& record = child->Streamed();
+      if (record.NestedIn == container) continue;
+      record.NestedIn = container;
+      container->Streamed().Nested.push_back(child);
+    }
+    FState.containers.clear();
   }
 
   // Marks `instance` loading, runs its ReadState with `node` as the data to read.
@@ -626,6 +648,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     state.boundFields.clear();
     state.loaded.clear();
     state.loadedSet.clear();
+    state.containers.clear();
     state.references.clear();
     state.created.FreeAll();
     if (!createRoot && FLossless) {
@@ -652,7 +675,10 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
   loaded.swap(state.loaded);
   state.loadedSet.clear();
   for (TComponent* c : loaded) c->Loaded();
-  if (FLossless) forms::TakeSnapshots(root);
+  if (FLossless) {
+    forms::ReadEngine(*this, state).NestUnlisted();
+    forms::TakeSnapshots(root);
+  }
   return root;
 }
 

@@ -176,7 +176,9 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   }
   if (nests) {
     for (TComponent* child : record->Nested) {
-      if (seen.count(child) == 0) extra.emplace_back(FilePlace(child, doc), child);
+      if (seen.count(child) == 0 && child->GetParentComponent() == component) {
+        extra.emplace_back(FilePlace(child, doc), child);
+      }
     }
   }
   std::stable_sort(extra.begin(), extra.end(),
