@@ -96,6 +96,45 @@ void BM_FormsReadComponents(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
 }
 
+// Reading as the tools read users' forms: losslessly, each component tied to its lines, and
+// the snapshot a save compares with; beside today's strict read of the same text.
+void ReadText(benchmark::State& state, bool lossless) {
+  vcl::RegisterClasses({groupdeck::TGroupDeck::StaticClass()});
+  const std::string text = GeneratedText(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto* form = new vcl::TForm(nullptr);
+    vcl::TReader reader;
+    reader.SetLossless(lossless);
+    vcl::ReadFormData(text, form, &reader);
+    state.PauseTiming();
+    delete form;
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_FormsReadStrict(benchmark::State& state) { ReadText(state, false); }
+void BM_FormsReadLossless(benchmark::State& state) { ReadText(state, true); }
+
+// Saving as text: a form read strictly is written whole in the writer's layout; one read
+// losslessly and left unchanged gives its lines back.
+void SaveText(benchmark::State& state, bool lossless) {
+  vcl::RegisterClasses({groupdeck::TGroupDeck::StaticClass()});
+  const std::string text = GeneratedText(static_cast<int>(state.range(0)));
+  vcl::TForm form(nullptr);
+  vcl::TReader reader;
+  reader.SetLossless(lossless);
+  vcl::ReadFormData(text, &form, &reader);
+  for (auto _ : state) {
+    const std::string saved = vcl::FormFileBytes(&form, true);
+    benchmark::DoNotOptimize(saved.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_FormsSaveWritten(benchmark::State& state) { SaveText(state, false); }
+void BM_FormsSaveKept(benchmark::State& state) { SaveText(state, true); }
+
 // What reading leaves to ownership: a form (which hears every insert and removal) takes N
 // components and frees them, beside the same components made and freed without an owner.
 void BM_FormsOwnComponents(benchmark::State& state) {
@@ -128,6 +167,10 @@ void BM_FormsUnownedComponents(benchmark::State& state) {
   for (const char* n : {"1000", "10000"}) {
     deckbench::PairWithReference(std::string("BM_FormsReadComponents/") + n,
                                  std::string("BM_FormsMemcpyBinary/") + n);
+    deckbench::PairWithReference(std::string("BM_FormsReadLossless/") + n,
+                                 std::string("BM_FormsReadStrict/") + n);
+    deckbench::PairWithReference(std::string("BM_FormsSaveKept/") + n,
+                                 std::string("BM_FormsSaveWritten/") + n);
   }
   return true;
 }();
@@ -141,3 +184,7 @@ BENCHMARK(BM_FormsTextToBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 BENCHMARK(BM_FormsMemcpyBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormsBinaryToText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsReadComponents)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsReadStrict)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsReadLossless)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsSaveWritten)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsSaveKept)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

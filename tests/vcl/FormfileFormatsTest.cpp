@@ -4,6 +4,7 @@
 
 #include "common/FormFormats.h"
 #include "vcl/Classes.h"
+#include "vcl/Forms.h"
 
 namespace vcl::test {
 namespace {
@@ -143,9 +144,64 @@ TEST(FormFormats, RawBytesOfAnsiAndUtf8Files) {
   EXPECT_EQ(Hex(utf8.substr(utf8.size() - 11)), "12 02 00 00 00 1F 04 40 04 00 00");
 }
 
-TEST(FormFormats, ByteOrderMarkAndTrailingTextAreSkipped) {
-  EXPECT_EQ(ToBinary("\xEF\xBB\xBFobject Form1: TForm\n  Left = 8\nend\nwhatever follows"),
+TEST(FormFormats, ByteOrderMarkAndTrailingBlanksAreSkipped) {
+  EXPECT_EQ(ToBinary("\xEF\xBB\xBFobject Form1: TForm\n  Left = 8\nend\n\n  \r\n"),
             ToBinary("object Form1: TForm\n  Left = 8\nend\n"));
+}
+
+// A form file holds one root: what follows it would be lost by every save, so it is an error
+// with its place, in both formats.
+TEST(FormFormats, DataAfterTheRootIsAnError) {
+  const std::string form = "object Form1: TForm\n  Left = 8\nend\n";
+  const std::string binary = ToBinary(form);
+  const std::pair<std::string, std::string> cases[] = {
+      {form + "whatever follows", "(at line 4, column 1)"},
+      {form + "object Form2: TForm\nend\n", "(at line 4, column 1)"},
+      {binary + "junk", "(at byte " + std::to_string(binary.size()) + ")"},
+      {binary + binary, "(at byte " + std::to_string(binary.size()) + ")"},
+  };
+  for (const auto& [data, place] : cases) {
+    TForm form1(nullptr);
+    try {
+      ReadFormData(data, &form1);
+      ADD_FAILURE() << "read: " << data;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Data after the end of the form: a form file holds one root object " + place);
+    }
+  }
+}
+
+// Names from a binary file become text: only identifiers get through, so no name can carry a
+// line break (and with it more objects), a NUL or bytes the text form cannot hold.
+TEST(FormFormats, BinaryNamesMustBeIdentifiers) {
+  auto shortString = [](const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; };
+  auto form = [&](const std::string& cls, const std::string& name, const std::string& prop,
+                  const std::string& ident) {
+    return "TPF0" + shortString(cls) + shortString(name) + shortString(prop) + "\x07" + shortString(ident) +
+           std::string("\0\0", 2);
+  };
+  const struct {
+    std::string data;
+    std::string error;
+  } cases[] = {
+      {form("TForm", "Form1", "OnClick", "Go\nend\nobject Injected: TButton"),
+       "Identifier value is not an identifier (at byte 24)"},
+      {form("TForm", std::string("De\0\0\0", 5), "Tag", "x"),
+       "Component name is not an identifier (at byte 10)"},
+      {form(std::string("TFo\0m", 5), "Form1", "Tag", "x"), "Class name is not an identifier (at byte 4)"},
+      {form("TForm", "Form1", "Le ft", "x"), "Property name is not an identifier (at byte 16)"},
+      {form("TForm", "F\xC3\xA9", "Tag", "x"), "Component name is not an identifier (at byte 10)"},
+  };
+  for (const auto& c : cases) {
+    TStringStream in(c.data);
+    TMemoryStream out;
+    try {
+      ObjectBinaryToText(in, out);
+      ADD_FAILURE() << "converted: " << out.Data();
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.error);
+    }
+  }
 }
 
 TEST(FormFormats, ReaderAcceptsEveryTag) {

@@ -87,7 +87,11 @@ class BinaryParser {
     const size_t classAt = FPos;
     object.ClassName = ShortString();
     if (object.ClassName.empty()) Fail("Empty class name", classAt);
+    if (!IsIdentifier(object.ClassName, false)) Fail("Class name is not an identifier", classAt);
+    const size_t nameAt = FPos;
     object.Name = ShortString();
+    if (!object.Name.empty() && !IsIdentifier(object.Name, false))
+      Fail("Component name is not an identifier", nameAt);
     object.HeaderEnd = FPos;
     while (Peek() != vaNull) object.Properties.push_back(Property(depth));
     ++FPos;
@@ -104,6 +108,7 @@ class BinaryParser {
     prop.Pos = Here(FPos);
     prop.Begin = FPos;
     prop.Name = ShortString();
+    if (!IsIdentifier(prop.Name, true)) Fail("Property name is not an identifier", prop.Begin);
     prop.Value = Value(depth);
     prop.End = FPos;
     return prop;
@@ -154,8 +159,11 @@ class BinaryParser {
         break;
       }
       case vaString:
+        v.Bytes = ShortString();
+        break;
       case vaIdent:
         v.Bytes = ShortString();
+        if (!IsIdentifier(v.Bytes, true)) Fail("Identifier value is not an identifier", v.Pos.Line);
         break;
       case vaLString:
       case vaUTF8String:
@@ -172,7 +180,12 @@ class BinaryParser {
         break;
       }
       case vaSet:
-        for (std::string name = ShortString(); !name.empty(); name = ShortString()) v.Names.push_back(name);
+        for (size_t at = FPos;; at = FPos) {
+          std::string name = ShortString();
+          if (name.empty()) break;
+          if (!IsIdentifier(name, false)) Fail("Set element is not an identifier", at);
+          v.Names.push_back(std::move(name));
+        }
         break;
       case vaCollection:
         Nest(depth + 1, v.Pos.Line);
@@ -381,12 +394,19 @@ class BinaryWriter {
 
 }  // namespace
 
-FormObject ParseBinary(const std::string& data) { return BinaryParser(data, 0).Parse(); }
+FormObject ParseBinary(const std::string& data) {
+  size_t end = 0;
+  return ParseBinaryAt(data, 0, end);
+}
 
 FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end) {
   BinaryParser parser(data, start);
   FormObject root = parser.Parse();
   end = parser.Position();
+  if (end != data.size()) {
+    throw EReadError("Data after the end of the form: a form file holds one root object (at byte " +
+                     IntToStr(static_cast<Int64>(end)) + ")");
+  }
   return root;
 }
 

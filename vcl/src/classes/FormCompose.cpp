@@ -30,7 +30,7 @@ class Composer {
     const bool sameHeader = source != nullptr && node.ClassName == source->ClassName &&
                             node.Name == source->Name && node.Flags == source->Flags &&
                             (!(node.Flags & ffChildPos) || node.ChildPos == source->ChildPos);
-    if (same && sameHeader && SameProperties(record->Snapshot, node.Published)) {
+    if (same && sameHeader && SameProperties(record->Snapshot, node.PublishedProperties())) {
       out.append(FDoc->Bytes, source->Begin, source->PropsEnd - source->Begin);
     } else {
       if (same && sameHeader) {
@@ -72,7 +72,7 @@ class Composer {
     std::unordered_map<std::string, const FormValue*> before;
     for (const FormProperty& prop : record.Snapshot) before[prop.Name] = &prop.Value;
     bool any = false;
-    for (const FormProperty& prop : node.Published) {
+    for (const FormProperty& prop : node.PublishedProperties()) {
       auto it = before.find(prop.Name);
       if (it != before.end() && SameValue(*it->second, prop.Value)) continue;
       Property(prop, indent + 2, body);
@@ -97,7 +97,7 @@ class Composer {
                         bool same, int indent, std::string& out) {
     std::unordered_map<std::string, const FormValue*> before, now;
     for (const FormProperty& prop : record.Snapshot) before[UpperCase(prop.Name)] = &prop.Value;
-    for (const FormProperty& prop : node.Published) now[UpperCase(prop.Name)] = &prop.Value;
+    for (const FormProperty& prop : node.PublishedProperties()) now[UpperCase(prop.Name)] = &prop.Value;
     auto unchanged = [&](const std::string& key) {
       auto b = before.find(key), n = now.find(key);
       if (b == before.end() || n == now.end()) return b == before.end() && n == now.end();
@@ -110,7 +110,7 @@ class Composer {
     };
     std::vector<Piece> pieces;
     std::unordered_map<std::string, const FormProperty*> published;
-    for (const FormProperty& prop : node.Published) published[UpperCase(prop.Name)] = &prop;
+    for (const FormProperty& prop : node.PublishedProperties()) published[UpperCase(prop.Name)] = &prop;
     std::unordered_map<std::string, bool> inFile;
     for (const FormProperty& prop : source.Properties) {
       const std::string key = UpperCase(prop.Name);
@@ -125,7 +125,7 @@ class Composer {
     // The new ones go after the nearest property before them (in the writer's order) that is
     // in the file.
     size_t anchor = 0;  // where the next new one goes
-    for (const FormProperty& prop : node.Published) {
+    for (const FormProperty& prop : node.PublishedProperties()) {
       const std::string key = UpperCase(prop.Name);
       if (inFile.count(key) != 0) {
         for (size_t i = 0; i < pieces.size(); ++i) {

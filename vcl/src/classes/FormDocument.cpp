@@ -6,9 +6,6 @@
 
 namespace vcl::forms {
 
-FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end);
-FormObject ParseTextAt(const std::string& text, size_t& end);
-
 namespace {
 
 constexpr size_t kMaxResourceName = 256;
@@ -46,6 +43,21 @@ bool SameItems(const std::vector<FormCollectionItem>& a, const std::vector<FormC
 }
 
 }  // namespace
+
+bool IsIdentifier(const std::string& name, bool dotted) {
+  bool start = true;
+  for (char c : name) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (start && !letter) return false;
+    if (!start && !letter && !(c >= '0' && c <= '9')) {
+      if (!(dotted && c == '.')) return false;
+      start = true;
+      continue;
+    }
+    start = false;
+  }
+  return !start;
+}
 
 bool IsBinaryForm(const std::string& bytes) {
   size_t sizeAt = 0;

@@ -53,6 +53,10 @@ class TextParser {
   }
 
   FormObject Parse() { return Object(1); }
+  // Only blanks may follow the root's "end".
+  void ExpectEnd() const {
+    if (FTok != Tok::End) Fail("Data after the end of the form: a form file holds one root object", FTokPos);
+  }
   size_t Cursor() const { return FCursor; }
 
  private:
@@ -473,11 +477,15 @@ class TextParser {
 
 }  // namespace
 
-FormObject ParseText(const std::string& text) { return TextParser(text).Parse(); }
+FormObject ParseText(const std::string& text) {
+  size_t end = 0;
+  return ParseTextAt(text, end);
+}
 
 FormObject ParseTextAt(const std::string& text, size_t& end) {
   TextParser parser(text);
   FormObject root = parser.Parse();
+  parser.ExpectEnd();
   end = parser.Cursor();
   return root;
 }

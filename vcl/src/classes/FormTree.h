@@ -70,10 +70,12 @@ struct FormObject {
   // name), the properties follow up to PropsEnd (binary: their closing 00 included), the
   // children up to EndBegin, and [EndBegin, End) closes the object.
   size_t Begin = 0, HeaderEnd = 0, PropsEnd = 0, EndBegin = 0, End = 0;
-  // Written: the component it was written for, and its published properties as the writer
-  // wrote them before anything kept from its file was put among them.
+  // Written: the component it was written for, and (when something kept from its file was put
+  // among them) its published properties as the writer wrote them.
   TComponent* Component = nullptr;
+  bool MergedKept = false;
   std::vector<FormProperty> Published;
+  const std::vector<FormProperty>& PublishedProperties() const { return MergedKept ? Published : Properties; }
 };
 
 // A whole form file as read: the bytes, what lies before and after the root object and the
@@ -97,6 +99,10 @@ void WriteText(const FormObject& root, std::string& out);
 // before it), keeping the bytes and the spans.
 std::shared_ptr<FormDocument> ParseDocument(std::string bytes);
 bool IsBinaryForm(const std::string& bytes);
+// The root object starting at `start` (binary: at "TPF0"; text: the whole text); `end` is where
+// it ends. Anything but blanks after a text root, or any byte after a binary one, is an error.
+FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end);
+FormObject ParseTextAt(const std::string& text, size_t& end);
 
 // Pieces of the two layouts, for saves that keep the rest of a file as it was. Text pieces end
 // in LF; `indent` is the indentation of the object's header line.
@@ -107,6 +113,10 @@ void WriteTextEnd(int indent, std::string& out);
 void WriteBinaryHeader(const FormObject& object, std::string& out);
 void WriteBinaryProperty(const FormProperty& prop, std::string& out);
 void WriteBinaryObject(const FormObject& object, std::string& out);
+
+// A name the text form can hold: a letter or '_', then letters, digits and '_' (ASCII); with
+// `dotted`, such names joined by '.'.
+bool IsIdentifier(const std::string& name, bool dotted);
 
 // Value equality, ignoring where the values stand in a file.
 bool SameValue(const FormValue& a, const FormValue& b);

@@ -257,7 +257,8 @@ class ReadEngine {
     record.Flags = node.Flags;
     record.ChildPos = node.ChildPos;
     record.FromAncestor = record.FromAncestor || FState.fromAncestor;
-    if (container != nullptr && container != FReader.GetRoot()) FState.containers.emplace_back(component, container);
+    if (container != nullptr && container != FReader.GetRoot())
+      FState.containers.emplace_back(component, container);
   }
 
   // A component the file holds under another that does not list it as its child (a component
@@ -589,17 +590,18 @@ namespace forms {
 void TakeSnapshots(TComponent* root) {
   FormObject tree;
   TWriter().WriteRootComponent(root, tree);
-  std::vector<const FormObject*> pending{&tree};
+  std::vector<FormObject*> pending{&tree};
   while (!pending.empty()) {
-    const FormObject* node = pending.back();
+    FormObject* node = pending.back();
     pending.pop_back();
     if (node->Component != nullptr) {
       if (StreamedRecord* record = node->Component->GetStreamed()) {
-        record->Snapshot = node->Published;
+        // The tree is thrown away: its properties move into the record.
+        record->Snapshot = std::move(node->MergedKept ? node->Published : node->Properties);
         record->HasSnapshot = true;
       }
     }
-    for (const FormObject& child : node->Children) pending.push_back(&child);
+    for (FormObject& child : node->Children) pending.push_back(&child);
   }
 }
 

@@ -11,6 +11,7 @@ namespace vcl::forms {
 // alignment or anchoring moved it, a container's size at design time): kept and written back
 // as read, with no note.
 inline bool IsDesignerOnlyProperty(const std::string& name) {
+  if (name.empty() || (name[0] != 'E' && name[0] != 'e' && name[0] != 'D' && name[0] != 'd')) return false;
   static const char* const names[] = {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
                                       "DesignSize"};
   for (const char* n : names) {

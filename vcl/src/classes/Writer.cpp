@@ -131,6 +131,10 @@ void WriteHeader(TComponent* component, FormObject& node) {
   if (const StreamedRecord* record = component->GetStreamed()) {
     node.Flags = record->Flags;
     node.ChildPos = record->ChildPos;
+    // Class names are not case-sensitive: the file's spelling stays.
+    if (record->Node != nullptr && SameText(record->Node->ClassName, node.ClassName)) {
+      node.ClassName = record->Node->ClassName;
+    }
   }
 }
 
@@ -199,9 +203,10 @@ void TWriter::WriteData(TComponent* instance) {
   if (node == nullptr || instance == nullptr) return;
   const forms::StreamedRecord* record = instance->GetStreamed();
   forms::WriteProperties(instance, "", FRoot, node->Properties, 0);
-  if (record != nullptr) {
-    node->Published = node->Properties;
-    if (!record->Kept.empty()) node->Properties = forms::MergeKept(node->Published, record->Kept);
+  if (record != nullptr && !record->Kept.empty()) {
+    node->Published = std::move(node->Properties);
+    node->Properties = forms::MergeKept(node->Published, record->Kept);
+    node->MergedKept = true;
   }
   // An inline frame owns what is on it: its children are written as seen from the frame.
   TComponent* const savedRoot = FRoot;
