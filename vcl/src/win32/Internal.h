@@ -57,6 +57,7 @@ String WindowTitle(HWND hwnd);
 // for the display (the accessibility layer serves its bus there). nullptr, the default: none.
 using IdleHandler = void (*)();
 void SetIdleHandler(IdleHandler handler);
+IdleHandler CurrentIdleHandler();
 
 // ---- Provided by the GDI (Gdi*.cpp) --------------------------------------------------------
 

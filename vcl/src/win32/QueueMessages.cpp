@@ -168,6 +168,7 @@ IdleHandler gIdleHandler = nullptr;
 }
 
 void SetIdleHandler(IdleHandler handler) { gIdleHandler = handler; }
+IdleHandler CurrentIdleHandler() { return gIdleHandler; }
 
 }  // namespace vcl::win32
 
