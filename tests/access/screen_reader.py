@@ -139,7 +139,7 @@ def find(root, role, name):
     for _, node in walk(root):
         if node.getRole() == role and node.name == name:
             return node
-    fail("no %s named %r" % (pyatspi.Accessible.getRoleName(root) if False else role, name))
+    fail("no %s named %r" % (role, name))
 
 
 def relation_targets(node, kind):
@@ -181,8 +181,7 @@ try:
     check(not has(headers[3], pyatspi.STATE_SENSITIVE) and all(has(h, pyatspi.STATE_SENSITIVE) for h in headers[:3]),
           "the disabled group's header is insensitive, the others sensitive")
     check(all(has(h, pyatspi.STATE_FOCUSABLE) for h in headers), "headers are focusable (KeyboardNavigation)")
-    pages = [sidebar.getChildAtIndex(sidebar.getIndexInParent() * 0 + headers[i].getIndexInParent() + 1)
-             for i in range(len(headers))]
+    pages = [sidebar.getChildAtIndex(h.getIndexInParent() + 1) for h in headers]
     check(all(p.getRole() == pyatspi.ROLE_PANEL for p in pages), "each header is followed by its page, a panel")
     check(all(relation_targets(h, pyatspi.RELATION_CONTROLLER_FOR) == [p] for h, p in zip(headers, pages)),
           "each header is the controller of its page")
@@ -194,16 +193,21 @@ try:
     check(button.queryAction().getName(0) == "click", "a button's default action is click")
 
     log = []
+    moved = []  # the objects whose bounds changed, by their place in the tree
 
     def listen(event):
         source = event.source
         log.append("%s %s %r detail=%s" % (event.type, source.getRoleName(), source.name, event.detail1))
+        if event.type.startswith("object:bounds-changed"):
+            parent = source.parent
+            moved.append((parent.name if parent else "", source.getIndexInParent()))
 
     kinds = ["object:state-changed", "object:bounds-changed", "object:children-changed",
              "object:property-change:accessible-name", "object:text-changed", "focus:"]
     pyatspi.Registry.registerEventListener(listen, *kinds)
     pump(0.3)
     log.clear()
+    moved.clear()
     headers[1].queryAction().doAction(0)
     wait_for(lambda: has(headers[1], pyatspi.STATE_EXPANDED), 10, "the Contacts header to expand")
     pump(0.5)
@@ -216,8 +220,7 @@ try:
     check(expanded == ["object:state-changed:expanded push button 'Inbox' detail=0",
                        "object:state-changed:expanded push button 'Contacts' detail=1"],
           "one expanded change for the header that closed and one for the header that opened")
-    moved = [line for line in log if line.startswith("object:bounds-changed")]
-    check(len(moved) == len(set(moved)), "each bounds change was sent once")
+    check(moved and len(moved) == len(set(moved)), "each bounds change was sent once")
 
     edit = [n for _, n in walk(pages[1]) if n.getRole() == pyatspi.ROLE_TEXT][0]
     check(edit.name == "Name", "the edit box is named by the label linked to it")
