@@ -53,7 +53,7 @@ void TCustomGroupDeck::DescribeAccessible(TAccessibleDescription& description) {
     description.Children.push_back({this, i});
     if (GetGroup(i)->GetParent() == this) description.Children.push_back({GetGroup(i), -1});
   }
-  description.Children.insert(description.Children.end(), others.begin(), others.end());
+  for (const TAccessibleRef& other : others) description.Children.push_back(other);
 }
 
 void TDeckPage::DescribeAccessible(TAccessibleDescription& description) {
