@@ -45,6 +45,9 @@ class TDeckPage : public vcl::TCustomControl {
   // Published storage: Width, Height, TabOrder and Visible are never stored.
   bool IsCaptionStored() const { return !GetCaption().empty(); }
 
+  // A panel labelled by its group's header, for screen readers (access/).
+  void DescribeAccessible(vcl::TAccessibleDescription& description) override;
+
  protected:
   void ReadState(vcl::TReader* reader) override;  // appends itself to the deck's group list
   void Paint() override;                          // the designer's dashed frame
@@ -133,6 +136,9 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   vcl::Integer GetHotGroupIndex() const { return FHotGroupIndex; }
   // The colour a disabled deck gets back when it is enabled again (what its form file stores).
   vcl::TColor GetSavedColor() const { return FSavedColor; }
+
+  // For screen readers (access/): a panel whose headers are buttons that expand their pages.
+  void DescribeAccessible(vcl::TAccessibleDescription& description) override;
 
  protected:
   // The platform's virtual and dynamic operations the deck overrides.

@@ -9,6 +9,7 @@
 // Headless, it saves a picture of the form (out/demo.png); with a display (and SDL built) it
 // also shows the window until it is closed.
 #include <groupdeck/deck/GroupDeck.h>
+#include <vcl/Accessibility.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
@@ -58,6 +59,12 @@ class TDemoForm : public TForm {
       FLogLabels.push_back(line);
     }
     Log("(move the mouse over a deck, click a header)");
+    // A screen reader names these edit boxes by the labels beside them.
+    for (const auto& [edit, label] : {std::pair{"NameEdit", "NameLabel"}, std::pair{"MailEdit", "MailLabel"},
+                                      std::pair{"SignatureEdit", "SettingsLabel"}}) {
+      SetAccessibleLabel(dynamic_cast<TControl*>(FindComponent(edit)),
+                         dynamic_cast<TControl*>(FindComponent(label)));
+    }
     ShowSettings();
     if (groupdeck::TDeckPage* page = Sidebar->GetGroup(Sidebar->GetActiveGroupIndex()))
       CaptionEdit->SetText(page->GetCaption());

@@ -68,6 +68,7 @@ using TControlState = Set<TControlStateItem>;
 
 class TControl;
 class TWinControl;
+struct TAccessibleDescription;
 class TDragObject;
 
 using TMouseEvent = TClosure<TObject*, TMouseButton, TShiftState, Integer, Integer>;
@@ -234,6 +235,10 @@ class TControl : public TComponent {
   void SetOnStartDrag(const TStartDragEvent& e) { FOnStartDrag = e; }
 
   TComponent* GetParentComponent();
+
+  // What a screen reader is told of this control (vcl/Accessibility.h). Controls that draw parts
+  // of their own (a deck's headers) add them after the inherited description.
+  virtual void DescribeAccessible(TAccessibleDescription& description);
 
   // The control that has the mouse captured (windowed or not), nullptr when none.
   static TControl* GetCaptureControl();

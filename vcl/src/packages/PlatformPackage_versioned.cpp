@@ -22,12 +22,12 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"Classes", NoUnitWork, NoUnitWork},  {"Windows", NoUnitWork, NoUnitWork},
     {"Saturate", NoUnitWork, NoUnitWork}, {"GdiScopes", NoUnitWork, NoUnitWork},
     {"Messages", NoUnitWork, NoUnitWork}, {"Clipbrd", NoUnitWork, NoUnitWork},
-    {"Graphics", NoUnitWork, NoUnitWork}, {"Controls", NoUnitWork, NoUnitWork},
-    {"ExtCtrls", NoUnitWork, NoUnitWork}, {"StdCtrls", NoUnitWork, NoUnitWork},
-    {"Buttons", NoUnitWork, NoUnitWork},  {"Forms", NoUnitWork, NoUnitWork},
-    {"Dialogs", NoUnitWork, NoUnitWork},  {"Packages", NoUnitWork, NoUnitWork},
-    {"DsgnIntf", NoUnitWork, NoUnitWork}, {"Testing", NoUnitWork, NoUnitWork},
-    {kMainUnit, NoUnitWork, NoUnitWork},
+    {"Graphics", NoUnitWork, NoUnitWork}, {"Accessibility", NoUnitWork, NoUnitWork},
+    {"Controls", NoUnitWork, NoUnitWork}, {"ExtCtrls", NoUnitWork, NoUnitWork},
+    {"StdCtrls", NoUnitWork, NoUnitWork}, {"Buttons", NoUnitWork, NoUnitWork},
+    {"Forms", NoUnitWork, NoUnitWork},    {"Dialogs", NoUnitWork, NoUnitWork},
+    {"Packages", NoUnitWork, NoUnitWork}, {"DsgnIntf", NoUnitWork, NoUnitWork},
+    {"Testing", NoUnitWork, NoUnitWork},  {kMainUnit, NoUnitWork, NoUnitWork},
 };
 
 constexpr TPackageInfoTable kPlatformTable{static_cast<Integer>(std::size(kPlatformUnits)), kPlatformUnits};

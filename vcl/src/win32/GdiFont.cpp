@@ -27,18 +27,17 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The folder of the library file this code was loaded from, found at run time so that a moved
-// build tree or an installed copy finds its own data and never that of the machine it was
-// built on.
-std::string LibraryFolder() {
+}  // namespace
+
+// Found at run time from where this code was loaded, so that a moved build tree or an installed
+// copy finds its own data and never that of the machine it was built on.
+String LibraryFolder() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&FileExists), &info) == 0 || info.dli_fname == nullptr) return {};
   std::string path = info.dli_fname;
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
-
-}  // namespace
 
 // VCL_FONTS_CONF names the rules file outright (empty: none). Otherwise it lies next to the
 // library (a build tree) or in the install prefix's data folder.

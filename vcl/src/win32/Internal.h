@@ -53,6 +53,12 @@ void SetDamageRecorder(std::function<void(HWND topLevel, const TRect& surfaceRec
 // may ask in the middle of ShowWindow); "" for a stale handle.
 String WindowTitle(HWND hwnd);
 
+// Run by GetMessageA and WaitMessage each time the queue is empty, just before the thread waits
+// for the display (the accessibility layer serves its bus there). nullptr, the default: none.
+using IdleHandler = void (*)();
+void SetIdleHandler(IdleHandler handler);
+IdleHandler CurrentIdleHandler();
+
 // ---- Provided by the GDI (Gdi*.cpp) --------------------------------------------------------
 
 // A DC that draws into a window's surface. `extraClip` (surface coordinates, may be null) is
@@ -70,6 +76,10 @@ HRGN CreateRegionFromPixman(const pixman_region32_t* region);
 
 // The default font for controls: "MS Sans Serif", -11 (created once, never deleted).
 HFONT DefaultGuiFont();
+
+// The folder of the class library's own file (to find the data and modules installed beside
+// it); "" when it cannot be told.
+String LibraryFolder();
 
 // ---- Backends (vcl/backends/*) --------------------------------------------------------------
 

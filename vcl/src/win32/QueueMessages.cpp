@@ -161,9 +161,26 @@ void PostKeyboardEvent(HWND topLevel, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace vcl::win32::wm
 
+namespace vcl::win32 {
+
+namespace {
+IdleHandler gIdleHandler = nullptr;
+}
+
+void SetIdleHandler(IdleHandler handler) { gIdleHandler = handler; }
+IdleHandler CurrentIdleHandler() { return gIdleHandler; }
+
+}  // namespace vcl::win32
+
 namespace vcl {
 
 namespace wm = win32::wm;
+
+namespace {
+void RunIdleHandler() {
+  if (win32::gIdleHandler != nullptr) win32::gIdleHandler();
+}
+}  // namespace
 
 using wm::LookUp;
 
@@ -209,6 +226,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
   for (;;) {
     if (PeekMessageA(msg, hwnd, filterMin, filterMax, PM_REMOVE))
       return msg->message == WM_QUIT ? FALSE : TRUE;
+    RunIdleHandler();
     if (!win32::CurrentBackend().PumpEvents(wm::kWaitSliceMs)) {
       *msg = MSG{};
       msg->message = WM_QUIT;  // the display is gone: end the loop
@@ -221,6 +239,7 @@ BOOL WaitMessage() {
   for (;;) {
     MSG m;
     if (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
+    RunIdleHandler();
     if (!win32::CurrentBackend().PumpEvents(wm::kWaitSliceMs)) return FALSE;
   }
 }
