@@ -27,8 +27,10 @@ class Composer {
     }
     const FormObject* source = record != nullptr && record->HasSnapshot ? record->Node : nullptr;
     const bool same = source != nullptr && record->Doc.get() == FDoc && FDoc != nullptr;
+    // The header as read when the component still has the name it had after the read (a Name
+    // property in the file may have renamed it then).
     const bool sameHeader = source != nullptr && node.ClassName == source->ClassName &&
-                            node.Name == source->Name && node.Flags == source->Flags &&
+                            node.Name == record->SnapshotName && node.Flags == source->Flags &&
                             (!(node.Flags & ffChildPos) || node.ChildPos == source->ChildPos);
     if (same && sameHeader && SameProperties(record->Snapshot, node.PublishedProperties())) {
       out.append(FDoc->Bytes, source->Begin, source->PropsEnd - source->Begin);

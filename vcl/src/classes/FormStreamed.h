@@ -32,6 +32,7 @@ struct StreamedRecord {
   std::shared_ptr<const FormDocument> Doc;
   const FormObject* Node = nullptr;    // its entry in Doc
   std::vector<FormProperty> Snapshot;  // its published properties as written after reading
+  std::string SnapshotName;            // and its name
   bool HasSnapshot = false;
 };
 

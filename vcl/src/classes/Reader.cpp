@@ -34,6 +34,7 @@ struct ReaderState {
   const FormObject* current = nullptr;
   std::vector<TComponent*> loaded;
   std::unordered_set<TComponent*> loadedSet;
+  std::unordered_set<TComponent*> readingSet;  // the components whose entries are being read
   std::vector<PendingReference> references;
   std::vector<std::pair<const TPublishedField*, TComponent*>> boundFields;
   CreatedComponents created;
@@ -198,6 +199,9 @@ class ReadEngine {
     TComponent* root = FReader.GetRoot();
     TComponent* child = nullptr;
     if (node.Flags & (ffInherited | ffInline)) child = owner->FindComponent(node.Name);
+    if (child != nullptr && FState.readingSet.count(child) != 0) {
+      Fail("'" + node.Name + "' is being read already: an entry cannot stand inside itself", node.Pos);
+    }
     if (child == nullptr && (node.Flags & ffInherited)) {
       if (!Lossless()) Fail("Ancestor for '" + node.Name + "' not found", node.Pos);
       Note(fnMissingAncestor, "Ancestor for '" + node.Name + "' not found: kept whole as read", node.Pos);
@@ -287,6 +291,12 @@ class ReadEngine {
   // Marks `instance` loading, runs its ReadState with `node` as the data to read.
   void Read(TComponent* instance, const FormObject& node) {
     if (FState.loadedSet.insert(instance).second) FState.loaded.push_back(instance);
+    FState.readingSet.insert(instance);
+    struct Leave {
+      ReaderState& state;
+      TComponent* instance;
+      ~Leave() { state.readingSet.erase(instance); }
+    } leave{FState, instance};
     instance->SetLoading(true);
     instance->SetComponentStateFlag(csReading, true);
     const FormObject* saved = FState.current;
@@ -598,6 +608,7 @@ void TakeSnapshots(TComponent* root) {
       if (StreamedRecord* record = node->Component->GetStreamed()) {
         // The tree is thrown away: its properties move into the record.
         record->Snapshot = std::move(node->MergedKept ? node->Published : node->Properties);
+        record->SnapshotName = node->Name;
         record->HasSnapshot = true;
       }
     }

@@ -30,10 +30,11 @@ inline bool HasBounds(const FormObject& node) {
   return false;
 }
 
-// A class derived from the platform's control class.
+// A class derived from the platform's control class (a made-up class record, such as a
+// placeholder's, counts by what it derives from, not by the name the file gave it).
 inline bool IsControlClass(TClass cls) {
   for (; cls != nullptr; cls = cls->Parent) {
-    if (std::string_view(cls->Name) == "TControl") return true;
+    if (cls->Type != nullptr && std::string_view(cls->Name) == "TControl") return true;
   }
   return false;
 }
