@@ -313,7 +313,7 @@ TEST_F(FileTest, FailedSaveLeavesTheOldFile) {
   const std::filesystem::path blocked = dir / "blocked";
   std::filesystem::create_directories(blocked / "inside");
   EXPECT_EQ(MessageOf<EWriteError>([&] { WriteComponentFile(blocked.string(), &form, false); }),
-            "Cannot write file \"" + blocked.string() + "\"");
+            "Cannot write file \"" + blocked.string() + "\": Is a directory");
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
   EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"blocked", "kept.dfm"}));  // no temporary left
 }

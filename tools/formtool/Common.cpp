@@ -16,8 +16,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  if (vcl::ReplaceFileContents(path, bytes.data(), bytes.size()) != 0)
-    throw vcl::EWriteError("Cannot write file \"" + path + "\"");
+  if (const int error = vcl::ReplaceFileContents(path, bytes.data(), bytes.size()))
+    throw vcl::EWriteError("Cannot write file \"" + path + "\": " + vcl::ReplaceFileError(error));
 }
 
 int UsageError(const std::string& message) {

@@ -125,8 +125,8 @@ std::string FormFileBytes(TComponent* instance, bool asText) {
 
 void WriteComponentFile(const String& path, TComponent* instance, bool asText) {
   const std::string bytes = FormFileBytes(instance, asText);
-  if (ReplaceFileContents(path, bytes.data(), bytes.size()) != 0)
-    throw EWriteError("Cannot write file \"" + path + "\"");
+  if (const int error = ReplaceFileContents(path, bytes.data(), bytes.size()))
+    throw EWriteError("Cannot write file \"" + path + "\": " + ReplaceFileError(error));
 }
 
 }  // namespace vcl

@@ -12,7 +12,7 @@ namespace vcl::graphics {
 namespace {
 
 [[noreturn]] void CannotCreate(const String& path, int error) {
-  throw EInvalidGraphic("Cannot create file " + path + ": " + std::strerror(error));
+  throw EInvalidGraphic("Cannot create file " + path + ": " + ReplaceFileError(error));
 }
 
 }  // namespace
