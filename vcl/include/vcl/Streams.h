@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "vcl/SysUtils.h"
 #include "vcl/System.h"
@@ -160,5 +161,36 @@ TComponent* ReadComponentFile(const String& path, TComponent* instance);
 void WriteComponentFile(const String& path, TComponent* instance, bool asText = true);
 // The bytes WriteComponentFile writes.
 std::string FormFileBytes(TComponent* instance, bool asText);
+
+// ---- Forms under version control ------------------------------------------------------------
+
+// One difference between two versions of a form, its component named by its path in the form
+// (Form1.Deck1.<page 2>; unnamed pages by their place).
+enum TFormChangeKind { fcAdded, fcRemoved, fcMoved, fcPropertyChanged, fcPropertyAdded, fcPropertyRemoved };
+struct TFormChange {
+  TFormChangeKind Kind;
+  String Path;    // the component, or the component and property (Form1.Deck1.Caption)
+  String Before;  // a value as the text form writes it; a parent's path for a move
+  String After;
+  String Describe() const;  // one line, as formtool diff prints it
+};
+// The differences from `before` to `after` (either format, any mix); empty when they are the
+// same form. Raises the readers' errors.
+std::vector<TFormChange> DiffForms(const std::string& before, const std::string& after);
+
+// A three-way merge of a form: what `theirs` changed since `base` applied to `ours`, component by
+// component and property by property. What neither side changed is written as `ours` has it, byte
+// for byte, in ours' format. A conflict (one property changed to two values; a component changed
+// on one side and removed on the other; one added on both sides differently) keeps ours.
+struct TFormConflict {
+  String Path;
+  String Ours;
+  String Theirs;
+};
+struct TFormMerge {
+  std::string Bytes;
+  std::vector<TFormConflict> Conflicts;
+};
+TFormMerge MergeForms(const std::string& base, const std::string& ours, const std::string& theirs);
 
 }  // namespace vcl

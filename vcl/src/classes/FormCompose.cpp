@@ -185,10 +185,7 @@ class Composer {
     }
     std::string piece;
     write(piece);
-    for (char c : piece) {
-      if (c == '\n') out.push_back('\r');
-      out.push_back(c);
-    }
+    AppendInLineEndings(out, piece, true);
   }
 
   const FormDocument* FDoc;  // the file the form was read from, when the save is in its format
@@ -197,6 +194,26 @@ class Composer {
 };
 
 }  // namespace
+
+void AppendInLineEndings(std::string& out, const std::string& piece, bool crlf) {
+  if (!crlf) {
+    out += piece;
+    return;
+  }
+  for (char c : piece) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+}
+
+void FollowResourceSize(const FormDocument& doc, std::string& out) {
+  if (doc.ResourceSizeAt == std::string::npos || doc.ResourceSizeAt + 4 > out.size()) return;
+  // The resource header counts the bytes after it: it grows and shrinks with them.
+  std::uint32_t size = 0;
+  for (int i = 3; i >= 0; --i) size = (size << 8) | static_cast<Byte>(out[doc.ResourceSizeAt + i]);
+  size += static_cast<std::uint32_t>(out.size() - doc.Bytes.size());
+  for (int i = 0; i < 4; ++i) out[doc.ResourceSizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+}
 
 std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool text) {
   const FormDocument* same = source != nullptr && source->Binary != text ? source : nullptr;
@@ -208,17 +225,10 @@ std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool
   } else if (!text) {
     out += "TPF0";
   }
-  const size_t bodyBegin = out.size();
   composer.Object(tree, 0, out);
   if (same != nullptr) {
     out.append(same->Bytes, same->Root.End, std::string::npos);
-    if (same->ResourceSizeAt != std::string::npos && same->ResourceSizeAt + 4 <= bodyBegin) {
-      // The resource header counts the bytes after it: it grows and shrinks with them.
-      std::uint32_t size = 0;
-      for (int i = 3; i >= 0; --i) size = (size << 8) | static_cast<Byte>(out[same->ResourceSizeAt + i]);
-      size += static_cast<std::uint32_t>(out.size() - same->Bytes.size());
-      for (int i = 0; i < 4; ++i) out[same->ResourceSizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-    }
+    FollowResourceSize(*same, out);
   }
   return out;
 }

@@ -118,6 +118,12 @@ void WriteBinaryObject(const FormObject& object, std::string& out);
 // `dotted`, such names joined by '.'.
 bool IsIdentifier(const std::string& name, bool dotted);
 
+// Appends a piece the text writer wrote (LF line ends) in a file's line endings.
+void AppendInLineEndings(std::string& out, const std::string& piece, bool crlf);
+// After `out` was made from `doc` (its prefix included): the resource header's data size, when
+// there is one, follows the new length.
+void FollowResourceSize(const FormDocument& doc, std::string& out);
+
 // Value equality, ignoring where the values stand in a file.
 bool SameValue(const FormValue& a, const FormValue& b);
 bool SameProperties(const std::vector<FormProperty>& a, const std::vector<FormProperty>& b);
