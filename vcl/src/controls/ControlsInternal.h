@@ -17,6 +17,12 @@ using ExceptionReporter = void (*)(const std::exception& e);
 void SetExceptionReporter(ExceptionReporter reporter);
 void ReportException(const std::exception& e);
 
+// Runs `action` right after `control`'s Loaded (once). A form whose OnCreate must wait until
+// every control read with it is loaded names the last one read.
+void RunAfterLoaded(const TControl* control, std::function<void()> action);
+// The order in which controls were made: a larger number was made later.
+std::uint64_t ConstructionSerial(const TControl* control);
+
 // The capture bookkeeping forgets a control that goes away.
 void ForgetCaptureControl(const TControl* control);
 
