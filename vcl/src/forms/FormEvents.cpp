@@ -144,11 +144,13 @@ void TCustomForm::WMActivate(TMessage& message) {
 
 bool TCustomForm::CloseQuery() {
   bool canClose = true;
+  if (IsDesigning()) return canClose;
   if (auto handler = FOnCloseQuery) handler(this, canClose);
   return canClose;
 }
 
 void TCustomForm::DoClose(TCloseAction& action) {
+  if (IsDesigning()) return;
   if (auto handler = FOnClose) handler(this, action);
 }
 

@@ -76,6 +76,7 @@ TPropInfo FormPublishing::OnlyAsRead(TPropInfo p, V value) {
 // The class library writes a form's colour even at clBtnFace.
 TPropInfo FormPublishing::FormColor(Integer index) {
   TPropInfo p = NotingRead(ControlProp("Color", index), V::rvColor);
+  p.HasDefault = false;  // the rule below says it all
   return p.StoredWhen([get = p.GetOrd](TObject* o) {
     const auto* form = static_cast<F*>(o);
     return !form->GetParentColor() && (get(o) != clBtnFace || form->WasRead(V::rvColor));
@@ -122,24 +123,6 @@ TPropInfo FormPublishing::ClientSize(const char* name, Integer index, bool width
   return OnlyAsRead(std::move(p), value);
 }
 
-namespace {
-
-TPropInfo Reference(const char* name, const TTypeInfo* type, TComponent* (F::*get)() const,
-                    void (F::*set)(TComponent*)) {
-  TPropInfo p = ObjectProp(name, 0, type, get);
-  p.SetObject = [set](TObject* o, TObject* v) { (static_cast<F*>(o)->*set)(As<TComponent>(v)); };
-  return p.StoredWhen([get](TObject* o) { return (static_cast<F*>(o)->*get)() != nullptr; });
-}
-
-TPropInfo ActiveControl() {
-  TPropInfo p = ObjectProp("ActiveControl", 0, MakeClassType("TWinControl", TWinControl::StaticClass()),
-                           &F::GetActiveControl);
-  p.SetObject = [](TObject* o, TObject* v) { static_cast<F*>(o)->SetActiveControl(As<TWinControl>(v)); };
-  return p.StoredWhen([](TObject* o) { return static_cast<F*>(o)->GetActiveControl() != nullptr; });
-}
-
-}  // namespace
-
 std::vector<TPropInfo> FormPublishing::Props() {
   // AlignWithMargins, Width, Height and Margins keep the places of the control's table; the
   // form's own follow from 9 in the order given.
@@ -152,7 +135,8 @@ std::vector<TPropInfo> FormPublishing::Props() {
     return props.emplace_back(std::move(p));
   };
   auto inherited = [&](const char* name) -> TPropInfo& { return add(ControlProp(name, 0)); };
-  add(ActiveControl());
+  add(ReferenceProp("ActiveControl", 0, MakeClassType("TWinControl", TWinControl::StaticClass()),
+                    &F::GetActiveControl, &F::SetActiveControl));
   add(OrdProp("BorderIcons", 0, BorderIconsType(), &F::GetBorderIcons, &F::SetBorderIcons)
           .WithDefault(ToOrd(TBorderIcons{biSystemMenu, biMinimize, biMaximize})));
   add(OrdProp("BorderStyle", 0, FormBorderStyleType(), &F::GetBorderStyle, &F::SetBorderStyle)
@@ -171,7 +155,8 @@ std::vector<TPropInfo> FormPublishing::Props() {
   add(OrdProp("KeyPreview", 0, TypeInfoBoolean(), &F::GetKeyPreview, &F::SetKeyPreview).WithDefault(0));
   inherited("Padding");
   // No menu class yet: any component of the form will do (a menu of another package too).
-  add(Reference("Menu", MakeClassType("TMainMenu", TComponent::StaticClass()), &F::GetMenu, &F::SetMenu));
+  add(ReferenceProp("Menu", 0, MakeClassType("TMainMenu", TComponent::StaticClass()), &F::GetMenu,
+                    &F::SetMenu));
   add(OldCreateOrder(0));
   add(OrdProp("Position", 0, PositionType(), &F::GetPosition, &F::SetPosition).WithDefault(poDefaultPosOnly));
   add(OrdProp("Scaled", 0, TypeInfoBoolean(), &F::GetScaled, &F::SetScaled).WithDefault(1));
