@@ -66,12 +66,7 @@ void TLabel::SetWordWrap(bool value) {
   Invalidate();
 }
 
-void TLabel::SetFocusControl(TWinControl* value) {
-  if (FFocusControl == value) return;
-  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
-  FFocusControl = value;
-  if (value != nullptr) value->FreeNotification(this);
-}
+void TLabel::SetFocusControl(TWinControl* value) { detail::SetReference(this, FFocusControl, value); }
 
 void TLabel::Notification(TComponent* component, TOperation operation) {
   TGraphicControl::Notification(component, operation);

@@ -62,13 +62,6 @@ const TTypeInfo* WinControlType() {
   return type;
 }
 
-// A reference to a control of the form, resolved once the whole form is read.
-TPropInfo FocusControlProp() {
-  TPropInfo p = ObjectProp("FocusControl", 0, WinControlType(), &TLabel::GetFocusControl);
-  p.SetObject = [](TObject* o, TObject* v) { static_cast<TLabel*>(o)->SetFocusControl(As<TWinControl>(v)); };
-  return p.StoredWhen([](TObject* o) { return static_cast<TLabel*>(o)->GetFocusControl() != nullptr; });
-}
-
 }  // namespace
 
 const TPropList* LabelProps() {
@@ -81,7 +74,7 @@ const TPropList* LabelProps() {
           .Inherited({"Anchors"})
           .Own(OrdProp("AutoSize", 0, TypeInfoBoolean(), &L::GetAutoSize, &L::SetAutoSize).WithDefault(1))
           .Inherited({"Caption", "Color", "Constraints", "DragCursor", "DragMode", "Enabled"})
-          .Own(FocusControlProp())
+          .Own(ReferenceProp("FocusControl", 0, WinControlType(), &L::GetFocusControl, &L::SetFocusControl))
           .Inherited({"Font"})
           .Inherited("ParentColor", 1)  // a label shows its parent's colour unless told otherwise
           .Inherited({"ParentFont", "ParentShowHint", "ShowHint"})

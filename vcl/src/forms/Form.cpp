@@ -72,10 +72,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
-  if (FActiveControl == control) return true;
-  if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
-  FActiveControl = control;
-  if (control != nullptr) control->FreeNotification(this);
+  detail::SetReference(this, FActiveControl, control);
   return true;
 }
 
@@ -87,12 +84,7 @@ TControl* TCustomForm::GetMouseControl() const {
   return root == this ? control : nullptr;
 }
 
-void TCustomForm::SetMenu(TComponent* value) {
-  if (FMenu == value) return;
-  if (FMenu != nullptr) FMenu->RemoveFreeNotification(this);
-  FMenu = value;
-  if (value != nullptr) value->FreeNotification(this);
-}
+void TCustomForm::SetMenu(TComponent* value) { detail::SetReference(this, FMenu, value); }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
