@@ -1,10 +1,8 @@
 // TControl: position and size, visibility, enabled state, colour, font and text, the parent
 // link, painting requests and coordinates.
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <unordered_map>
-#include <vector>
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
@@ -35,36 +33,7 @@ LiveControls& Live() {
   return *live;
 }
 
-// Actions waiting for a control's Loaded. Usually none; a stale one (the read failed before
-// its control was loaded) goes when the next is added.
-struct AfterLoadedAction {
-  TAliveCheck control;
-  const TControl* pointer;
-  std::function<void()> action;
-};
-std::vector<AfterLoadedAction>& AfterLoadedActions() {
-  static auto* actions = new std::vector<AfterLoadedAction>;
-  return *actions;
-}
-
-void RunAfterLoadedActions(const TControl* control) {
-  auto& actions = AfterLoadedActions();
-  for (size_t i = 0; i < actions.size(); ++i) {
-    if (actions[i].pointer != control || !actions[i].control.Alive()) continue;
-    std::function<void()> action = std::move(actions[i].action);
-    actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(i));
-    action();
-    return;
-  }
-}
-
 }  // namespace
-
-void RunAfterLoaded(const TControl* control, std::function<void()> action) {
-  auto& actions = AfterLoadedActions();
-  std::erase_if(actions, [](const AfterLoadedAction& a) { return !a.control.Alive(); });
-  actions.push_back({TAliveCheck(control), control, std::move(action)});
-}
 
 std::uint64_t ConstructionSerial(const TControl* control) {
   auto it = Live().serials.find(control);
@@ -285,12 +254,6 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 void TControl::SetParentComponent(TComponent* value) {
   if (auto* parent = As<TWinControl>(value)) SetParent(parent);
-}
-
-void TControl::Loaded() {
-  TComponent::Loaded();
-  if (FConstraints != nullptr && FConstraints->Limits()) SetBounds(FLeft, FTop, FWidth, FHeight);
-  if (!detail::AfterLoadedActions().empty()) detail::RunAfterLoadedActions(this);
 }
 
 void TControl::ReadState(TReader* reader) {

@@ -278,31 +278,6 @@ void TWinControl::CMParentCtl3DChanged(TMessage& message) {
   NotifyControls(CM_PARENTCTL3DCHANGED);
 }
 
-void TWinControl::SetDoubleBuffered(bool value) {
-  FParentDoubleBuffered = false;
-  if (FDoubleBuffered == value) return;
-  FDoubleBuffered = value;
-  ParentDoubleBufferedChanged();
-}
-
-void TWinControl::SetParentDoubleBuffered(bool value) {
-  if (FParentDoubleBuffered == value) return;
-  FParentDoubleBuffered = value;
-  if (value && FParent != nullptr && FDoubleBuffered != FParent->FDoubleBuffered) {
-    FDoubleBuffered = FParent->FDoubleBuffered;
-    ParentDoubleBufferedChanged();
-  }
-}
-
-void TWinControl::ParentDoubleBufferedChanged() {
-  for (size_t i = 0; i < FControls.size(); ++i) {
-    auto* win = As<TWinControl>(FControls[i]);
-    if (win == nullptr || !win->FParentDoubleBuffered || win->FDoubleBuffered == FDoubleBuffered) continue;
-    win->FDoubleBuffered = FDoubleBuffered;
-    win->ParentDoubleBufferedChanged();
-  }
-}
-
 void TWinControl::NotifyControls(UINT msg) {
   // By index: a handler may change the list.
   for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(msg, 0, 0);
