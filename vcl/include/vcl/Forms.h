@@ -86,9 +86,10 @@ class TCustomForm : public TWinControl {
   void SetMenu(TComponent* value);
   TCanvas* GetCanvas() const { return FCanvas; }
 
-  // Events. OnCreate runs once a form read from a file is loaded (every control read with it
-  // included), OnDestroy before a form is freed with delete, Free or Release (not for a form
-  // that is not on the heap); neither runs in the designer.
+  // Events. OnCreate runs when a form read from a file is loaded: every control read with it
+  // has left the loading state (the last one in its own Loaded). OnDestroy runs before a form
+  // is freed with delete, Free or Release (not for a form that is not on the heap). The
+  // designer runs none of the form's own events.
   const TNotifyEvent& GetOnCreate() const { return FOnCreate; }
   void SetOnCreate(const TNotifyEvent& e) { FOnCreate = e; }
   const TNotifyEvent& GetOnDestroy() const { return FOnDestroy; }
