@@ -242,11 +242,14 @@ class TControl : public TComponent {
   // area (aligned controls are placed by their alignment instead).
   TAnchors GetAnchors() const { return FAnchors; }
   void SetAnchors(TAnchors value);
-  // Made when first asked for: most controls never have any.
+  // Made when first asked for: most controls never have any (and, until then, nothing of
+  // them to write).
   TSizeConstraints* GetConstraints() const;
   void SetConstraints(TSizeConstraints* value) { GetConstraints()->Assign(value); }
+  bool HasConstraints() const { return FConstraints != nullptr; }
   TMargins* GetMargins() const;
   void SetMargins(TMargins* value) { GetMargins()->Assign(value); }
+  bool HasMargins() const { return FMargins != nullptr; }
   bool GetAlignWithMargins() const { return FAlignWithMargins; }
   void SetAlignWithMargins(bool value);
   TColor GetColor() const { return FColor; }
@@ -450,6 +453,7 @@ class TWinControl : public TControl {
   bool IsDoubleBufferedStored() const { return !FParentDoubleBuffered; }
   TPadding* GetPadding() const;  // made when first asked for
   void SetPadding(TPadding* value) { GetPadding()->Assign(value); }
+  bool HasPadding() const { return FPadding != nullptr; }
 
   const TNotifyEvent& GetOnEnter() const { return FOnEnter; }
   void SetOnEnter(const TNotifyEvent& e) { FOnEnter = e; }

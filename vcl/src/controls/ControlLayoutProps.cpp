@@ -36,8 +36,12 @@ const PropBuilders& LayoutPropBuilders() {
                                  &C::SetAlignWithMargins)
                              .WithDefault(0));
        }},
+      // The objects are written once made: one never asked for is at its defaults.
       {"Margins",
-       [](Integer i) { return Guard<C>(ObjectProp("Margins", i, MarginsType(), &C::GetMargins)); }},
+       [](Integer i) {
+         return Guard<C>(
+             ObjectProp("Margins", i, MarginsType(), &C::GetMargins).StoredWhen(Test(&C::HasMargins)));
+       }},
       // Stored where it differs from what the alignment implies, as the class library does.
       {"Anchors",
        [](Integer i) {
@@ -46,10 +50,14 @@ const PropBuilders& LayoutPropBuilders() {
        }},
       {"Constraints",
        [](Integer i) {
-         return Guard<C>(ObjectProp("Constraints", i, ConstraintsType(), &C::GetConstraints));
+         return Guard<C>(ObjectProp("Constraints", i, ConstraintsType(), &C::GetConstraints)
+                             .StoredWhen(Test(&C::HasConstraints)));
        }},
       {"Padding",
-       [](Integer i) { return Guard<W>(ObjectProp("Padding", i, PaddingType(), &W::GetPadding)); }},
+       [](Integer i) {
+         return Guard<W>(
+             ObjectProp("Padding", i, PaddingType(), &W::GetPadding).StoredWhen(Test(&W::HasPadding)));
+       }},
       {"DoubleBuffered",
        [](Integer i) {
          return Guard<W>(
