@@ -113,6 +113,17 @@ TEST_F(FormLifeTest, EventsComeInTheOrderOfTheFormsLife) {
   EXPECT_EQ(Take(), std::vector<std::string>{"Destroy"});
 }
 
+TEST_F(FormLifeTest, AFormTheFileMakesVisibleIsShownOnceCreated) {
+  std::string text = kLifeForm;
+  text.insert(text.find("  OnActivate"), "  Visible = True\n");
+  TStringStream in(ToBinaryText(text.c_str()));
+  std::unique_ptr<TComponent> form(in.ReadComponent(nullptr));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Create", "Show"}));
+  // Read again into the form already shown: created again, not shown again.
+  ReadFormData("object LifeForm: TLifeForm\n  OnCreate = FormCreate\n  OnShow = FormShow\nend\n", form.get());
+  EXPECT_EQ(Take(), std::vector<std::string>{"Create"});
+}
+
 TEST_F(FormLifeTest, AnotherFormShownDeactivatesTheFirst) {
   std::unique_ptr<TLifeForm> form(ReadLifeForm());
   form->Show();

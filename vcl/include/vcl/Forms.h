@@ -187,6 +187,7 @@ class TCustomForm : public TWinControl {
   bool FModal = false;
   bool FFreeAfterModal = false;
   bool FDestroyFired = false;
+  bool FShownWhileLoading = false;  // Visible = True in the file being read
   TFormBorderStyle FBorderStyle = fbsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TFormStyle FFormStyle = fsNormal;

@@ -34,7 +34,7 @@ const TControl* LastLoadingControl(const TComponent* owner, const TComponent* ro
   return last;
 }
 
-// Where a centred form goes: the middle of `area`, the form kept whole on the screen.
+// Where a centred form goes: the middle of `area`, its corner kept on the screen.
 TPoint CentredIn(const TRect& area, Integer width, Integer height) {
   const Int64 left = Int64{area.Left} + (Int64{area.Width()} - width) / 2;
   const Int64 top = Int64{area.Top} + (Int64{area.Height()} - height) / 2;
@@ -77,7 +77,8 @@ void TCustomForm::Created() {
   const TAliveCheck alive(this);
   DoCreate();
   // A form the file made visible appeared while it was read, before it had handlers to run.
-  if (alive.Alive() && FVisible) DoShow();
+  if (alive.Alive() && FShownWhileLoading && FVisible) DoShow();
+  if (alive.Alive()) FShownWhileLoading = false;
 }
 
 void TCustomForm::DoCreate() {
@@ -87,6 +88,7 @@ void TCustomForm::DoCreate() {
 // ---- Showing --------------------------------------------------------------------------------
 
 void TCustomForm::SetVisible(bool value) {
+  if (IsLoading() && value != FVisible) FShownWhileLoading = value;
   const bool events = value != FVisible && !IsDesigning() && !IsLoading();
   const TAliveCheck alive(this);
   if (events && value) {
@@ -131,7 +133,7 @@ void TCustomForm::PlaceByPosition() {
 
 void TCustomForm::WMActivate(TMessage& message) {
   inherited::Dispatch(message);
-  if (IsDesigning()) return;
+  if (IsDesigning() || IsLoading()) return;
   if (LOWORD(static_cast<std::uintptr_t>(message.WParam)) != 0) {
     if (Screen != nullptr) Screen->FActiveForm = this;
     if (auto handler = FOnActivate) handler(this);
