@@ -97,8 +97,13 @@ TEST(ControlPropsTest, ThePanelTableStartsAfterTheControls) {
   TPanel panel(nullptr);
   const TPropList* list = GetPropList(TPanel::StaticClass());
   ASSERT_NE(list, nullptr);
-  ASSERT_GT(list->Props.size(), 9u);
-  EXPECT_EQ(list->Props[8].Name, "HelpContext");
+  ASSERT_GT(list->Props.size(), 11u);
+  // The control's positions 0 to 8, with AlignWithMargins and Margins where the class library
+  // writes them: before Left and after HelpContext.
+  std::vector<std::string> head;
+  for (size_t i = 0; i < 11; ++i) head.push_back(list->Props[i].Name);
+  EXPECT_EQ(head, (std::vector<std::string>{"Name", "Tag", "AlignWithMargins", "Left", "Top", "Width",
+                                            "Height", "Cursor", "Hint", "HelpContext", "Margins"}));
   const TPropInfo* color = list->Find("Color");
   ASSERT_NE(color, nullptr);
   EXPECT_EQ(color->Default, clBtnFace);

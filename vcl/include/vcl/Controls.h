@@ -1,6 +1,7 @@
 // Controls: TControl, TWinControl, TCustomControl, TGraphicControl and their message handling.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "vcl/Classes.h"
@@ -71,6 +72,74 @@ class TWinControl;
 struct TAccessibleDescription;
 class TDragObject;
 
+// The edges of its parent a control keeps its distance to when the parent is resized.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = Set<TAnchorKind>;
+// The anchors an alignment implies: a control so aligned keeps them without storing Anchors.
+TAnchors AnchorAlign(TAlign align);
+
+// The least and greatest size SetBounds gives a control; 0 is no limit. A minimum above the
+// maximum wins.
+class TSizeConstraints : public TPersistent {
+  VCL_DECLARE_CLASS(TSizeConstraints, TPersistent)
+ public:
+  explicit TSizeConstraints(TControl* control) : FControl(control) {}
+  Integer GetMaxHeight() const { return FMaxHeight; }
+  void SetMaxHeight(Integer value) { Change(FMaxHeight, value); }
+  Integer GetMaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(Integer value) { Change(FMaxWidth, value); }
+  Integer GetMinHeight() const { return FMinHeight; }
+  void SetMinHeight(Integer value) { Change(FMinHeight, value); }
+  Integer GetMinWidth() const { return FMinWidth; }
+  void SetMinWidth(Integer value) { Change(FMinWidth, value); }
+  bool Limits() const { return (FMaxHeight | FMaxWidth | FMinHeight | FMinWidth) != 0; }
+  Integer ConstrainWidth(Integer width) const { return Constrain(width, FMinWidth, FMaxWidth); }
+  Integer ConstrainHeight(Integer height) const { return Constrain(height, FMinHeight, FMaxHeight); }
+  void Assign(TPersistent* source) override;
+
+ private:
+  static Integer Constrain(Integer value, Integer least, Integer most);
+  void Change(Integer& field, Integer value);  // negative values are 0; the control is sized again
+  TControl* FControl;
+  Integer FMaxHeight = 0, FMaxWidth = 0, FMinHeight = 0, FMinWidth = 0;
+};
+
+// Space kept around a control that is aligned with AlignWithMargins.
+class TMargins : public TPersistent {
+  VCL_DECLARE_CLASS(TMargins, TPersistent)
+ public:
+  explicit TMargins(TControl* control) : FControl(control) {}
+  Integer GetLeft() const { return FLeft; }
+  void SetLeft(Integer value) { Change(FLeft, value); }
+  Integer GetTop() const { return FTop; }
+  void SetTop(Integer value) { Change(FTop, value); }
+  Integer GetRight() const { return FRight; }
+  void SetRight(Integer value) { Change(FRight, value); }
+  Integer GetBottom() const { return FBottom; }
+  void SetBottom(Integer value) { Change(FBottom, value); }
+  void Assign(TPersistent* source) override;
+
+ protected:
+  TMargins(TControl* control, Integer each)
+      : FControl(control), FLeft(each), FTop(each), FRight(each), FBottom(each) {}
+  virtual void Changed();  // the parent realigns when the margins are in use
+  TControl* FControl;
+
+ private:
+  void Change(Integer& field, Integer value);
+  Integer FLeft = 3, FTop = 3, FRight = 3, FBottom = 3;
+};
+
+// Space a windowed control keeps free inside its client area for its aligned children.
+class TPadding : public TMargins {
+  VCL_DECLARE_CLASS(TPadding, TMargins)
+ public:
+  explicit TPadding(TControl* control) : TMargins(control, 0) {}
+
+ protected:
+  void Changed() override;  // the control realigns its children
+};
+
 using TMouseEvent = TClosure<TObject*, TMouseButton, TShiftState, Integer, Integer>;
 using TMouseMoveEvent = TClosure<TObject*, TShiftState, Integer, Integer>;
 using TDragDropEvent = TClosure<TObject*, TObject*, Integer, Integer>;
@@ -91,6 +160,9 @@ const TTypeInfo* TypeInfoBorderStyle();
 const TTypeInfo* TypeInfoCursor();
 const TTypeInfo* TypeInfoDragMode();
 const TTypeInfo* TypeInfoTabOrder();
+const TTypeInfo* TypeInfoAnchors();
+const TTypeInfo* TypeInfoKeyEvent();
+const TTypeInfo* TypeInfoKeyPressEvent();
 const TTypeInfo* TypeInfoMouseEvent();
 const TTypeInfo* TypeInfoMouseMoveEvent();
 const TTypeInfo* TypeInfoDragDropEvent();
@@ -103,8 +175,10 @@ const TTypeInfo* TypeInfoStartDragEvent();
 // Name Tag Left Top Width Height Cursor Hint HelpContext Align Caption Color Ctl3D DragCursor
 // DragMode Enabled Font ParentColor ParentCtl3D ParentFont ParentShowHint ShowHint TabOrder
 // TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit
-// OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDrag, and of the panel BorderStyle Locked
-// BevelInner BevelOuter BevelWidth BorderWidth. Raises EPropertyError for another name.
+// OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDrag, of the panel BorderStyle Locked
+// BevelInner BevelOuter BevelWidth BorderWidth, and AlignWithMargins Margins Anchors
+// Constraints Padding DoubleBuffered ParentDoubleBuffered OnKeyDown OnKeyPress OnKeyUp. Raises
+// EPropertyError for another name.
 TPropInfo ControlProp(const String& name, Integer index);
 
 struct TCreateParams {
@@ -164,7 +238,21 @@ class TControl : public TComponent {
   virtual bool GetEnabled() const { return FEnabled; }
   virtual void SetEnabled(bool value);  // sends CM_ENABLEDCHANGED when it changes
   TAlign GetAlign() const { return FAlign; }
-  virtual void SetAlign(TAlign value);
+  virtual void SetAlign(TAlign value);  // the anchors become the alignment's (AnchorAlign)
+  // Anchors other than [akLeft, akTop] move or stretch the control with its parent's client
+  // area (aligned controls are placed by their alignment instead).
+  TAnchors GetAnchors() const { return FAnchors; }
+  void SetAnchors(TAnchors value);
+  // Made when first asked for: most controls never have any (and, until then, nothing of
+  // them to write).
+  TSizeConstraints* GetConstraints() const;
+  void SetConstraints(TSizeConstraints* value) { GetConstraints()->Assign(value); }
+  bool HasConstraints() const { return FConstraints != nullptr; }
+  TMargins* GetMargins() const;
+  void SetMargins(TMargins* value) { GetMargins()->Assign(value); }
+  bool HasMargins() const { return FMargins != nullptr; }
+  bool GetAlignWithMargins() const { return FAlignWithMargins; }
+  void SetAlignWithMargins(bool value);
   TColor GetColor() const { return FColor; }
   virtual void SetColor(TColor value);  // sends CM_COLORCHANGED; ParentColor := False
   TFont* GetFont() const { return FFont; }
@@ -210,6 +298,7 @@ class TControl : public TComponent {
   bool IsShowHintStored() const { return !FParentShowHint; }
   bool IsVisibleStored() const { return true; }
   bool IsEnabledStored() const { return true; }
+  bool IsAnchorsStored() const { return FAnchors != AnchorAlign(FAlign); }
   bool IsOnClickStored() const { return FOnClick.Assigned() || !FOnClick.MethodName().empty(); }
 
   // Events.
@@ -234,7 +323,7 @@ class TControl : public TComponent {
   const TStartDragEvent& GetOnStartDrag() const { return FOnStartDrag; }
   void SetOnStartDrag(const TStartDragEvent& e) { FOnStartDrag = e; }
 
-  TComponent* GetParentComponent();
+  TComponent* GetParentComponent() const override;  // the parent control
 
   // What a screen reader is told of this control (vcl/Accessibility.h). Controls that draw parts
   // of their own (a deck's headers) add them after the inherited description.
@@ -255,6 +344,7 @@ class TControl : public TComponent {
   virtual void Resize();  // fires OnResize after a change of size
   virtual void SetParentComponent(TComponent* value);
   void ReadState(TReader* reader) override;  // the reader's parent becomes this control's parent
+  void Loaded() override;                    // constraints read from the file take effect
   virtual void VisibleChanging() {}
   virtual void Changed() {}
 
@@ -294,6 +384,16 @@ class TControl : public TComponent {
   bool FParentColor = true, FParentFont = true, FShowHint = false, FParentShowHint = true;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState FControlState;
+  TAnchors FAnchors{akLeft, akTop};
+  bool FAlignWithMargins = false;
+  mutable std::unique_ptr<TSizeConstraints> FConstraints;
+  mutable std::unique_ptr<TMargins> FMargins;
+  // What anchoring starts from: the parent's size when the bounds were last set by anything
+  // but anchoring, and those bounds (taken at the next anchoring pass).
+  TPoint FAnchorParentSize{};
+  TRect FAnchorOrigin{};
+  bool FAnchorOriginKnown = false;
+  void NoteAnchorParentSize();  // the parent's present size becomes the reference
   TNotifyEvent FOnClick, FOnDblClick, FOnResize;
   TMouseEvent FOnMouseDown, FOnMouseUp;
   TMouseMoveEvent FOnMouseMove;
@@ -304,6 +404,10 @@ class TControl : public TComponent {
 
  private:
   void FontChanged(TObject* sender);
+  // Limits a new size by the constraints and forgets the anchoring origin unless anchoring sets it.
+  void PrepareBounds(Integer& width, Integer& height);
+  friend class TSizeConstraints;
+  friend class TMargins;
 };
 
 class TWinControl : public TControl {
@@ -346,6 +450,15 @@ class TWinControl : public TControl {
   bool GetParentCtl3D() const { return FParentCtl3D; }
   void SetParentCtl3D(bool value);
   bool IsCtl3DStored() const { return !FParentCtl3D; }
+  // Kept for the form files of other tools: every window here already paints off screen.
+  bool GetDoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool value);  // ParentDoubleBuffered := False; children that follow follow
+  bool GetParentDoubleBuffered() const { return FParentDoubleBuffered; }
+  void SetParentDoubleBuffered(bool value);
+  bool IsDoubleBufferedStored() const { return !FParentDoubleBuffered; }
+  TPadding* GetPadding() const;  // made when first asked for
+  void SetPadding(TPadding* value) { GetPadding()->Assign(value); }
+  bool HasPadding() const { return FPadding != nullptr; }
 
   const TNotifyEvent& GetOnEnter() const { return FOnEnter; }
   void SetOnEnter(const TNotifyEvent& e) { FOnEnter = e; }
@@ -433,6 +546,10 @@ class TWinControl : public TControl {
   // Input for `sender` (this control or one inside it) while designing; true when the
   // designer took it. Only a top-level control (a form with a designer) takes any.
   virtual bool DesignerMessage(TControl* sender, TMessage& message) { return false; }
+  // Whether this top-level control sees the keys of the controls inside it first (a form's
+  // KeyPreview): their KeyDown, KeyPress and KeyUp run its own first, and a key it sets to 0
+  // goes no further.
+  virtual bool PreviewsKeys() const { return false; }
 
   HWND FHandle = nullptr;
   bool FTopLevel = false;              // a window without a parent window (forms)
@@ -441,6 +558,7 @@ class TWinControl : public TControl {
   bool FShowing = false;
   bool FTabStop = false;
   bool FCtl3D = true, FParentCtl3D = true;
+  bool FDoubleBuffered = false, FParentDoubleBuffered = true;
   Integer FAlignLevel = 0;
   Integer FPaintCount = 0;
   TNotifyEvent FOnEnter, FOnExit;
@@ -456,6 +574,7 @@ class TWinControl : public TControl {
   void DetachControl(TControl* control);      // list bookkeeping of RemoveControl
   bool IsControlMouseMsg(TMessage& message);  // forwards a mouse message to a child without window
   void MoveFocusAway();
+  TWinControl* KeyPreviewer();  // the form that sees this control's keys first, or nullptr
   void RestackControl(TControl* control, bool toFront);  // BringToFront / SendToBack in the lists
   friend class TControl;
   TRect FClientRect;  // cached client rectangle once the window exists
@@ -466,6 +585,14 @@ class TWinControl : public TControl {
   // in alignment, so a deck's hidden pages need not be visited to find its one visible page.
   std::vector<TControl*> FShownChildren;
   void ChildVisibilityChanged(TControl* child);
+  // The children whose anchors move them when this control is resized: not aligned, and
+  // anchored otherwise than [akLeft, akTop]. Usually none, so alignment passes cost nothing.
+  std::vector<TControl*> FAnchored;
+  mutable std::unique_ptr<TPadding> FPadding;
+  void AnchoringChanged(TControl* child);  // joins or leaves FAnchored
+  void AnchorControls();                   // places them for this control's present size
+  void PadAlignRect(TRect& rect) const;    // what is left for the aligned children inside Padding
+  void ParentDoubleBufferedChanged();
 };
 
 // A windowed control that paints itself on its Canvas in Paint.

@@ -8,28 +8,48 @@
 
 namespace vcl {
 
+// Where a label puts its text between its top and bottom edges.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+const TTypeInfo* TypeInfoTextLayout();
+const TTypeInfo* TypeInfoModalResult();
+
 class TLabel : public TGraphicControl {
   VCL_DECLARE_CLASS(TLabel, TGraphicControl)
  public:
   explicit TLabel(TComponent* owner);
+  // Sizes the label to its text; a word-wrapped label keeps its width and takes the height
+  // of the wrapped lines.
   bool GetAutoSize() const { return FAutoSize; }
   void SetAutoSize(bool value);
   TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool value);
+  TTextLayout GetLayout() const { return FLayout; }
+  void SetLayout(TTextLayout value);
+  // Breaks the caption into lines at word boundaries to fit the label's width.
+  bool GetWordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool value);
+  // The control the label names (its accelerator's target); cleared when that control goes.
+  TWinControl* GetFocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* value);
 
  protected:
   void Paint() override;
   void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
   void CMTextOrFontChanged(TMessage& message);  // resizes to the text
   void Loaded() override;                       // sizes a label read from a form file
 
  private:
   void AdjustBounds();
+  UINT TextFlags() const;  // DrawText flags of the caption: lines, wrapping, alignment
   bool FAutoSize = true;
   bool FTransparent = false;
+  bool FWordWrap = false;
   TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  TWinControl* FFocusControl = nullptr;
 };
 
 class TButton : public TCustomControl {

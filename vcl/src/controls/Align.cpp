@@ -29,20 +29,27 @@ bool PlacedBefore(TAlign align, const TControl* a, const TControl* b) {
   }
 }
 
+// The space a control keeps around itself when aligned: its margins with AlignWithMargins.
+TRect SpaceAround(const TControl* c) {
+  if (!c->GetAlignWithMargins()) return TRect{};
+  const TMargins* m = c->GetMargins();
+  return Rect(m->GetLeft(), m->GetTop(), m->GetRight(), m->GetBottom());
+}
+
 // What a placed control takes off the rectangle left for the controls after it.
-void TakeSpace(TAlign align, TRect& rect, TControl* c) {
+void TakeSpace(TAlign align, TRect& rect, TControl* c, const TRect& m) {
   switch (align) {
     case alTop:
-      rect.Top = SaturateInteger(Int64{rect.Top} + c->GetHeight());
+      rect.Top = SaturateInteger(Int64{rect.Top} + c->GetHeight() + m.Top + m.Bottom);
       break;
     case alBottom:
-      rect.Bottom = SaturateInteger(Int64{rect.Bottom} - c->GetHeight());
+      rect.Bottom = SaturateInteger(Int64{rect.Bottom} - c->GetHeight() - m.Top - m.Bottom);
       break;
     case alLeft:
-      rect.Left = SaturateInteger(Int64{rect.Left} + c->GetWidth());
+      rect.Left = SaturateInteger(Int64{rect.Left} + c->GetWidth() + m.Left + m.Right);
       break;
     case alRight:
-      rect.Right = SaturateInteger(Int64{rect.Right} - c->GetWidth());
+      rect.Right = SaturateInteger(Int64{rect.Right} - c->GetWidth() - m.Left - m.Right);
       break;
     default:
       break;
@@ -99,27 +106,30 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
       const TAliveCheck& placed = alive[i];
       if (!placed.Alive()) continue;
       stale = true;
-      const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left);
-      const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top);
+      const TRect m = SpaceAround(c);
+      const Integer left = SaturateInteger(Int64{rect.Left} + m.Left);
+      const Integer top = SaturateInteger(Int64{rect.Top} + m.Top);
+      const Integer width = SaturateInteger(Int64{rect.Right} - rect.Left - m.Left - m.Right);
+      const Integer height = SaturateInteger(Int64{rect.Bottom} - rect.Top - m.Top - m.Bottom);
       switch (align) {
         case alTop:
-          c->SetBounds(rect.Left, rect.Top, width, c->FHeight);
+          c->SetBounds(left, top, width, c->FHeight);
           break;
         case alBottom:
-          c->SetBounds(rect.Left, SaturateInteger(Int64{rect.Bottom} - c->FHeight), width, c->FHeight);
+          c->SetBounds(left, SaturateInteger(Int64{rect.Bottom} - m.Bottom - c->FHeight), width, c->FHeight);
           break;
         case alLeft:
-          c->SetBounds(rect.Left, rect.Top, c->FWidth, height);
+          c->SetBounds(left, top, c->FWidth, height);
           break;
         case alRight:
-          c->SetBounds(SaturateInteger(Int64{rect.Right} - c->FWidth), rect.Top, c->FWidth, height);
+          c->SetBounds(SaturateInteger(Int64{rect.Right} - m.Right - c->FWidth), top, c->FWidth, height);
           break;
         default:
-          c->SetBounds(rect.Left, rect.Top, width, height);
+          c->SetBounds(left, top, width, height);
           break;
       }
       if (!self.Alive()) return;
-      if (placed.Alive()) TakeSpace(align, rect, c);
+      if (placed.Alive()) TakeSpace(align, rect, c, m);
     }
   }
 }
@@ -135,7 +145,9 @@ void TWinControl::AlignControl(TControl* control) {
   const TAliveCheck alive(this);
   try {
     TRect rect = GetClientRect();
+    PadAlignRect(rect);
     AlignControls(control, rect);
+    if (alive.Alive()) AnchorControls();
   } catch (...) {
     if (!alive.Alive()) throw;
     FControlState -= csAlignmentNeeded;

@@ -35,6 +35,11 @@ LiveControls& Live() {
 
 }  // namespace
 
+std::uint64_t ConstructionSerial(const TControl* control) {
+  auto it = Live().serials.find(control);
+  return it == Live().serials.end() ? 0 : it->second;
+}
+
 }  // namespace detail
 
 TAliveCheck::TAliveCheck(const TControl* control) : FControl(control) {
@@ -78,6 +83,7 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height) {
+  PrepareBounds(width, height);
   width = detail::ClampExtent(left, width);
   height = detail::ClampExtent(top, height);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
@@ -140,8 +146,12 @@ void TControl::SetEnabled(bool value) {
 void TControl::SetAlign(TAlign value) {
   if (FAlign == value) return;
   FAlign = value;
+  FAnchors = AnchorAlign(value);
+  NoteAnchorParentSize();
+  if (FParent == nullptr) return;
+  FParent->AnchoringChanged(this);
   // Also when it becomes alNone: the others take the space it leaves.
-  if (FParent != nullptr) FParent->AlignControl(this);
+  FParent->AlignControl(this);
 }
 
 void TControl::SetColor(TColor value) {
@@ -240,7 +250,7 @@ void TControl::SendToBack() {
   }
 }
 
-TComponent* TControl::GetParentComponent() { return FParent; }
+TComponent* TControl::GetParentComponent() const { return FParent; }
 
 void TControl::SetParentComponent(TComponent* value) {
   if (auto* parent = As<TWinControl>(value)) SetParent(parent);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PropGuard.h"
 #include "vcl/Controls.h"
 #include "vcl/ExtCtrls.h"
 
@@ -11,94 +12,19 @@ namespace vcl {
 
 namespace {
 
-[[noreturn]] void WrongClass(const String& prop, TObject* obj) {
-  throw EPropertyError("Property " + prop + " does not apply to " + (obj ? obj->ClassName() : String("nil")));
-}
-
-// Makes each accessor check the object's class first: a table entry used on an object of
-// another class raises EPropertyError instead of touching memory that is not there.
-template <class T>
-TPropInfo Guard(TPropInfo p) {
-  const String name = p.Name;
-  auto check = [name](TObject* o) {
-    if (!Is<T>(o)) WrongClass(name, o);
-  };
-  if (p.GetOrd)
-    p.GetOrd = [f = p.GetOrd, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  if (p.SetOrd)
-    p.SetOrd = [f = p.SetOrd, check](TObject* o, Int64 v) {
-      check(o);
-      f(o, v);
-    };
-  if (p.GetStr)
-    p.GetStr = [f = p.GetStr, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  if (p.SetStr)
-    p.SetStr = [f = p.SetStr, check](TObject* o, const String& v) {
-      check(o);
-      f(o, v);
-    };
-  if (p.GetObject)
-    p.GetObject = [f = p.GetObject, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  if (p.GetMethod)
-    p.GetMethod = [f = p.GetMethod, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  if (p.IsMethodAssigned) {
-    p.IsMethodAssigned = [f = p.IsMethodAssigned, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  }
-  if (p.SetMethod)
-    p.SetMethod = [f = p.SetMethod, check](TObject* o, const std::any& closure) {
-      check(o);
-      f(o, closure);
-    };
-  if (p.SetMethodName)
-    p.SetMethodName = [f = p.SetMethodName, check](TObject* o, const String& name) {
-      check(o);
-      f(o, name);
-    };
-  if (p.SetObject)
-    p.SetObject = [f = p.SetObject, check](TObject* o, TObject* value) {
-      check(o);
-      f(o, value);
-    };
-  if (p.Stored)
-    p.Stored = [f = p.Stored, check](TObject* o) {
-      check(o);
-      return f(o);
-    };
-  return p;
-}
-
-template <class C>
-std::function<bool(TObject*)> Test(bool (C::*test)() const) {
-  return [test](TObject* o) { return (static_cast<C*>(o)->*test)(); };
-}
-
+using detail::Guard;
+using detail::Test;
 using C = TControl;
 using W = TWinControl;
 using P = TCustomPanel;
-using Builder = TPropInfo (*)(Integer);
 
 const TTypeInfo* FontType() {
   static const TTypeInfo* const type = MakeClassType("TFont", TFont::StaticClass());
   return type;
 }
 
-const std::vector<std::pair<const char*, Builder>>& Builders() {
-  static const std::vector<std::pair<const char*, Builder>> builders = {
+const detail::PropBuilders& Builders() {
+  static const detail::PropBuilders builders = {
       // The form file carries the name in the object header, so the property is never written.
       {"Name",
        [](Integer i) {
@@ -317,6 +243,9 @@ const std::vector<std::pair<const char*, Builder>>& Builders() {
 
 TPropInfo ControlProp(const String& name, Integer index) {
   for (const auto& [propName, build] : Builders()) {
+    if (name == propName) return build(index);
+  }
+  for (const auto& [propName, build] : detail::LayoutPropBuilders()) {
     if (name == propName) return build(index);
   }
   throw EPropertyError("Unknown property: " + name);

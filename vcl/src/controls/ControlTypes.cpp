@@ -66,6 +66,21 @@ const TTypeInfo* TypeInfoTabOrder() {
   return type;
 }
 
+const TTypeInfo* TypeInfoAnchors() {
+  static const TTypeInfo* const type = MakeSetType("TAnchors", {"akLeft", "akTop", "akRight", "akBottom"});
+  return type;
+}
+
+const TTypeInfo* TypeInfoKeyEvent() {
+  static const TTypeInfo* const type = MakeMethodType("TKeyEvent");
+  return type;
+}
+
+const TTypeInfo* TypeInfoKeyPressEvent() {
+  static const TTypeInfo* const type = MakeMethodType("TKeyPressEvent");
+  return type;
+}
+
 const TTypeInfo* TypeInfoMouseEvent() {
   static const TTypeInfo* const type = MakeMethodType("TMouseEvent");
   return type;

@@ -17,6 +17,32 @@ using ExceptionReporter = void (*)(const std::exception& e);
 void SetExceptionReporter(ExceptionReporter reporter);
 void ReportException(const std::exception& e);
 
+// Runs `action` right after `control`'s Loaded (once). A form whose OnCreate must wait until
+// every control read with it is loaded names the last one read.
+void RunAfterLoaded(const TControl* control, std::function<void()> action);
+// The order in which controls were made: a larger number was made later.
+std::uint64_t ConstructionSerial(const TControl* control);
+
+// Points `field` (a reference `self` holds) at `value`, moving self's free notification from
+// the old component to the new one, so the reference is cleared when its component goes.
+template <class T>
+void SetReference(TComponent* self, T*& field, T* value) {
+  if (field == value) return;
+  if (field != nullptr) field->RemoveFreeNotification(self);
+  field = value;
+  if (value != nullptr) value->FreeNotification(self);
+}
+
+// A published reference to another component of the form: bound by name once the whole form
+// is read, written while it points at one.
+template <class C, class T>
+TPropInfo ReferenceProp(const char* name, Integer index, const TTypeInfo* type, T* (C::*get)() const,
+                        void (C::*set)(T*)) {
+  TPropInfo p = ObjectProp(name, index, type, get);
+  p.SetObject = [set](TObject* o, TObject* v) { (static_cast<C*>(o)->*set)(As<T>(v)); };
+  return p.StoredWhen([get](TObject* o) { return (static_cast<C*>(o)->*get)() != nullptr; });
+}
+
 // The capture bookkeeping forgets a control that goes away.
 void ForgetCaptureControl(const TControl* control);
 

@@ -26,7 +26,6 @@ TCustomEdit::TCustomEdit(TComponent* owner)
   FColor = clWindow;
   FParentColor = false;
   FTabStop = true;
-  FCursor = crIBeam;
 }
 
 TCustomEdit::~TCustomEdit() = default;
@@ -285,42 +284,5 @@ void TCustomEdit::MouseMove(TShiftState shift, Integer x, Integer y) {
   }
   inherited::MouseMove(shift, x, y);
 }
-
-// ---- Published table ------------------------------------------------------------------------
-
-namespace detail {
-
-// What a form file sets on an edit box: its text, limits and the usual control properties.
-const TPropList* EditProps() {
-  static const TPropList list = [] {
-    Integer index = 9;
-    std::vector<TPropInfo> props;
-    for (const char* name : {"Color", "Enabled", "Font"}) props.push_back(ControlProp(name, index++));
-    props.push_back(OrdProp("MaxLength", index++, TypeInfoInteger(), &TCustomEdit::GetMaxLength,
-                            &TCustomEdit::SetMaxLength)
-                        .WithDefault(0));
-    props.push_back(ControlProp("ParentFont", index++));
-    props.push_back(
-        OrdProp("ReadOnly", index++, TypeInfoBoolean(), &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly)
-            .WithDefault(0));
-    for (const char* name : {"TabOrder", "TabStop"}) {
-      TPropInfo p = ControlProp(name, index++);
-      if (p.Name == "TabStop") p.WithDefault(1);  // an edit box is a tab stop unless told otherwise
-      props.push_back(std::move(p));
-    }
-    props.push_back(
-        StrProp("Text", index++, &TControl::GetText, &TControl::SetText).StoredWhen([](TObject* o) {
-          return !static_cast<TControl*>(o)->GetText().empty();
-        }));
-    props.push_back(ControlProp("Visible", index++));
-    props.push_back(EventProp("OnChange", index++, TypeInfoNotifyEvent(), &TCustomEdit::GetOnChange,
-                              &TCustomEdit::SetOnChange));
-    for (const char* name : {"OnClick", "OnEnter", "OnExit"}) props.push_back(ControlProp(name, index++));
-    return MakePropList(ControlProps(), std::move(props));
-  }();
-  return &list;
-}
-
-}  // namespace detail
 
 }  // namespace vcl

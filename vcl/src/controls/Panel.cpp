@@ -154,35 +154,4 @@ void TCustomPanel::Paint() {
             DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX | align);
 }
 
-namespace detail {
-
-// TPanel publishes the classic list after the control's positions 0 to 8.
-const TPropList* PanelProps() {
-  static const TPropList list = [] {
-    std::vector<TPropInfo> props;
-    Integer index = 9;
-    auto add = [&](const char* name) -> TPropInfo& { return props.emplace_back(ControlProp(name, index++)); };
-    add("Align");
-    props.push_back(OrdProp("Alignment", index++, TypeInfoAlignment(), &TCustomPanel::GetAlignment,
-                            &TCustomPanel::SetAlignment)
-                        .WithDefault(taCenter));
-    for (const char* name : {"BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "BorderStyle",
-                             "DragCursor", "DragMode", "Enabled", "Caption"}) {
-      add(name);
-    }
-    add("Color").WithDefault(clBtnFace);
-    for (const char* name :
-         {"Ctl3D",          "Font",        "Locked",     "ParentColor", "ParentCtl3D", "ParentFont",
-          "ParentShowHint", "ShowHint",    "TabOrder",   "TabStop",     "Visible",     "OnClick",
-          "OnDblClick",     "OnDragDrop",  "OnDragOver", "OnEndDrag",   "OnEnter",     "OnExit",
-          "OnMouseDown",    "OnMouseMove", "OnMouseUp",  "OnResize",    "OnStartDrag"}) {
-      add(name);
-    }
-    return MakePropList(ControlProps(), std::move(props));
-  }();
-  return &list;
-}
-
-}  // namespace detail
-
 }  // namespace vcl

@@ -6,6 +6,7 @@
 #include "controls/ControlsInternal.h"
 #include "vcl/Buttons.h"
 #include "vcl/GdiScopes.h"
+#include "vcl/Saturate.h"
 
 namespace vcl {
 
@@ -25,8 +26,9 @@ UINT AlignmentFlag(TAlignment alignment) {
   }
 }
 
-// One line unless the text breaks lines itself.
-UINT LineFlags(const String& text) {
+// One line unless the text breaks lines itself or wraps at words.
+UINT LineFlags(const String& text, bool wordWrap) {
+  if (wordWrap) return DT_EXPANDTABS | DT_NOPREFIX | DT_WORDBREAK;
   return DT_EXPANDTABS | DT_NOPREFIX | (text.find('\n') == String::npos ? DT_SINGLELINE : 0);
 }
 
@@ -51,6 +53,28 @@ void TLabel::SetAlignment(TAlignment value) {
   Invalidate();
 }
 
+void TLabel::SetLayout(TTextLayout value) {
+  if (FLayout == value) return;
+  FLayout = value;
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool value) {
+  if (FWordWrap == value) return;
+  FWordWrap = value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* value) { detail::SetReference(this, FFocusControl, value); }
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == FFocusControl) FFocusControl = nullptr;
+}
+
+UINT TLabel::TextFlags() const { return LineFlags(FText, FWordWrap) | AlignmentFlag(FAlignment); }
+
 void TLabel::SetTransparent(bool value) {
   if (FTransparent == value) return;
   FTransparent = value;
@@ -73,13 +97,16 @@ void TLabel::Loaded() {
 void TLabel::AdjustBounds() {
   if (!FAutoSize || IsLoading()) return;
   const String text = FText.empty() ? String(" ") : FText;
-  TRect r{0, 0, 0, 0};
+  // Wrapped text keeps the label's width and takes the height its lines need.
+  TRect r{0, 0, FWordWrap ? FWidth : 0, 0};
   {
     const ScopedDC dc(nullptr, GetDC(nullptr));
     if (!dc) return;
     const SelectedObject font(dc.Get(), FFont->GetHandle());
-    DrawTextA(dc.Get(), text.c_str(), static_cast<Integer>(text.size()), &r, DT_CALCRECT | LineFlags(text));
+    DrawTextA(dc.Get(), text.c_str(), static_cast<Integer>(text.size()), &r,
+              DT_CALCRECT | LineFlags(text, FWordWrap));
   }
+  if (FWordWrap) r.Right = FWidth;
   Integer left = FLeft;
   if (FAlignment == taRightJustify) left = static_cast<Integer>(Int64{FLeft} + FWidth - r.Right);
   SetBounds(left, FTop, r.Right, r.Bottom);
@@ -98,8 +125,15 @@ void TLabel::Paint() {
   canvas->GetBrush()->SetStyle(bsClear);
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
-  const UINT flags = LineFlags(FText) | AlignmentFlag(FAlignment);
+  const UINT flags = TextFlags();
   const auto length = static_cast<Integer>(FText.size());
+  if (FLayout != tlTop) {
+    // The text's own height tells how far down its block starts.
+    TRect measured = rect;
+    DrawTextA(dc, FText.c_str(), length, &measured, flags | DT_CALCRECT);
+    const Int64 room = Int64{rect.Height()} - measured.Height();
+    rect.Top = SaturateInteger(rect.Top + (FLayout == tlCenter ? room / 2 : room));
+  }
   if (GetEnabled()) {
     SetTextColor(dc, ColorToRGB(FFont->GetColor()));
     DrawTextA(dc, FText.c_str(), length, &rect, flags);
@@ -230,67 +264,5 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer
   }
   inherited::MouseUp(button, shift, x, y);
 }
-
-// ---- Published tables -----------------------------------------------------------------------
-
-namespace detail {
-
-namespace {
-
-std::vector<TPropInfo> Props(Integer& index, std::initializer_list<const char*> names) {
-  std::vector<TPropInfo> props;
-  for (const char* name : names) props.push_back(ControlProp(name, index++));
-  return props;
-}
-
-}  // namespace
-
-const TPropList* LabelProps() {
-  static const TPropList list = [] {
-    Integer index = 9;
-    std::vector<TPropInfo> props = Props(index, {"Align"});
-    props.push_back(
-        OrdProp("Alignment", index++, TypeInfoAlignment(), &TLabel::GetAlignment, &TLabel::SetAlignment)
-            .WithDefault(taLeftJustify));
-    props.push_back(
-        OrdProp("AutoSize", index++, TypeInfoBoolean(), &TLabel::GetAutoSize, &TLabel::SetAutoSize)
-            .WithDefault(1));
-    for (TPropInfo& p : Props(index, {"Caption", "Color", "DragCursor", "DragMode", "Enabled", "Font",
-                                      "ParentColor", "ParentFont", "ParentShowHint", "ShowHint"})) {
-      props.push_back(std::move(p));
-    }
-    props.push_back(
-        OrdProp("Transparent", index++, TypeInfoBoolean(), &TLabel::GetTransparent, &TLabel::SetTransparent)
-            .WithDefault(0));
-    for (TPropInfo& p :
-         Props(index, {"Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
-                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"})) {
-      props.push_back(std::move(p));
-    }
-    return MakePropList(ControlProps(), std::move(props));
-  }();
-  return &list;
-}
-
-const TPropList* ButtonProps() {
-  static const TPropList list = [] {
-    Integer index = 9;
-    std::vector<TPropInfo> props = Props(index, {"Caption"});
-    props.push_back(OrdProp("Default", index++, TypeInfoBoolean(), &TButton::GetDefault, &TButton::SetDefault)
-                        .WithDefault(0));
-    for (TPropInfo& p :
-         Props(index, {"DragCursor",     "DragMode",    "Enabled",     "Font",      "ParentFont",
-                       "ParentShowHint", "ShowHint",    "TabOrder",    "TabStop",   "Visible",
-                       "OnClick",        "OnDragDrop",  "OnDragOver",  "OnEndDrag", "OnEnter",
-                       "OnExit",         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"})) {
-      if (p.Name == "TabStop") p.WithDefault(1);  // a button is a tab stop unless told otherwise
-      props.push_back(std::move(p));
-    }
-    return MakePropList(ControlProps(), std::move(props));
-  }();
-  return &list;
-}
-
-}  // namespace detail
 
 }  // namespace vcl

@@ -22,6 +22,7 @@ TWinControl::~TWinControl() {
     EraseOnce(FNonWindowed, child);
     EraseOnce(FTabList, child);
     EraseOnce(FShownChildren, child);
+    EraseOnce(FAnchored, child);
     child->FParent = nullptr;
     delete child;
   }
@@ -71,8 +72,11 @@ void TWinControl::AttachControl(TControl* control) {
   if (win == nullptr) FNonWindowed.push_back(control);
   if (control->FVisible) FShownChildren.push_back(control);
   control->FParent = this;
+  control->NoteAnchorParentSize();
+  AnchoringChanged(control);
   if (control->FParentShowHint) control->FShowHint = FShowHint;
   if (win != nullptr && win->FParentCtl3D) win->FCtl3D = FCtl3D;
+  if (win != nullptr && win->FParentDoubleBuffered) win->FDoubleBuffered = FDoubleBuffered;
   control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   control->Perform(CM_PARENTFONTCHANGED, 0, 0);
   if (win == nullptr && control->FVisible) control->InvalidateControl();
@@ -90,6 +94,7 @@ void TWinControl::DetachControl(TControl* control) {
   EraseOnce(FNonWindowed, control);
   EraseOnce(FTabList, control);
   EraseOnce(FShownChildren, control);
+  EraseOnce(FAnchored, control);
   control->FParent = nullptr;
   if (win != nullptr) win->UpdateShowing();
   if (IsDestroying()) return;
@@ -164,6 +169,7 @@ void TWinControl::SetParent(TWinControl* parent) {
 }
 
 void TWinControl::SetBounds(Integer left, Integer top, Integer width, Integer height) {
+  PrepareBounds(width, height);
   width = detail::ClampExtent(left, width);
   height = detail::ClampExtent(top, height);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;

@@ -43,20 +43,38 @@ bool TWinControl::IsFormKey(WPARAM key) {
   return (Perform(WM_GETDLGCODE, key, 0) & (wanted | DLGC_WANTALLKEYS)) == 0;
 }
 
+// The form that sees this control's keys first (KeyPreview), or nullptr.
+TWinControl* TWinControl::KeyPreviewer() {
+  TWinControl* root = RootOf(this);
+  return root != this && root->PreviewsKeys() ? root : nullptr;
+}
+
 void TWinControl::WMKeyDown(TWMKey& message) {
-  if (IsFormKey(message.CharCode)) {
+  Word key = static_cast<Word>(message.CharCode);
+  const TShiftState shift = KeyboardShiftState();
+  if (TWinControl* form = KeyPreviewer()) {
+    const TAliveCheck alive(this);
+    form->KeyDown(key, shift);
+    if (key == 0 || !alive.Alive()) return;
+  }
+  if (IsFormKey(key)) {
     TAliveCheck alive(this);
-    const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, message.CharCode, message.KeyData);
+    const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, key, message.KeyData);
     if (done != 0 || !alive.Alive()) return;
   }
-  Word key = static_cast<Word>(message.CharCode);
-  KeyDown(key, KeyboardShiftState());
+  KeyDown(key, shift);
   if (key != 0) DefaultHandler(message.Base);
 }
 
 void TWinControl::WMKeyUp(TWMKey& message) {
   Word key = static_cast<Word>(message.CharCode);
-  KeyUp(key, KeyboardShiftState());
+  const TShiftState shift = KeyboardShiftState();
+  if (TWinControl* form = KeyPreviewer()) {
+    const TAliveCheck alive(this);
+    form->KeyUp(key, shift);
+    if (key == 0 || !alive.Alive()) return;
+  }
+  KeyUp(key, shift);
   if (key != 0) DefaultHandler(message.Base);
 }
 
@@ -64,6 +82,11 @@ void TWinControl::WMChar(TWMKey& message) {
   // The character of a key the form took is not typed into the control as well.
   if (IsFormKey(message.CharCode)) return;
   TKeyChar key = static_cast<TKeyChar>(message.CharCode);
+  if (TWinControl* form = KeyPreviewer()) {
+    const TAliveCheck alive(this);
+    form->KeyPress(key);
+    if (key == 0 || !alive.Alive()) return;
+  }
   KeyPress(key);
   if (key != 0) DefaultHandler(message.Base);
 }

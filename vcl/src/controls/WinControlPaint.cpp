@@ -111,4 +111,31 @@ void TWinControl::PaintTo(HDC dc, Integer x, Integer y) {
   BitBlt(dc, x, y, FWidth, FHeight, mem.Get(), 0, 0, SRCCOPY);
 }
 
+// DoubleBuffered is kept for the form files of other tools: children that follow their
+// parent take its value.
+void TWinControl::SetDoubleBuffered(bool value) {
+  FParentDoubleBuffered = false;
+  if (FDoubleBuffered == value) return;
+  FDoubleBuffered = value;
+  ParentDoubleBufferedChanged();
+}
+
+void TWinControl::SetParentDoubleBuffered(bool value) {
+  if (FParentDoubleBuffered == value) return;
+  FParentDoubleBuffered = value;
+  if (value && FParent != nullptr && FDoubleBuffered != FParent->FDoubleBuffered) {
+    FDoubleBuffered = FParent->FDoubleBuffered;
+    ParentDoubleBufferedChanged();
+  }
+}
+
+void TWinControl::ParentDoubleBufferedChanged() {
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    auto* win = As<TWinControl>(FControls[i]);
+    if (win == nullptr || !win->FParentDoubleBuffered || win->FDoubleBuffered == FDoubleBuffered) continue;
+    win->FDoubleBuffered = FDoubleBuffered;
+    win->ParentDoubleBufferedChanged();
+  }
+}
+
 }  // namespace vcl

@@ -1,19 +1,16 @@
-// TCustomForm and TForm: top-level windows, showing and closing, the active control and the
-// form's published table.
+// TCustomForm and TForm: top-level windows, the active control, the menu reference and the
+// components a form writes. Its events live in FormEvents.cpp, its table in FormProps.cpp.
 #include <algorithm>
 #include <vector>
 
 #include "controls/ControlsInternal.h"
+#include "forms/FormsInternal.h"
 #include "vcl/Forms.h"
 
 namespace vcl {
 
-namespace {
-const TPropList* FormProps();
-}  // namespace
-
 VCL_DEFINE_CLASS(TCustomForm, TWinControl, nullptr, nullptr)
-VCL_DEFINE_CLASS(TForm, TCustomForm, ComponentFactory<TForm>, &FormProps)
+VCL_DEFINE_CLASS(TForm, TCustomForm, ComponentFactory<TForm>, &detail::FormPublishing::Table)
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(new TControlCanvas()) {
   static_cast<TControlCanvas*>(FCanvas)->SetControl(this);
@@ -38,6 +35,8 @@ TCustomForm::~TCustomForm() {
   if (Application != nullptr && Application->FMainForm == this) Application->FMainForm = nullptr;
   if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
   FActiveControl = nullptr;
+  if (FMenu != nullptr) FMenu->RemoveFreeNotification(this);
+  FMenu = nullptr;
   delete FCanvas;
   FCanvas = nullptr;
 }
@@ -52,28 +51,11 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 }
 
 void TCustomForm::Show() {
+  const TAliveCheck alive(this);  // OnShow may free the form
   SetVisible(true);
+  if (!alive.Alive()) return;
   if (HandleAllocated()) ShowWindow(GetHandle(), SW_SHOW);
   if (Screen != nullptr) Screen->FActiveForm = this;
-}
-
-void TCustomForm::Close() {
-  TCloseAction action = caHide;
-  TAliveCheck alive(this);
-  if (auto handler = FOnClose) handler(this, action);
-  if (!alive.Alive() || action == caNone) return;
-  if (FModal) {
-    // The modal loop hides the form once it sees a result.
-    if (FModalResult == mrNone) FModalResult = mrCancel;
-    return;
-  }
-  if (Application != nullptr && Application->FMainForm == this) {
-    Application->Terminate();
-  } else if (action == caHide || action == caMinimize) {
-    Hide();
-  } else {
-    Release();
-  }
 }
 
 void TCustomForm::Release() {
@@ -90,10 +72,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
-  if (FActiveControl == control) return true;
-  if (FActiveControl != nullptr) FActiveControl->RemoveFreeNotification(this);
-  FActiveControl = control;
-  if (control != nullptr) control->FreeNotification(this);
+  detail::SetReference(this, FActiveControl, control);
   return true;
 }
 
@@ -105,9 +84,22 @@ TControl* TCustomForm::GetMouseControl() const {
   return root == this ? control : nullptr;
 }
 
+void TCustomForm::SetMenu(TComponent* value) { detail::SetReference(this, FMenu, value); }
+
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
-  if (operation == opRemove && component == FActiveControl) FActiveControl = nullptr;
+  if (operation != opRemove) return;
+  if (component == FActiveControl) FActiveControl = nullptr;
+  if (component == FMenu) FMenu = nullptr;
+}
+
+void TCustomForm::GetChildren(TGetChildProc proc, TComponent* root) {
+  // By index: the callback may change the list.
+  for (Integer i = 0; i < GetComponentCount(); ++i) {
+    TComponent* component = GetComponent(i);
+    if (!Is<TControl>(component) && component->GetParentComponent() == nullptr) proc(component);
+  }
+  TWinControl::GetChildren(proc, root);
 }
 
 void TCustomForm::Dispatch(TMessage& message) {
@@ -117,6 +109,7 @@ void TCustomForm::Dispatch(TMessage& message) {
       {CM_SETMODALRESULT, &TCustomForm::CMSetModalResult},
       {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
       {CM_FOCUSCHANGED, &TCustomForm::CMFocusChanged},
+      {WM_ACTIVATE, &TCustomForm::WMActivate},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }
@@ -144,71 +137,8 @@ void TCustomForm::PaintWindow(HDC dc) {
   detail::PaintOnCanvas(FCanvas, dc, [this] { Paint(); });
 }
 
-namespace {
-
-// Client sizes are read from the files of other tools; Width and Height carry the size here.
-TPropInfo ClientSizeProp(const char* name, Integer index, bool width) {
-  TPropInfo p;
-  p.Name = name;
-  p.Index = index;
-  p.Type = TypeInfoInteger();
-  p.GetOrd = [width](TObject* o) {
-    auto* form = static_cast<TCustomForm*>(o);
-    return static_cast<Int64>(width ? form->GetClientWidth() : form->GetClientHeight());
-  };
-  p.SetOrd = [width](TObject* o, Int64 v) {
-    auto* form = static_cast<TCustomForm*>(o);
-    if (width) {
-      form->SetClientWidth(SaturateInteger(v));
-    } else {
-      form->SetClientHeight(SaturateInteger(v));
-    }
-  };
-  return p.StoredNever();
+void TCustomForm::Paint() {
+  if (auto handler = FOnPaint) handler(this);
 }
-
-const TPropList* FormProps() {
-  static const TPropList list = [] {
-    using F = TCustomForm;
-    std::vector<TPropInfo> props;
-    Integer index = 9;
-    TPropInfo active =
-        ObjectProp("ActiveControl", index++, MakeClassType("TWinControl", TWinControl::StaticClass()),
-                   &F::GetActiveControl);
-    active.SetObject = [](TObject* o, TObject* v) {
-      static_cast<F*>(o)->SetActiveControl(As<TWinControl>(v));
-    };
-    active.StoredWhen([](TObject* o) { return static_cast<F*>(o)->GetActiveControl() != nullptr; });
-    props.push_back(std::move(active));
-    // The file names are the class library's (bsDialog); the C++ values carry an f.
-    props.push_back(OrdProp("BorderStyle", index++,
-                            MakeEnumType("TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog",
-                                                              "bsToolWindow", "bsSizeToolWin"}),
-                            &F::GetBorderStyle, &F::SetBorderStyle)
-                        .WithDefault(fbsSizeable));
-    props.push_back(ControlProp("Caption", index++));
-    props.push_back(ClientSizeProp("ClientHeight", index++, false));
-    props.push_back(ClientSizeProp("ClientWidth", index++, true));
-    props.push_back(ControlProp("Color", index++).WithDefault(clBtnFace));
-    props.push_back(ControlProp("Font", index++));
-    props.push_back(
-        OrdProp("OldCreateOrder", index++, TypeInfoBoolean(), &F::GetOldCreateOrder, &F::SetOldCreateOrder)
-            .WithDefault(0));
-    props.push_back(ControlProp("Visible", index++).WithDefault(0));
-    for (const char* name :
-         {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"}) {
-      props.push_back(ControlProp(name, index++));
-    }
-    props.push_back(
-        OrdProp("PixelsPerInch", index++, TypeInfoInteger(), &F::GetPixelsPerInch, &F::SetPixelsPerInch)
-            .WithDefault(96));
-    props.push_back(OrdProp("TextHeight", index++, TypeInfoInteger(), &F::GetTextHeight, &F::SetTextHeight)
-                        .WithDefault(13));
-    return MakePropList(detail::ControlProps(), std::move(props));
-  }();
-  return &list;
-}
-
-}  // namespace
 
 }  // namespace vcl

@@ -59,8 +59,10 @@ TModalResult TCustomForm::ShowModal() {
   TCustomForm* activeBefore = Screen != nullptr ? Screen->GetActiveForm() : nullptr;
   OtherFormsDisabled others(this);
   FModalResult = mrNone;
+  FFreeAfterModal = false;
   FModal = true;
-  Show();
+  Show();  // OnShow may free the form
+  if (!alive.Alive()) return mrCancel;
   TWinControl* first = FActiveControl != nullptr ? FActiveControl : FindNextControl(nullptr, true, true);
   if (first != nullptr && first->CanFocus()) {
     first->SetFocus();
@@ -68,7 +70,13 @@ TModalResult TCustomForm::ShowModal() {
     ::vcl::SetFocus(GetHandle());
   }
   if (auto hook = ModalShownHook()) hook(this);
-  while (alive.Alive() && FModalResult == mrNone) {
+  while (alive.Alive()) {
+    if (FModalResult != mrNone) {
+      // A result closes the form unless OnCloseQuery or OnClose keep it open.
+      CloseModal();
+      if (!alive.Alive() || FModalResult != mrNone) break;
+      continue;
+    }
     if (!Application->HandleMessage()) {
       // The application quits: the modal form is cancelled, and the outer loop must see the
       // quit request as well.
@@ -79,6 +87,7 @@ TModalResult TCustomForm::ShowModal() {
   }
   if (!alive.Alive()) return mrCancel;
   FModal = false;
+  const TModalResult result = FModalResult;
   Hide();
   others.Restore();
   if (Screen != nullptr &&
@@ -87,7 +96,11 @@ TModalResult TCustomForm::ShowModal() {
   }
   if (focusBefore != nullptr && IsWindow(focusBefore) && IsWindowEnabled(focusBefore))
     ::vcl::SetFocus(focusBefore);
-  return FModalResult;
+  if (alive.Alive() && FFreeAfterModal) {
+    FFreeAfterModal = false;
+    Release();  // caFree: freed once the message loop gets back to it
+  }
+  return result;
 }
 
 }  // namespace vcl
