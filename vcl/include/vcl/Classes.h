@@ -291,6 +291,10 @@ class TWriter : public TObject {
 // GetChildren names, then the ones a file nested under it that the class does not list.
 void GetFormChildren(TComponent* component, TComponent* root, const TGetChildProc& proc);
 
+// Takes again what a save of a losslessly read form compares with to tell what changed (the read
+// takes it once): for a host that lays the form out after reading it (makes its windows).
+void SnapshotFormFile(TComponent* root);
+
 // Whether any component anywhere is in design mode. Work that would otherwise have to look at
 // hidden controls (which take part in alignment at design time) skips them while this is false.
 bool AnyComponentDesigning();

@@ -618,6 +618,10 @@ void TakeSnapshots(TComponent* root) {
 
 }  // namespace forms
 
+void SnapshotFormFile(TComponent* root) {
+  if (root != nullptr && root->GetStreamed() != nullptr) forms::TakeSnapshots(root);
+}
+
 TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent* root) {
   forms::ReaderState& state = *FState;
   const bool createRoot = root == nullptr;

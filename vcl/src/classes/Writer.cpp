@@ -158,44 +158,52 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   component->GetChildren([&listed](TComponent* child) { listed.push_back(child); }, root);
   const forms::StreamedRecord* record = component->GetStreamed();
   const bool nests = record != nullptr && !record->Nested.empty();
-  if (component != root && !nests) {
+  if (record == nullptr || (component != root && !nests)) {
     for (TComponent* child : listed) proc(child);
     return;
   }
+  // Controls in the class's order (their z-order, a deck's group order). The components that
+  // are not controls have no order of their own on the form: they stand where the file had them
+  // among the controls, new ones first, as the ecosystem writes them. A root also holds what it
+  // owns that nothing else lists, and any component what a file nested in it (after the rest).
+  const forms::FormDocument* doc = record->Doc.get();
   const std::unordered_set<TComponent*> seen(listed.begin(), listed.end());
-  // Besides what the class lists, in the class's order: a root holds the components it owns
-  // that have no place of their own (not controls, not nested in another component), and any
-  // component holds those a file nested in it. These stand where the file had them among the
-  // listed ones; new ones come first (a root's) or last (nested).
-  std::vector<std::pair<size_t, TComponent*>> extra;
-  const forms::FormDocument* doc = record != nullptr ? record->Doc.get() : nullptr;
+  std::vector<TComponent*> controls;
+  std::vector<std::pair<size_t, TComponent*>> placed;
+  auto place = [&](TComponent* c, size_t fallback) {
+    const size_t at = FilePlace(c, doc);
+    placed.emplace_back(at == std::string::npos ? fallback : at, c);
+  };
+  for (TComponent* child : listed) {
+    if (forms::IsControl(child)) {
+      controls.push_back(child);
+    } else {
+      place(child, 0);
+    }
+  }
   if (component == root) {
     for (Integer i = 0; i < root->GetComponentCount(); ++i) {
       TComponent* owned = root->GetComponent(i);
-      if (!forms::IsControl(owned) && owned->GetParentComponent() == nullptr && seen.count(owned) == 0) {
-        const size_t place = FilePlace(owned, doc);
-        extra.emplace_back(place == std::string::npos ? 0 : place, owned);
-      }
+      if (!forms::IsControl(owned) && owned->GetParentComponent() == nullptr && seen.count(owned) == 0)
+        place(owned, 0);
     }
   }
   if (nests) {
     for (TComponent* child : record->Nested) {
-      if (seen.count(child) == 0 && child->GetParentComponent() == component) {
-        extra.emplace_back(FilePlace(child, doc), child);
-      }
+      if (seen.count(child) == 0 && child->GetParentComponent() == component) place(child, std::string::npos);
     }
   }
-  std::stable_sort(extra.begin(), extra.end(),
+  std::stable_sort(placed.begin(), placed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   size_t next = 0;
-  for (TComponent* child : listed) {
-    const size_t place = FilePlace(child, doc);
-    if (place != std::string::npos) {
-      for (; next < extra.size() && extra[next].first < place; ++next) proc(extra[next].second);
+  for (TComponent* child : controls) {
+    const size_t at = FilePlace(child, doc);
+    if (at != std::string::npos) {
+      for (; next < placed.size() && placed[next].first < at; ++next) proc(placed[next].second);
     }
     proc(child);
   }
-  for (; next < extra.size(); ++next) proc(extra[next].second);
+  for (; next < placed.size(); ++next) proc(placed[next].second);
 }
 
 void TWriter::WriteData(TComponent* instance) {

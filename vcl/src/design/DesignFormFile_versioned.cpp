@@ -51,6 +51,9 @@ TDesignFormFile OpenDesignFormFile(const String& path, const std::vector<String>
   file.Form->SetDesigning(true);
   try {
     ReadFormData(data, file.Form.get(), &reader);
+    // Its windows made, as a designer shows it: the layout they settle is what a save compares with.
+    file.Form->HandleNeeded();
+    SnapshotFormFile(file.Form.get());
   } catch (...) {
     file.Form->SetDesigning(false);
     throw;
