@@ -16,12 +16,12 @@ for form in tests/compat/corpus/*.dfm; do
   name=$(basename "$form" .dfm)
   status=0
   "$formtool" check "$form" >"$out/check.txt" 2>&1 || status=$?
-  count() { grep -c -- "$1" "$out/check.txt" || true; }
+  count() { grep -c "$@" "$out/check.txt" || true; }
   notes=$(grep -c ': note: ' "$out/check.txt" || true)
   total=$((total + notes))
-  echo "| ${name//__/ · } | $status | $notes | $(count 'not found: kept as a placeholder') |" \
-    "$(count 'does not exist in') | $(count 'the value is kept as read') |" \
-    "$(count -e 'Ancestor' -e 'Form of') | $(count 'not found for') |"
+  echo "| ${name//__/ · } | $status | $notes | $(count -e 'not found: kept as a placeholder') |" \
+    "$(count -e 'does not exist in') | $(count -e 'the value is kept as read') |" \
+    "$(count -e 'Ancestor' -e 'Form of') | $(count -e 'not found for') |"
   "$formtool" render "$form" "$out/$name.png" >/dev/null
 done
 echo
