@@ -35,6 +35,7 @@ struct ReaderState {
   std::vector<TComponent*> loaded;
   std::unordered_set<TComponent*> loadedSet;
   std::unordered_set<TComponent*> readingSet;  // the components whose entries are being read
+  std::set<std::pair<TComponent*, const FormDocument*>> entries;  // each component read, and from which file
   std::vector<PendingReference> references;
   std::vector<std::pair<const TPublishedField*, TComponent*>> boundFields;
   CreatedComponents created;
@@ -202,6 +203,9 @@ class ReadEngine {
     if (child != nullptr && FState.readingSet.count(child) != 0) {
       Fail("'" + node.Name + "' is being read already: an entry cannot stand inside itself", node.Pos);
     }
+    if (child != nullptr && FState.entries.count({child, FState.document.get()}) != 0) {
+      Fail("A second entry for " + node.Name + ": a component has one entry in a form file", node.Pos);
+    }
     if (child == nullptr && (node.Flags & ffInherited)) {
       if (!Lossless()) Fail("Ancestor for '" + node.Name + "' not found", node.Pos);
       Note(fnMissingAncestor, "Ancestor for '" + node.Name + "' not found: kept whole as read", node.Pos);
@@ -291,6 +295,7 @@ class ReadEngine {
   // Marks `instance` loading, runs its ReadState with `node` as the data to read.
   void Read(TComponent* instance, const FormObject& node) {
     if (FState.loadedSet.insert(instance).second) FState.loaded.push_back(instance);
+    FState.entries.insert({instance, FState.document.get()});
     FState.readingSet.insert(instance);
     struct Leave {
       ReaderState& state;
@@ -666,6 +671,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     state.loaded.clear();
     state.loadedSet.clear();
     state.containers.clear();
+    state.entries.clear();
     state.references.clear();
     state.created.FreeAll();
     if (!createRoot && FLossless) {
@@ -691,6 +697,7 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
   std::vector<TComponent*> loaded;
   loaded.swap(state.loaded);
   state.loadedSet.clear();
+  state.entries.clear();
   for (TComponent* c : loaded) c->Loaded();
   if (FLossless) {
     forms::ReadEngine(*this, state).NestUnlisted();
