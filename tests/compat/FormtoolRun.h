@@ -21,4 +21,10 @@ inline ToolRun Formtool(const std::string& args) {
   return {run.status, run.out + run.err};
 }
 
+// A shell command line (the tests' own, quoted by them), stdout and stderr together.
+inline ToolRun Shell(const std::string& command) {
+  const test_programs::RunResult run = test_programs::Run({"/bin/sh", "-c", command + " 2>&1"}, 300000);
+  return {run.status, run.out + run.err};
+}
+
 }  // namespace vcl::test

@@ -24,6 +24,9 @@ int Check(const Args& args);
 int Render(const Args& args);
 int Verbs(const Args& args);
 int Verb(const Args& args);
+int Diff(const Args& args);
+int Textconv(const Args& args);
+int Merge(const Args& args);
 
 // Shared by the subcommands.
 std::string ReadFile(const std::string& path);                                // raises vcl::EFOpenError
@@ -38,6 +41,8 @@ void RegisterDeckClasses();
 vcl::TDesignFormFile OpenForm(const std::string& path, const std::vector<std::string>& ancestors = {});
 // Takes "--ancestors DIR" (any number) out of `args`; false when one has no DIR.
 bool TakeAncestors(Args& args, std::vector<std::string>& ancestors);
+// The form files (*.dfm) under `folder`, recursively, in name order; false when it is no folder.
+bool FormFilesUnder(const std::string& folder, std::vector<std::string>& files);
 // "note: MESSAGE (at PLACE)", as check prints it.
 std::string DescribeNote(const vcl::TFormNote& note);
 

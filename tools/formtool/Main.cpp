@@ -1,10 +1,13 @@
 // formtool: converts, checks and renders form files.
-//   formtool convert --to binary|text IN OUT
-//   formtool check [--strict] FILE
+//   formtool convert [-r] --to binary|text IN OUT|DIR
+//   formtool check [--strict] [-r] FILE|DIR
 //   formtool render FILE OUT.png
 //   (check, render and verb also take --ancestors DIR: where inherited forms' ancestors are)
 //   formtool verbs FILE COMPONENT
 //   formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]
+//   formtool diff A B [--text]
+//   formtool textconv FILE
+//   formtool merge BASE OURS THEIRS [-o OUT]
 //   formtool package PACKAGE
 //   formtool palette PACKAGE OUT.png [--scale N]
 #include <cstdio>
@@ -20,13 +23,17 @@ int Package(const formtool::Args& args) { return RunPackageCommand(args, std::co
 int Palette(const formtool::Args& args) { return RunPaletteCommand(args, std::cout, std::cerr); }
 
 const formtool::Command kCommands[] = {
-    {"convert", "--to binary|text IN OUT", "write IN in the other (or the same) format", &formtool::Convert},
-    {"check", "[--strict] FILE", "read FILE as live components: notes (what is kept), the tree",
+    {"convert", "[-r] --to binary|text IN OUT|DIR", "IN in the other (or the same) format; -r: DIR in place",
+     &formtool::Convert},
+    {"check", "[--strict] [-r] FILE|DIR", "read as live components: notes (what is kept), the tree",
      &formtool::Check},
     {"render", "FILE OUT.png", "load FILE headless and save its picture", &formtool::Render},
     {"verbs", "FILE COMPONENT", "list the component editor's verbs, with their indexes", &formtool::Verbs},
     {"verb", "FILE COMPONENT INDEX [--answer T] [-o OUT]",
      "run a verb in design mode (answer or cancel its dialog), save to OUT or FILE", &formtool::Verb},
+    {"diff", "A B [--text]", "what changed between two forms (exit 1 when they differ)", &formtool::Diff},
+    {"textconv", "FILE", "the text form of a form file, for git diff", &formtool::Textconv},
+    {"merge", "BASE OURS THEIRS [-o OUT]", "three-way merge of a form (exit 1 on conflicts)", &formtool::Merge},
     {"package", "PACKAGE", "show a package's description, units, version and bitmaps", &Package},
     {"palette", "PACKAGE OUT.png [--scale N]", "write its palette bitmap as PNG", &Palette},
 };

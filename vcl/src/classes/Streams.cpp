@@ -132,7 +132,8 @@ void ObjectTextToBinary(TStream& in, TStream& out) {
 
 void ObjectBinaryToText(TStream& in, TStream& out) {
   std::string text;
-  forms::WriteText(forms::ParseBinary(in.ReadRest()), text);
+  // Binary forms with a resource header before "TPF0" read as well.
+  forms::WriteText(forms::ParseDocument(in.ReadRest())->Root, text);
   out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
 }
 
