@@ -132,8 +132,14 @@ void ObjectTextToBinary(TStream& in, TStream& out) {
 
 void ObjectBinaryToText(TStream& in, TStream& out) {
   std::string text;
-  // Binary forms with a resource header before "TPF0" read as well.
-  forms::WriteText(forms::ParseDocument(in.ReadRest())->Root, text);
+  // Binary forms with a resource header before "TPF0" read as well; anything else is refused as
+  // a binary form ("Illegal stream image").
+  std::string data = in.ReadRest();
+  if (forms::IsBinaryForm(data)) {
+    forms::WriteText(forms::ParseDocument(std::move(data))->Root, text);
+  } else {
+    forms::WriteText(forms::ParseBinary(data), text);
+  }
   out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
 }
 
