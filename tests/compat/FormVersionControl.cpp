@@ -43,7 +43,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 const std::string kButton = "  object Button1: TButton\r\n    Left = 200\r\n  end\r\n";
-std::string Page(const std::string& caption) { return "    object TDeckPage\n      Caption = '" + caption + "'\n    end\n"; }
+std::string Page(const std::string& caption) {
+  return "    object TDeckPage\n      Caption = '" + caption + "'\n    end\n";
+}
 
 TEST(FormMerge, EachCase) {
   const std::string base = Form();
@@ -56,17 +58,41 @@ TEST(FormMerge, EachCase) {
   } cases[] = {
       {"different properties", Form("Post"), Form("Mail", "False"), Form("Post", "False"), {}},
       {"the same edit on both sides", Form("Post"), Form("Post"), "", {}},
-      {"a page added by them", Form("Post"), Form("Mail", "True", "0", drafts), Form("Post", "True", "0", drafts), {}},
-      {"a page added on both sides", Form("Mail", "True", "0", drafts), Form("Mail", "True", "0", spam), "",
+      {"a page added by them",
+       Form("Post"),
+       Form("Mail", "True", "0", drafts),
+       Form("Post", "True", "0", drafts),
+       {}},
+      {"a page added on both sides",
+       Form("Mail", "True", "0", drafts),
+       Form("Mail", "True", "0", spam),
+       "",
        {"MailForm.Deck1.<page 3>"}},
-      {"a property they removed", Form("Post"), Without(Form(), "    HotTrack = True\r\n"),
-       Without(Form("Post"), "    HotTrack = True\r\n"), {}},
-      {"ActiveGroupIndex changed on our side only", Form("Mail", "True", "1"), Form("Mail", "True", "0", ""), "", {}},
-      {"a conflict on ActiveGroupIndex", Form("Mail", "True", "1", drafts), Form("Mail", "True", "2", drafts), "",
+      {"a property they removed",
+       Form("Post"),
+       Without(Form(), "    HotTrack = True\r\n"),
+       Without(Form("Post"), "    HotTrack = True\r\n"),
+       {}},
+      {"ActiveGroupIndex changed on our side only",
+       Form("Mail", "True", "1"),
+       Form("Mail", "True", "0", ""),
+       "",
+       {}},
+      {"a conflict on ActiveGroupIndex",
+       Form("Mail", "True", "1", drafts),
+       Form("Mail", "True", "2", drafts),
+       "",
        {"MailForm.Deck1.ActiveGroupIndex"}},
-      {"changed here, removed there", Replaced(Form(), "Left = 200", "Left = 300"), Without(Form(), kButton), "",
+      {"changed here, removed there",
+       Replaced(Form(), "Left = 200", "Left = 300"),
+       Without(Form(), kButton),
+       "",
        {"MailForm.Button1"}},
-      {"theirs binary", Form("Post"), form_formats::ToBinary(Form("Mail", "False")), Form("Post", "False"), {}},
+      {"theirs binary",
+       Form("Post"),
+       form_formats::ToBinary(Form("Mail", "False")),
+       Form("Post", "False"),
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,7 +106,8 @@ TEST(FormMerge, EachCase) {
 
 TEST(FormDiff, NamesEachChangeByItsPath) {
   std::string after = Without(Form("Post", "True", "0", Page("Drafts")), kButton);
-  after.insert(after.find("    object TDeckPage"), "    object Button1: TButton\r\n      Left = 200\r\n    end\r\n");
+  after.insert(after.find("    object TDeckPage"),
+               "    object Button1: TButton\r\n      Left = 200\r\n    end\r\n");
   std::vector<std::string> lines;
   for (const TFormChange& change : DiffForms(Form(), after)) lines.push_back(change.Describe());
   EXPECT_EQ(lines, (std::vector<std::string>{
@@ -88,7 +115,8 @@ TEST(FormDiff, NamesEachChangeByItsPath) {
                        "> MailForm.Deck1.Button1: moved from MailForm to MailForm.Deck1",
                        "+ MailForm.Deck1.<page 3> (TDeckPage)",
                    }));
-  EXPECT_TRUE(DiffForms(Form(), form_formats::ToBinary(Form())).empty()) << "the same form in the other format";
+  EXPECT_TRUE(DiffForms(Form(), form_formats::ToBinary(Form())).empty())
+      << "the same form in the other format";
 }
 
 // git, configured as docs/version-control.md says, merges two branches' edits of one form and
@@ -103,10 +131,12 @@ TEST(FormVersionControl, GitUsesTheDrivers) {
   };
   std::ofstream(repo / ".gitattributes") << "*.dfm merge=form diff=form\n";
   std::ofstream(repo / "mail.dfm", std::ios::binary) << Form();
-  ASSERT_EQ(git("init -q -b main && git config merge.form.name 'form files' && git config merge.form.driver '" +
-                formtool + " merge %O %A %B -o %A' && git config diff.form.textconv '" + formtool +
-                " textconv' && git add . && git commit -qm base").status,
-            0);
+  ASSERT_EQ(
+      git("init -q -b main && git config merge.form.name 'form files' && git config merge.form.driver '" +
+          formtool + " merge %O %A %B -o %A' && git config diff.form.textconv '" + formtool +
+          " textconv' && git add . && git commit -qm base")
+          .status,
+      0);
   std::ofstream(repo / "mail.dfm", std::ios::binary) << Form("Post");
   ASSERT_EQ(git("checkout -qb theirs main~0 && git commit -qam caption").status, 0);
   ASSERT_EQ(git("checkout -q main").status, 0);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -78,6 +79,19 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   std::filesystem::remove(panel);
   std::filesystem::remove(unknown);
   std::filesystem::remove_all(odd);
+}
+
+// A form made only of registered controls, written whole by the writer, is the IDE's file again
+// (line endings aside): the published tables, defaults and storage rules match its writer's.
+TEST(Formtool, RewriteOfARegisteredFormIsTheFile) {
+  const std::string form = kCorpus + "tu204f__delphi__sample_setting_ini_files_UnitMainForm.dfm";
+  const auto out =
+      std::filesystem::temp_directory_path() / ("formtool_rewrite_" + std::to_string(getpid()) + ".dfm");
+  ASSERT_EQ(Formtool("rewrite " + form + " " + out.string()).status, 0);
+  std::string expected = Slurp(form);
+  expected.erase(std::remove(expected.begin(), expected.end(), '\r'), expected.end());
+  EXPECT_EQ(Slurp(out), expected);
+  std::filesystem::remove(out);
 }
 
 TEST(Formtool, ConvertBothWaysAndRender) {

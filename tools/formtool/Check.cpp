@@ -41,7 +41,8 @@ int CheckAll(const std::string& folder, const std::vector<std::string>& ancestor
       ++failed;
     }
   }
-  std::printf("%zu forms: %zu read, %zu failed, %zu notes\n", files.size(), files.size() - failed, failed, notes);
+  std::printf("%zu forms: %zu read, %zu failed, %zu notes\n", files.size(), files.size() - failed, failed,
+              notes);
   return failed == 0 ? 0 : 1;
 }
 
@@ -54,7 +55,8 @@ int Check(const Args& given) {
     (args[0] == "-r" ? recursive : strict) = true;
     args.erase(args.begin());
   }
-  if (recursive) return args.size() == 1 ? CheckAll(args[0], ancestors, strict) : UsageError("check -r needs DIR");
+  if (recursive)
+    return args.size() == 1 ? CheckAll(args[0], ancestors, strict) : UsageError("check -r needs DIR");
   if (args.size() != 1) return UsageError("check needs FILE");
   try {
     const vcl::TDesignFormFile file = OpenForm(args[0], ancestors);

@@ -24,6 +24,7 @@ int Check(const Args& args);
 int Render(const Args& args);
 int Verbs(const Args& args);
 int Verb(const Args& args);
+int Rewrite(const Args& args);
 int Diff(const Args& args);
 int Textconv(const Args& args);
 int Merge(const Args& args);

@@ -63,8 +63,8 @@ bool FormFilesUnder(const std::string& folder, std::vector<std::string>& files) 
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return false;
-  for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-       it.increment(error)) {
+  for (auto it = fs::recursive_directory_iterator(folder, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     std::string ext = it->path().extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".dfm" && it->is_regular_file(error)) files.push_back(it->path().string());

@@ -39,7 +39,8 @@ int Convert(const Args& given) {
   const bool recursive = !args.empty() && args[0] == "-r";
   if (recursive) args.erase(args.begin());
   if (args.size() != (recursive ? 3u : 4u) || args[0] != "--to") {
-    return UsageError(recursive ? "convert -r needs --to binary|text DIR" : "convert needs --to binary|text IN OUT");
+    return UsageError(recursive ? "convert -r needs --to binary|text DIR"
+                                : "convert needs --to binary|text IN OUT");
   }
   const std::string& format = args[1];
   if (format != "binary" && format != "text") return UsageError("unknown format '" + format + "'");
@@ -62,7 +63,8 @@ int Convert(const Args& given) {
       ++failed;
     }
   }
-  std::printf("%zu forms: %zu converted to %s, %zu failed\n", files.size(), files.size() - failed, format.c_str(), failed);
+  std::printf("%zu forms: %zu converted to %s, %zu failed\n", files.size(), files.size() - failed,
+              format.c_str(), failed);
   return failed == 0 ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 //   (check, render and verb also take --ancestors DIR: where inherited forms' ancestors are)
 //   formtool verbs FILE COMPONENT
 //   formtool verb FILE COMPONENT INDEX [--answer TEXT] [-o OUT]
+//   formtool rewrite FILE OUT
 //   formtool diff A B [--text]
 //   formtool textconv FILE
 //   formtool merge BASE OURS THEIRS [-o OUT]
@@ -31,9 +32,12 @@ const formtool::Command kCommands[] = {
     {"verbs", "FILE COMPONENT", "list the component editor's verbs, with their indexes", &formtool::Verbs},
     {"verb", "FILE COMPONENT INDEX [--answer T] [-o OUT]",
      "run a verb in design mode (answer or cancel its dialog), save to OUT or FILE", &formtool::Verb},
+    {"rewrite", "FILE OUT", "FILE written whole in the writer's own layout (checks tables)",
+     &formtool::Rewrite},
     {"diff", "A B [--text]", "what changed between two forms (exit 1 when they differ)", &formtool::Diff},
     {"textconv", "FILE", "the text form of a form file, for git diff", &formtool::Textconv},
-    {"merge", "BASE OURS THEIRS [-o OUT]", "three-way merge of a form (exit 1 on conflicts)", &formtool::Merge},
+    {"merge", "BASE OURS THEIRS [-o OUT]", "three-way merge of a form (exit 1 on conflicts)",
+     &formtool::Merge},
     {"package", "PACKAGE", "show a package's description, units, version and bitmaps", &Package},
     {"palette", "PACKAGE OUT.png [--scale N]", "write its palette bitmap as PNG", &Palette},
 };

@@ -31,21 +31,24 @@ std::string TextForm(const std::string& data) {
 }
 
 // `diff -u` of two texts, run directly (no shell), its status passed on.
-int UnifiedDiff(const std::string& a, const std::string& aLabel, const std::string& b, const std::string& bLabel) {
+int UnifiedDiff(const std::string& a, const std::string& aLabel, const std::string& b,
+                const std::string& bLabel) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("formtool-diff-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path pa = dir / "a.dfm", pb = dir / "b.dfm";
   std::ofstream(pa, std::ios::binary) << a;
   std::ofstream(pb, std::ios::binary) << b;
-  std::vector<std::string> argv = {"diff", "-u", "--label", aLabel, "--label", bLabel, pa.string(), pb.string()};
+  std::vector<std::string> argv = {"diff",    "-u",   "--label",   aLabel,
+                                   "--label", bLabel, pa.string(), pb.string()};
   std::vector<char*> raw;
   for (std::string& s : argv) raw.push_back(s.data());
   raw.push_back(nullptr);
   std::fflush(stdout);
   pid_t pid = 0;
   int status = 2;
-  if (posix_spawnp(&pid, "diff", nullptr, nullptr, raw.data(), environ) == 0 && waitpid(pid, &status, 0) == pid) {
+  if (posix_spawnp(&pid, "diff", nullptr, nullptr, raw.data(), environ) == 0 &&
+      waitpid(pid, &status, 0) == pid) {
     status = WIFEXITED(status) ? WEXITSTATUS(status) : 2;
   } else {
     std::fprintf(stderr, "formtool: cannot run diff (diffutils) for --text\n");
@@ -110,8 +113,8 @@ int Merge(const Args& given) {
   try {
     const vcl::TFormMerge merge = vcl::MergeForms(ReadFile(args[0]), ReadFile(args[1]), ReadFile(args[2]));
     for (const vcl::TFormConflict& c : merge.Conflicts) {
-      std::fprintf(stderr, "formtool: conflict: %s: ours %s, theirs %s (ours kept)\n", c.Path.c_str(), c.Ours.c_str(),
-                   c.Theirs.c_str());
+      std::fprintf(stderr, "formtool: conflict: %s: ours %s, theirs %s (ours kept)\n", c.Path.c_str(),
+                   c.Ours.c_str(), c.Theirs.c_str());
     }
     if (out.empty()) {
       std::fwrite(merge.Bytes.data(), 1, merge.Bytes.size(), stdout);

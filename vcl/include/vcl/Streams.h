@@ -161,6 +161,9 @@ TComponent* ReadComponentFile(const String& path, TComponent* instance);
 void WriteComponentFile(const String& path, TComponent* instance, bool asText = true);
 // The bytes WriteComponentFile writes.
 std::string FormFileBytes(TComponent* instance, bool asText);
+// The form written whole by the writer, in its own layout, whatever file it was read from (what a
+// file read losslessly kept is written too): for checking published tables against real files.
+std::string FormFileRewritten(TComponent* instance, bool asText);
 
 // ---- Forms under version control ------------------------------------------------------------
 

@@ -106,21 +106,32 @@ namespace forms {
 std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool text);
 }  // namespace forms
 
+namespace {
+
+std::string WriterLayout(const forms::FormObject& form, bool asText) {
+  std::string bytes;
+  if (asText) {
+    forms::WriteText(form, bytes);
+  } else {
+    forms::WriteBinary(form, bytes);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::string FormFileBytes(TComponent* instance, bool asText) {
   forms::FormObject form;
   TWriter().WriteRootComponent(instance, form);
   const forms::StreamedRecord* record = instance->GetStreamed();
-  if (record == nullptr) {
-    // Made in code: the writer's layout throughout.
-    std::string bytes;
-    if (asText) {
-      forms::WriteText(form, bytes);
-    } else {
-      forms::WriteBinary(form, bytes);
-    }
-    return bytes;
-  }
+  if (record == nullptr) return WriterLayout(form, asText);  // made in code
   return forms::ComposeForm(form, record->Doc.get(), asText);
+}
+
+std::string FormFileRewritten(TComponent* instance, bool asText) {
+  forms::FormObject form;
+  TWriter().WriteRootComponent(instance, form);
+  return WriterLayout(form, asText);
 }
 
 void WriteComponentFile(const String& path, TComponent* instance, bool asText) {

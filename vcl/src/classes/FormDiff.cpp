@@ -36,7 +36,8 @@ const char* ClassOf(const IndexedObject& o) { return o.node->ClassName.c_str(); 
 
 // Named children of one parent in both versions whose order changed: those outside the longest
 // run the two orders share (so one insertion does not show every later sibling as moved).
-void ReorderedChildren(const FormObject& a, const FormObject& b, const String& path, std::vector<TFormChange>& out) {
+void ReorderedChildren(const FormObject& a, const FormObject& b, const String& path,
+                       std::vector<TFormChange>& out) {
   std::vector<std::string> inA, inB;
   std::set<std::string> namesA, namesB;
   for (const FormObject& c : a.Children) {

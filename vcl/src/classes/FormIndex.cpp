@@ -8,7 +8,8 @@ FormIndex::FormIndex(const FormObject& root) {
   Add(root, nullptr, 0, "");
 }
 
-void FormIndex::Add(const FormObject& node, const IndexedObject* parent, size_t place, const std::string& unnamedLabel) {
+void FormIndex::Add(const FormObject& node, const IndexedObject* parent, size_t place,
+                    const std::string& unnamedLabel) {
   IndexedObject entry;
   entry.node = &node;
   entry.place = place;
@@ -72,7 +73,8 @@ const FormProperty* FindProperty(const FormObject& node, const std::string& name
 }
 
 bool SameObject(const FormObject& a, const FormObject& b) {
-  if (a.ClassName != b.ClassName || a.Name != b.Name || a.Flags != b.Flags || a.ChildPos != b.ChildPos) return false;
+  if (a.ClassName != b.ClassName || a.Name != b.Name || a.Flags != b.Flags || a.ChildPos != b.ChildPos)
+    return false;
   if (!SameProperties(a.Properties, b.Properties) || a.Children.size() != b.Children.size()) return false;
   for (size_t i = 0; i < a.Children.size(); ++i) {
     if (!SameObject(a.Children[i], b.Children[i])) return false;

@@ -26,7 +26,8 @@ class FormIndex {
   const std::vector<IndexedObject>& Objects() const { return FObjects; }  // depth first, file order
 
  private:
-  void Add(const FormObject& node, const IndexedObject* parent, size_t place, const std::string& unnamedLabel);
+  void Add(const FormObject& node, const IndexedObject* parent, size_t place,
+           const std::string& unnamedLabel);
   std::vector<IndexedObject> FObjects;
   std::map<std::string, size_t> FById;
 };

@@ -53,7 +53,9 @@ class Merger {
   void Conflict(const String& path, const String& ours, const String& theirs) {
     FResult.Conflicts.push_back({path, ours, theirs});
   }
-  static String Shown(const FormProperty* prop) { return prop == nullptr ? "(default)" : forms::ValueText(prop->Value); }
+  static String Shown(const FormProperty* prop) {
+    return prop == nullptr ? "(default)" : forms::ValueText(prop->Value);
+  }
   static bool Same(const FormProperty* a, const FormProperty* b) {
     if (a == nullptr || b == nullptr) return a == b;
     return forms::SameValue(a->Value, b->Value);
@@ -86,7 +88,8 @@ class Merger {
   }
 
   // Sets (or, for null, removes) a property of `m` as theirs has it, written anew in its place.
-  static void Apply(FormObject& m, const FormObject& theirs, const std::string& name, const FormProperty* value) {
+  static void Apply(FormObject& m, const FormObject& theirs, const std::string& name,
+                    const FormProperty* value) {
     auto it = m.Properties.begin();
     for (; it != m.Properties.end() && !SameText(it->Name, name); ++it) {
     }
@@ -159,8 +162,9 @@ class Merger {
         }
         if (sibling.Name.empty() && i < parent->Children.size()) at = std::max(at, i + 1);
       }
-      parent->Children.insert(parent->Children.begin() + static_cast<std::ptrdiff_t>(std::min(at, parent->Children.size())),
-                              std::move(added));
+      parent->Children.insert(
+          parent->Children.begin() + static_cast<std::ptrdiff_t>(std::min(at, parent->Children.size())),
+          std::move(added));
     }
   }
 
@@ -174,7 +178,9 @@ class TreeWriter {
 
   void Object(const FormObject& node, int indent) {
     if (!HasSpan(node)) {
-      Layout([&](std::string& s) { FDoc.Binary ? forms::WriteBinaryObject(node, s) : forms::WriteTextObject(node, indent, s); });
+      Layout([&](std::string& s) {
+        FDoc.Binary ? forms::WriteBinaryObject(node, s) : forms::WriteTextObject(node, indent, s);
+      });
       return;
     }
     FOut.append(FDoc.Bytes, node.Begin, node.HeaderEnd - node.Begin);
