@@ -250,7 +250,10 @@ void TControl::SendToBack() {
   }
 }
 
-TComponent* TControl::GetParentComponent() const { return FParent; }
+// Without a parent (a control read under one that cannot hold it), where the form file nested it.
+TComponent* TControl::GetParentComponent() const {
+  return FParent != nullptr ? FParent : TComponent::GetParentComponent();
+}
 
 void TControl::SetParentComponent(TComponent* value) {
   if (auto* parent = As<TWinControl>(value)) SetParent(parent);
