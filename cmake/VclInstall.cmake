@@ -2,8 +2,9 @@
 # libraries look for at run time, the tools a user runs, a CMake package
 # (find_package(GroupDeck CONFIG)) and pkg-config files. Folders are copied by
 # pattern so new headers and libraries need no edit here. Each rule belongs to
-# one of two components: runtime (what a program or a designer runs on) and
-# development (what a build compiles against).
+# one of two components, the two Debian packages (cmake/VclDebianPackages.cmake):
+# runtime (what a program or a designer runs on) and development (what a build
+# compiles against).
 
 include(CMakePackageConfigHelpers)
 
@@ -38,6 +39,11 @@ foreach(tool IN ITEMS formtool deckdesigner deckshots)
     install(TARGETS ${tool} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
   endif()
 endforeach()
+
+option(GROUPDECK_MAN_PAGES "Write and install the tools' manual pages (needs help2man)" OFF)
+if(GROUPDECK_MAN_PAGES AND GROUPDECK_BUILD_TOOLS)
+  include(VclManPages)
+endif()
 
 configure_package_config_file("${VCL_ROOT}/cmake/templates/GroupDeckConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/GroupDeckConfig.cmake" INSTALL_DESTINATION "${VCL_PACKAGE_DIR}"
