@@ -121,14 +121,15 @@ gone() {
     [[ ! -e $file ]] || fail "$file is still there after $1"
   done
   for pkg in groupdeck groupdeck-dev; do
-    [[ -z $(dpkg -L "$pkg" 2>/dev/null | grep '^/' | grep -vx '/\.') ]] || fail "dpkg -L $pkg still lists files after $1"
+    ! dpkg -L "$pkg" 2>/dev/null | grep '^/' | grep -qvx '/\.' || fail "dpkg -L $pkg still lists files after $1"
   done
 }
 
-step "apt-get remove: the files go, dpkg keeps a record until a purge"
+step "apt-get remove: every file goes"
 apt-get remove groupdeck groupdeck-dev
 gone "apt-get remove"
-dpkg --purge groupdeck groupdeck-dev >/dev/null
+# What dpkg still notes of a removed package (the one with maintainer scripts) goes with a purge.
+dpkg --purge groupdeck groupdeck-dev >/dev/null 2>&1 || fail "dpkg --purge after apt-get remove"
 
 step "installed again, then apt-get purge: the packages go at once, files and record"
 apt-get install ./build/package/debs/groupdeck_*.deb ./build/package/debs/groupdeck-dev_*.deb >/dev/null
