@@ -58,6 +58,12 @@ set(VCL_PC_DEFINES "")
 if(VCL_HAVE_SDL)
   set(VCL_PC_DEFINES " -DVCL_HAVE_SDL=1")
 endif()
+# A program linked with these flags finds the libraries through a run path, unless they lie in the
+# system's own folder (the Debian packages), which the loader searches anyway.
+set(VCL_PC_RPATH " -Wl,-rpath,\${libdir}")
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(VCL_PC_RPATH "")
+endif()
 foreach(ver IN LISTS VCL_VERSIONS)
   foreach(pc IN ITEMS vcl groupdeck)
     if((pc STREQUAL "vcl" AND TARGET vcl${ver}) OR (pc STREQUAL "groupdeck" AND TARGET deckpack${ver}))

@@ -93,8 +93,10 @@ c++ -std=c++20 FirstDeck.cpp -o first_deck $(pkg-config --cflags --libs groupdec
 }
 ./build/first_deck | diff -u expected.txt - || fail "the CMake build of FirstDeck printed something else"
 ./first_deck | diff -u expected.txt - || fail "the pkg-config build of FirstDeck printed something else"
+# Linked to the installed libraries, which lie in the system's folder: no run path is needed.
 for exe in build/first_deck first_deck; do
   readelf -d "$exe" | grep -q "libdeckpack40.so" || fail "$exe does not link libdeckpack40.so"
+  ! readelf -d "$exe" | grep -q "RUNPATH\|RPATH" || fail "$exe carries a run path: $(readelf -d "$exe" | grep PATH)"
 done
 
 step "the tools from /usr/bin"
