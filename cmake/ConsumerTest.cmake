@@ -1,6 +1,7 @@
 # Builds and runs examples/ the ways another project would use the library, and checks that
 # every copy draws the same pixels:
-#   installed   find_package(GroupDeck) against an install of this build into a fresh prefix
+#   installed   find_package(GroupDeck) against an install of this build into a fresh prefix,
+#               whose tools run from its bin/
 #   pkg-config  one compiler call with the flags of groupdeck40.pc from that prefix
 #   subproject  add_subdirectory of the source tree, then the same build tree moved elsewhere
 # Run with cmake -P; SOURCE_DIR, BUILD_DIR, WORK_DIR and CXX are given with -D; SANITIZE_FLAGS
@@ -40,11 +41,27 @@ set(example_flags "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${SANITIZE_FL
 
 # --- an install into a temporary prefix
 run(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
-foreach(file IN ITEMS include/vcl/Forms.h include/groupdeck/deck/GroupDeck.h share/groupdeck/fonts.conf)
+foreach(file IN ITEMS include/vcl/Forms.h include/groupdeck/deck/GroupDeck.h share/groupdeck/fonts.conf
+    bin/formtool bin/deckdesigner bin/deckshots)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "ConsumerTest: the install lacks ${file}")
   endif()
 endforeach()
+# The installed tools run from bin/: they find the libraries, and the designer the packages, in
+# the install's library folder, with nothing beside them.
+set(form "${SOURCE_DIR}/docs/guide/samples/mail.dfm")
+run(COMMAND "${prefix}/bin/formtool" check "${form}")
+run(COMMAND "${prefix}/bin/deckshots" --help)
+execute_process(COMMAND "${prefix}/bin/deckdesigner" "${form}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "form MailForm with [0-9]+ components")
+  message(FATAL_ERROR "ConsumerTest: the installed deckdesigner did not open ${form} (${rc}): ${out}${err}")
+endif()
+foreach(package IN ITEMS vcl40 deckpack40)
+  if(EXISTS "${prefix}/bin/lib${package}.so")
+    message(FATAL_ERROR "ConsumerTest: lib${package}.so lies beside the installed tools; the library folder went untried")
+  endif()
+endforeach()
+
 run(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples" -B "${WORK_DIR}/installed" -G Ninja
   "-DCMAKE_PREFIX_PATH=${prefix}" ${example_flags})
 run(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/installed" -j ${jobs})

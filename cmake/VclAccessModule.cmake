@@ -17,8 +17,9 @@ target_link_libraries(vclatk_common PUBLIC vcl_headers PkgConfig::VCL_ATK)
 foreach(ver IN LISTS VCL_VERSIONS)
   add_library(vclatk${ver} MODULE $<TARGET_OBJECTS:vclatk_common>)
   target_link_libraries(vclatk${ver} PRIVATE vcl${ver} PkgConfig::VCL_ATK)
-  target_link_options(vclatk${ver} PRIVATE LINKER:--no-undefined)
+  # A SONAME like the libraries beside it, as Debian wants of every shared object in a library folder.
+  target_link_options(vclatk${ver} PRIVATE LINKER:--no-undefined LINKER:-soname,libvclatk${ver}.so)
   set_target_properties(vclatk${ver} PROPERTIES PREFIX "lib" INSTALL_RPATH "$ORIGIN")
   # Not exported: nothing links it, the library finds it in its own folder.
-  install(TARGETS vclatk${ver} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+  install(TARGETS vclatk${ver} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime)
 endforeach()

@@ -12,7 +12,7 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 
 # giflib (only the tools record GIFs) ships no pkg-config file on Debian.
-if(GROUPDECK_BUILD_TESTS)
+if(GROUPDECK_BUILD_TOOLS)
   find_library(GIF_LIBRARY NAMES gif REQUIRED)
   find_path(GIF_INCLUDE_DIR NAMES gif_lib.h REQUIRED)
   add_library(vcl_ext_gif UNKNOWN IMPORTED)

@@ -5,6 +5,10 @@ option(VCL_WERROR "Treat compiler warnings as errors" OFF)
 option(VCL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VCL_FUZZ "Build the libFuzzer targets under fuzz/ (clang; implies the sanitizers)" OFF)
 option(VCL_WITH_SDL "Build the SDL2 backend when SDL2 is available" ON)
+# Headers nearly every source includes, parsed once per library instead of once per file: the demo
+# builds from a fresh clone in well under a minute on two cores. The CI build keeps it off, so a
+# file that forgets an include still fails there.
+option(VCL_PRECOMPILED_HEADERS "Precompile the headers the libraries' sources share" OFF)
 
 # A parent project chooses its own build type.
 if(PROJECT_IS_TOP_LEVEL AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

@@ -45,6 +45,10 @@ foreach(ver IN LISTS VCL_VERSIONS)
 endforeach()
 target_link_libraries(vcl_common PRIVATE PkgConfig::LIBELF)
 
+if(NOT GROUPDECK_BUILD_TESTS)
+  return()
+endif()
+
 # Test packages: small packages whose units leave marks, built per version beside the
 # libraries. The packages test binaries link only the class library, so that the deck's
 # package is mapped by the loader, not by the dynamic linker at start-up.

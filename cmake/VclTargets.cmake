@@ -7,6 +7,12 @@
 
 set(VCL_VERSIONS 40 30)
 
+# What VCL_PRECOMPILED_HEADERS precompiles: the standard headers most sources include and the
+# class library's central units.
+set(VCL_SHARED_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <functional> <map> <memory> <mutex>
+  <string> <unordered_map> <vector> <vcl/Classes.h> <vcl/Controls.h> <vcl/Graphics.h> <vcl/Messages.h>
+  <vcl/Windows.h>)
+
 # Splits a source list into version-independent and *_versioned.cpp files.
 function(vcl_split_versioned out_common out_versioned)
   set(common "")
@@ -38,6 +44,9 @@ function(vcl_add_versioned_libraries)
     set_target_properties(${A_COMMON} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${A_COMMON} PRIVATE -fno-semantic-interposition)
     target_link_libraries(${A_COMMON} PUBLIC ${A_HEADERS} ${A_DEPS})
+    if(VCL_PRECOMPILED_HEADERS)
+      target_precompile_headers(${A_COMMON} PRIVATE ${VCL_SHARED_HEADERS})
+    endif()
   endif()
 
   foreach(ver IN LISTS VCL_VERSIONS)

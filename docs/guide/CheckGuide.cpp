@@ -1,12 +1,13 @@
 // Keeps docs/guide.md true: every code block in it is either a file of the repo, copied in
-// verbatim, or the output of running one of the guide's samples, and every sample is both
-// shown and run.
+// verbatim, lines that stand as they are in a script that runs them, or the output of running
+// one of the guide's samples, and every sample is both shown and run.
 //
 //   guide_check GUIDE ROOT WORKDIR TOOLDIR NAME=EXE...
 //
-// A block follows a marker line: "<!-- include: PATH -->" (PATH from ROOT) or
-// "<!-- output: NAME -->" (NAME a sample given as NAME=EXE, or a shell script in
-// docs/guide/samples/ run with TOOLDIR first on PATH). Each sample runs in a fresh folder under
+// A block follows a marker line: "<!-- include: PATH -->" (PATH from ROOT), "<!-- excerpt:
+// PATH -->" (the block's lines stand one after another in PATH, a script that runs them where
+// the suite cannot, such as the package check) or "<!-- output: NAME -->" (NAME a sample given
+// as NAME=EXE, or a shell script in docs/guide/samples/ run with TOOLDIR first on PATH). Each sample runs in a fresh folder under
 // WORKDIR holding copies of the samples' form files.
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ std::string MarkerValue(const std::string& line, const std::string& prefix) {
 
 struct Block {
   std::size_t line;  // of the marker, 1-based
-  std::string kind;  // "include" or "output"
+  std::string kind;  // "include", "excerpt" or "output"
   std::string value;
   std::string text;  // the lines between the fences, each ending in '\n'
 };
@@ -59,7 +60,8 @@ std::vector<Block> ReadBlocks(const std::string& guidePath) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string where = guidePath + ":" + std::to_string(i + 1);
     if (lines[i].rfind("```", 0) == 0) {
-      Fail(where, "a code block without a marker line (<!-- include: PATH --> or <!-- output: NAME -->)");
+      Fail(where, "a code block without a marker line (<!-- include: PATH -->, <!-- excerpt: PATH --> or "
+                  "<!-- output: NAME -->)");
       while (++i < lines.size() && lines[i] != "```") {
       }
       continue;
@@ -67,6 +69,9 @@ std::vector<Block> ReadBlocks(const std::string& guidePath) {
     Block block{i + 1, "", "", ""};
     if (std::string v = MarkerValue(lines[i], "<!-- include: "); !v.empty()) {
       block.kind = "include";
+      block.value = v;
+    } else if (std::string v = MarkerValue(lines[i], "<!-- excerpt: "); !v.empty()) {
+      block.kind = "excerpt";
       block.value = v;
     } else if (std::string v = MarkerValue(lines[i], "<!-- output: "); !v.empty()) {
       block.kind = "output";
@@ -139,6 +144,15 @@ int main(int argc, char** argv) {
         Fail(where, "the block differs from " + block.value + " (copy the file into the guide again)");
       }
       included.insert(fs::path(block.value).lexically_normal().string());
+      continue;
+    }
+    if (block.kind == "excerpt") {
+      const fs::path file = root / block.value;
+      if (!fs::exists(file)) {
+        Fail(where, "no such file: " + block.value);
+      } else if (block.text.empty() || ("\n" + ReadFile(file)).find("\n" + block.text) == std::string::npos) {
+        Fail(where, "these lines do not stand, one after another, in " + block.value);
+      }
       continue;
     }
     std::string command;

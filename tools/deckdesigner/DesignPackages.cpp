@@ -7,12 +7,26 @@
 
 namespace deckdesigner {
 
-TDesignPackages::TDesignPackages(const String& folder, const std::vector<String>& names) {
+namespace {
+
+// lib<name>.so in the first folder that holds it; raises EPackageError naming every place looked in.
+String FindPackage(const std::vector<String>& folders, const String& name) {
+  String tried;
+  for (const String& folder : folders) {
+    if (folder.empty()) continue;  // a folder that could not be found, never the current one
+    const String path = (std::filesystem::path(folder) / ("lib" + name + ".so")).string();
+    if (std::filesystem::is_regular_file(path)) return path;
+    tried += (tried.empty() ? "" : ", ") + path;
+  }
+  throw vcl::EPackageError("package " + name + " not found: " + tried);
+}
+
+}  // namespace
+
+TDesignPackages::TDesignPackages(const std::vector<String>& folders, const std::vector<String>& names) {
   try {
     for (const String& name : names) {
-      const String path = (std::filesystem::path(folder) / ("lib" + name + ".so")).string();
-      if (!std::filesystem::is_regular_file(path))
-        throw vcl::EPackageError("package " + name + " not found: " + path);
+      const String path = FindPackage(folders, name);
       // The bitmaps are read from the file before any of its code runs; a bad one refuses the package.
       const vcl::TPackageFile file = vcl::ReadPackageFile(path);
       std::map<String, vcl::TPaletteBitmap> bitmaps;
@@ -49,6 +63,12 @@ void TDesignPackages::Unload() noexcept {
 const vcl::TPaletteBitmap* TDesignPackages::BitmapOf(const String& className) const {
   auto it = FBitmaps.find(vcl::UpperCase(className));
   return it == FBitmaps.end() ? nullptr : &it->second;
+}
+
+String ClassLibraryFolder() {
+  const vcl::HPACKAGE own = vcl::FindLoadedPackage(vcl::VclPackageName());
+  if (own == nullptr) return {};
+  return std::filesystem::path(vcl::PackagePath(own)).parent_path().string();
 }
 
 String ExecutableFolder() {

@@ -1,5 +1,6 @@
 // The packages the design host runs on: the class library's and the deck's, found beside the
-// executable, loaded, registered, and the palette bitmaps their files carry.
+// executable or in the class library's own folder (an install's library folder), loaded,
+// registered, and the palette bitmaps their files carry.
 #pragma once
 
 #include <vcl/Packages.h>
@@ -13,9 +14,10 @@ using vcl::String;
 
 class TDesignPackages {
  public:
-  // Loads lib<name>.so for each name from `folder`, in order, and runs each one's Register.
-  // Raises vcl::EPackageError naming the package that failed; what was loaded is unloaded.
-  TDesignPackages(const String& folder, const std::vector<String>& names);
+  // Loads lib<name>.so for each name, in order, from the first of `folders` that holds it, and
+  // runs each one's Register. Raises vcl::EPackageError naming the package that failed; what was
+  // loaded is unloaded.
+  TDesignPackages(const std::vector<String>& folders, const std::vector<String>& names);
   ~TDesignPackages();
   TDesignPackages(const TDesignPackages&) = delete;
   TDesignPackages& operator=(const TDesignPackages&) = delete;
@@ -31,5 +33,7 @@ class TDesignPackages {
 
 // The folder the running executable lies in.
 String ExecutableFolder();
+// The folder of the class library this program runs on, where an install keeps the packages.
+String ClassLibraryFolder();
 
 }  // namespace deckdesigner

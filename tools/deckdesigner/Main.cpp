@@ -1,6 +1,6 @@
 // deckdesigner: a small design host. It loads the class library's and the deck's packages from
-// its own folder, runs their Register, and designs a form file with the palette and the
-// component editors they registered.
+// its own folder or the class library's (an install), runs their Register, and designs a form
+// file with the palette and the component editors they registered.
 #include <vcl/DsgnIntf.h>
 #include <vcl/Forms.h>
 
@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "        or as the first FormN.dfm not taken). Classes and properties the platform does not\n"
     "        know are kept and saved back as they were; a save changes only what was edited.\n"
     "  --ancestors DIR  where the forms inherited forms derive from are, besides FILE's folder\n"
-    "Loads the packages vcl40 and deckpack40 from the folder of the executable. Click a component\n"
+    "Loads the packages vcl40 and deckpack40 from the folder of the executable, else from the\n"
+    "folder of the class library it runs on (an install's library folder). Click a component\n"
     "to select it, right-click it for its editor's verbs, double-click it to run its editor; press\n"
     "a palette button and click the form to place one; Ctrl+S saves. Without a display\n"
     "(VCL_BACKEND=headless) it opens the file, reports what it holds and exits.\n";
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<TDesignPackages> packages;
   try {
     packages = std::make_unique<TDesignPackages>(
-        ExecutableFolder(), std::vector<String>{VclPackageName(), "deckpack" + IntToStr(VclVersion())});
+        std::vector<String>{ExecutableFolder(), ClassLibraryFolder()},
+        std::vector<String>{VclPackageName(), "deckpack" + IntToStr(VclVersion())});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckdesigner: %s\n", e.what());
     return 1;

@@ -1,0 +1,35 @@
+# The tools: each folder under tools/ with sources becomes an executable of that name
+# (VCL_TOOLS lists them). Built in a top-level build and wherever GROUPDECK_BUILD_TOOLS asks;
+# the install carries the ones a user runs (cmake/VclInstall.cmake).
+
+string(REPLACE "@V@" "40" VCL_TOOL_LINKS "${VCL_CONSUMER_LINKS}")
+set(VCL_TOOLS "")
+file(GLOB VCL_TOOL_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS "${VCL_ROOT}/tools/*")
+list(SORT VCL_TOOL_DIRS)
+foreach(tool_dir IN LISTS VCL_TOOL_DIRS)
+  if(NOT IS_DIRECTORY "${tool_dir}")
+    continue()
+  endif()
+  vcl_glob(tool_sources "${tool_dir}/*.cpp")
+  if(NOT tool_sources)
+    continue()
+  endif()
+  get_filename_component(tool "${tool_dir}" NAME)
+  if(TARGET ${tool})  # a tool with its own rules (cmake/Vcl*.cmake)
+    continue()
+  endif()
+  list(APPEND VCL_TOOLS ${tool})
+  add_executable(${tool} ${tool_sources})
+  if(tool STREQUAL "deckdesigner")
+    # The design host maps the deck's package itself (LoadPackage), so it links only the class
+    # library and must find the package built beside it.
+    target_link_libraries(${tool} PRIVATE vcl40 Threads::Threads)
+    add_dependencies(${tool} deckpack40)
+  else()
+    target_link_libraries(${tool} PRIVATE deckpack_headers ${VCL_TOOL_LINKS} Threads::Threads)
+  endif()
+  # Only the screenshot tool writes GIFs.
+  if(tool STREQUAL "deckshots")
+    target_link_libraries(${tool} PRIVATE vcl_ext_gif)
+  endif()
+endforeach()
