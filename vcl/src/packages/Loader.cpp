@@ -141,11 +141,18 @@ struct Planner {
     }
   }
 
-  void Visit(const String& path, std::vector<String>& chain) {
+  // `path` is canonical; `named` is the path as the caller or the lookup named it (a link, say).
+  void Visit(const String& path, const String& named, std::vector<String>& chain) {
     if (chain.size() > kMaxRequireDepth) throw EPackageError(path + ": packages are required too deeply");
     TPackageDescription d = ReadPackageFile(path).Description();
     if (d.ModuleType != mtPackage) throw EPackageError(path + ": not a package module");
     const String name = d.Name();
+    // Requirements are found by file name, so a package is only what its file is named after.
+    const String fileName = std::filesystem::path(named).filename().string();
+    const String expected = "lib" + name + ".so";
+    if (!SameText(fileName, expected) && !SameText(std::filesystem::path(path).filename().string(), expected))
+      throw EPackageError(named + ": the file is named " + fileName + ", but the package in it is " + name +
+                          " (" + expected + ")");
     for (const auto& c : chain)
       if (SameText(c, name))
         throw EPackageError(path + ": package " + name + " requires itself through its requirements");
@@ -173,7 +180,7 @@ struct Planner {
       for (const auto& c : chain)
         if (SameText(c, required))
           throw EPackageError(path + ": package " + required + " requires itself through its requirements");
-      Visit(canonical, chain);
+      Visit(canonical, found, chain);
       if (!PlannedByName(required))
         throw EPackageError(found + ": is not the package " + required +
                             " (its main unit is named otherwise)");
@@ -287,7 +294,7 @@ HPACKAGE LoadPackage(const String& path) {
 
   Planner planner{r, {}};
   std::vector<String> chain;
-  planner.Visit(canonical, chain);
+  planner.Visit(canonical, path, chain);
 
   // Everything is known to be there: map, requirements first. A failure unmaps what this call
   // mapped, newest first.
