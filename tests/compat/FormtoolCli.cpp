@@ -34,6 +34,14 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   const std::filesystem::path unknown =
       std::filesystem::temp_directory_path() / ("formtool_unknown_" + std::to_string(getpid()) + ".dfm");
   std::ofstream(unknown) << "object Form1: TForm\n  object Thing1: TFrobnicator\n    Left = 1\n  end\nend\n";
+  // Sizes a six-line form declares: a render would ask for gigabytes, or terabytes.
+  const std::filesystem::path tall =
+      std::filesystem::temp_directory_path() / ("formtool_tall_" + std::to_string(getpid()) + ".dfm");
+  std::ofstream(tall)
+      << "object Form1: TForm\n  Left = 0\n  Top = 0\n  Width = 300\n  Height = 200000\nend\n";
+  const std::filesystem::path huge =
+      std::filesystem::temp_directory_path() / ("formtool_huge_" + std::to_string(getpid()) + ".dfm");
+  std::ofstream(huge) << "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 2147483647\nend\n";
   // Not form files: a folder, an empty file, a FIFO (which would block a plain open).
   const std::filesystem::path odd =
       std::filesystem::temp_directory_path() / ("formtool_odd_" + std::to_string(getpid()));
@@ -68,6 +76,9 @@ TEST(Formtool, StatusAndMessageForEachCall) {
       {"convert --to binary " + bad.string() + " /dev/null/x", 1,
        "Invalid property value (at line 2, column 10)"},
       {"render " + panel.string() + " /dev/null/x.png", 1, "Cannot create the folder of /dev/null/x.png"},
+      {"render " + tall.string() + " /dev/null/x.png", 1,
+       "Cannot capture 'Form1': 300 x 200000 pixels is more than a window surface holds (8192 x 8192)"},
+      {"render " + huge.string() + " /dev/null/x.png", 1, "pixels is more than a window surface holds"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -78,6 +89,8 @@ TEST(Formtool, StatusAndMessageForEachCall) {
   std::filesystem::remove(bad);
   std::filesystem::remove(panel);
   std::filesystem::remove(unknown);
+  std::filesystem::remove(tall);
+  std::filesystem::remove(huge);
   std::filesystem::remove_all(odd);
 }
 
@@ -106,6 +119,34 @@ TEST(Formtool, ConvertBothWaysAndRender) {
   ASSERT_EQ(Formtool("render " + bin + " " + png).status, 0);
   EXPECT_EQ(Slurp(png).compare(1, 3, "PNG"), 0);
   std::filesystem::remove_all(dir);
+}
+
+// Out of memory is a message and status 1, for every command. The sanitizers' shadow memory
+// needs more address space than any such limit leaves, so they skip it.
+TEST(Formtool, RunningOutOfMemoryIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit leaves AddressSanitizer no room";
+#else
+  // 200,000 buttons: 22 MB of text that takes about 400 MB to convert; the limit leaves 150 MB.
+  const auto big =
+      std::filesystem::temp_directory_path() / ("formtool_big_" + std::to_string(getpid()) + ".dfm");
+  {
+    std::ofstream out(big);
+    out << "object Form1: TForm\n";
+    for (int i = 0; i < 200000; ++i)
+      out << "  object Button" << i << ": TButton\n    Left = " << i << "\n    Caption = 'Button " << i
+          << " with a caption long enough'\n  end\n";
+    out << "end\n";
+  }
+  const std::string out = big.string() + ".bin";
+  const test_programs::RunResult run = test_programs::Run(
+      {"/bin/sh", "-c", "ulimit -v 150000; ./formtool convert --to binary " + big.string() + " " + out},
+      300000);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "formtool: convert: out of memory\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+  std::filesystem::remove(big);
+#endif
 }
 
 }  // namespace

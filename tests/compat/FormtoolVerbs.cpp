@@ -63,6 +63,24 @@ TEST_F(FormtoolVerbs, CancelledRenameKeepsTheCaptionAndAddGroupSavesOverTheFile)
   EXPECT_NE(Slurp(FFile).find("Caption = 'Group4'"), std::string::npos);
 }
 
+// An answer no dialog took is a user's mistake to hear of (standard error); the verb still runs.
+TEST_F(FormtoolVerbs, AnAnswerNoDialogTakesIsReported) {
+  const struct {
+    const char* verb;
+    std::string output;
+  } cases[] = {
+      {"5", "formtool: verb 5 (Disable Group) opened no dialog: --answer 'Orders' was not used\n"},
+      {"2", ""},  // Rename Group asks for the caption
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.verb);
+    const ToolRun run =
+        Formtool("verb " + Q(FFile) + " Deck1 " + c.verb + " --answer Orders -o " + Q(FDir / "out.dfm"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, c.output);
+  }
+}
+
 TEST_F(FormtoolVerbs, BinaryFilesStayBinary) {
   const fs::path bin = FDir / "form.bin";
   ASSERT_EQ(Formtool("convert --to binary " + Q(FFile) + " " + Q(bin)).status, 0);

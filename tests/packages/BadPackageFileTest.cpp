@@ -16,10 +16,7 @@ namespace {
 
 using Bytes = std::vector<Byte>;
 
-Bytes FileBytes(const String& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using packagetest::FileBytes;
 
 Bytes DeckImage() { return FileBytes(packagetest::BuiltFile("deckpack" + packagetest::Version())); }
 
@@ -61,6 +58,7 @@ TEST(BadPackageFile, ResourceSection) {
       {"empty", [](Bytes& b) { b.clear(); }, "truncated"},
       {"foreign signature", [](Bytes& b) { b[0] = 'X'; }, "bad signature"},
       {"newer format", [](Bytes& b) { Put16(b, 4, 2); }, "unsupported format 2"},
+      {"reserved field set", [](Bytes& b) { Put16(b, 6, 1); }, "reserved field is 1, not 0"},
       {"count beyond the data", [](Bytes& b) { Put32(b, 8, 0xFFFFFFFFu); }, "do not fit"},
       {"entry table cut", [=](Bytes& b) { b.resize(entry1 + 3); }, "do not fit"},
       {"data offset beyond", [=](Bytes& b) { Put32(b, entry0 + 12, 0xFFFFFFF0u); }, "data lies outside"},
@@ -140,21 +138,7 @@ TEST(BadPackageFile, PaletteBitmap) {
   ExpectErrors(file.Find(rtBitmap, "TGROUPDECK")->Data, cases, [](const Bytes& b) { ParsePaletteBitmap(b); });
 }
 
-// The section header of `name` in a 64-bit ELF image, found by hand so that it can be damaged.
-std::size_t SectionHeaderAt(const Bytes& image, const char* name) {
-  Elf64_Ehdr eh;
-  std::memcpy(&eh, image.data(), sizeof eh);
-  Elf64_Shdr names;
-  std::memcpy(&names, &image[eh.e_shoff + eh.e_shstrndx * sizeof(Elf64_Shdr)], sizeof names);
-  for (std::size_t i = 0; i < eh.e_shnum; ++i) {
-    const std::size_t at = eh.e_shoff + i * sizeof(Elf64_Shdr);
-    Elf64_Shdr sh;
-    std::memcpy(&sh, &image[at], sizeof sh);
-    if (std::strcmp(reinterpret_cast<const char*>(&image[names.sh_offset + sh.sh_name]), name) == 0)
-      return at;
-  }
-  return 0;
-}
+using packagetest::SectionHeaderAt;
 
 // Where the name of the section whose header is at `header` is stored.
 std::size_t SectionNameAt(const Bytes& image, std::size_t header) {

@@ -48,7 +48,32 @@ TEST(FormtoolPackage, PaletteIsTheDocumentedPicture) {
       << "docs/images/deckpack-palette.png is not what formtool palette writes";
 }
 
+// The deck's package file with its description damaged (an unknown flag) and its bitmap intact.
+std::string PackageWithBadDescription() {
+  std::vector<vcl::Byte> image =
+      packagetest::FileBytes(packagetest::BuiltFile("deckpack" + packagetest::Version()));
+  Elf64_Shdr sh;
+  std::memcpy(&sh, &image[packagetest::SectionHeaderAt(image, vcl::kPackageResourceSection)], sizeof sh);
+  const std::size_t section = sh.sh_offset;
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, &image[section + at], 4);
+    return v;
+  };
+  // Entries: type 0, language 4, name length 6, name offset 8, data offset 12, data size 16.
+  for (std::size_t i = 0; i < u32(8); ++i) {
+    const std::size_t entry = vcl::kResourceHeaderSize + i * vcl::kResourceEntrySize;
+    const std::string name(reinterpret_cast<const char*>(&image[section + u32(entry + 8)]), 11);
+    if (name == "PACKAGEINFO") image[section + u32(entry + 12) + 1] = 0x01;
+  }
+  const std::string path = packagetest::ScratchFile("bad-description.so");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  return path;
+}
+
 TEST(FormtoolPackage, BadArgumentsAndFiles) {
+  const std::string badDescription = PackageWithBadDescription();
   const std::string deck = packagetest::BuiltFile("deckpack" + packagetest::Version());
   struct Case {
     bool palette;
@@ -67,6 +92,9 @@ TEST(FormtoolPackage, BadArgumentsAndFiles) {
        1,
        "no palette bitmap"},
       {true, {deck, "/nonexistent/dir/x.png"}, 1, "formtool: "},
+      // What package refuses, palette refuses too, with the same message.
+      {false, {badDescription}, 1, "PACKAGEINFO: unknown flags"},
+      {true, {badDescription, packagetest::ScratchFile("x.png")}, 1, "PACKAGEINFO: unknown flags"},
   };
   for (const Case& c : cases) {
     const CommandRun r = c.palette ? Call(RunPaletteCommand, c.args) : Call(RunPackageCommand, c.args);
@@ -74,6 +102,7 @@ TEST(FormtoolPackage, BadArgumentsAndFiles) {
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << c.err;
   }
+  std::remove(badDescription.c_str());
 }
 
 }  // namespace

@@ -174,6 +174,13 @@ TEST_F(Loader, RequirementFoundBesideIsLoadedFirstAndReleasedWithIt) {
 
 TEST_F(Loader, RefusesWhatCannotBeLoaded) {
   const String other = v == "40" ? "30" : "40";
+  // The deck's package under the file name of another: the lookup of requirements by file name
+  // would find it as that other package.
+  const std::filesystem::path renamedFolder = packagetest::ScratchFile("renamed");
+  std::filesystem::create_directories(renamedFolder);
+  const String renamed = (renamedFolder / ("libtestpkg_ok" + v + ".so")).string();
+  std::filesystem::copy_file(packagetest::BuiltFile("deckpack" + v), renamed,
+                             std::filesystem::copy_options::overwrite_existing);
   struct Case {
     String path;
     String message;
@@ -184,6 +191,7 @@ TEST_F(Loader, RefusesWhatCannotBeLoaded) {
       {"/nonexistent/libdeckpack" + v + ".so", "No such file or directory"},
       {"/proc/self/exe", "no .vclres section"},
       {packagetest::BuiltFile("testpkg_loop" + v), "package testpkg_loop" + v + " requires itself"},
+      {renamed, "the file is named libtestpkg_ok" + v + ".so, but the package in it is deckpack" + v},
   };
   for (const Case& c : cases) {
     const String message = ErrorOf(c.path);
@@ -191,6 +199,8 @@ TEST_F(Loader, RefusesWhatCannotBeLoaded) {
   }
   EXPECT_FALSE(Mapped(packagetest::BuiltFile("deckpack" + other)));
   EXPECT_FALSE(Mapped(packagetest::BuiltFile("vcl" + other)));
+  EXPECT_FALSE(Mapped(renamed));
+  std::filesystem::remove_all(renamedFolder);
   EXPECT_EQ(LoadedPackageNames(), std::vector<String>{"vcl" + v});
   EXPECT_EQ(Log(), "");
 }

@@ -44,5 +44,32 @@ TEST_F(CaptureTest, CopiesTheShownPartAndLeavesTheRestZero) {
   }
 }
 
+// A declared size decides how much a capture asks for: past what a surface holds it is an
+// error naming both sizes, not gigabytes of zeros.
+TEST_F(CaptureTest, FailsPastTheLargestSurface) {
+  const struct {
+    TRect bounds;
+    const char* message;  // "" when the capture succeeds
+  } cases[] = {
+      {Rect(0, 0, 300, 200000), "300 x 200000 pixels is more than a window surface holds (8192 x 8192)"},
+      {Rect(0, 0, 2147483647, 10), "2147483647 x 10 pixels is more than a window surface holds"},
+      {Rect(0, 0, 4, 8192), ""},
+  };
+  ShowForm();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bounds.Width());
+    FForm->SetBounds(0, 0, c.bounds.Width(), c.bounds.Height());
+    Application->ProcessMessages();
+    try {
+      const testing::Image shot = testing::Capture(FForm);
+      EXPECT_STREQ(c.message, "");
+      EXPECT_EQ(shot.Height, 8192);
+    } catch (const EOutOfResources& e) {
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+      EXPECT_NE(std::string(c.message), "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vcl::ctltest

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,9 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   // Progress lines reach a pipe or a log as they are printed, not at exit.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const char* path = "out/demo.png";
@@ -249,4 +252,15 @@ int main(int argc, char** argv) {
   }
   delete form;
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "deckdemo: out of memory\n");
+    return 1;
+  }
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "DesignHost.h"
@@ -74,9 +75,7 @@ void ShowState(TForm* window, const TDesignFormFile& file, const TDesignHost& ho
   window->SetCaption("deckdesigner - " + file.Path + (host.IsModified() ? " *" : ""));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they happen
   std::optional<String> path;
   std::vector<String> ancestors;
@@ -159,4 +158,15 @@ int main(int argc, char** argv) {
   paletteWindow.reset();
   file.Form.reset();  // before the packages whose code it runs go
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "deckdesigner: out of memory\n");
+    return 1;
+  }
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,9 @@ int main(int argc, char** argv) {
     ShootScripts(dir);
     RecordSlide(dir);
     ShootRenameDialog(dir);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "deckshots: out of memory\n");
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());
     return 1;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "Commands.h"
 #include "PackageCommands.h"
@@ -61,7 +62,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const auto& c : kCommands) {
-    if (name == c.name) return c.run(formtool::Args(argv + 2, argv + argc));
+    if (name != c.name) continue;
+    try {
+      return c.run(formtool::Args(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+      // A command that ran out of memory fails with a message, never with an abort.
+      std::fprintf(stderr, "formtool: %s: out of memory\n", c.name);
+      return 1;
+    }
   }
   std::fprintf(stderr, "formtool: unknown %s '%s'\n", name.rfind('-', 0) == 0 ? "option" : "command",
                name.c_str());

@@ -109,8 +109,9 @@ int RunPackageCommand(const std::vector<std::string>& args, std::ostream& out, s
   }
   try {
     const TPackageFile file = ReadPackageFile(args[0]);
+    const TPackageDescription description = file.Description();  // a bad one prints nothing
     out << "file " << std::filesystem::path(args[0]).filename().string() << "\n";
-    PrintDescription(file.Description(), out);
+    PrintDescription(description, out);
     if (file.Find(rtRCData, "PACKAGEOPTIONS")) PrintOptions(file.Options(), out);
     if (file.Find(rtVersion, "1")) PrintVersion(file.Version(), out);
     out << "palette bitmaps\n";
@@ -154,6 +155,7 @@ int RunPaletteCommand(const std::vector<std::string>& args, std::ostream& out, s
   png = positional[1];
   try {
     const TPackageFile file = ReadPackageFile(package);
+    file.Description();  // a package whose description is bad is refused here as by `package`
     const auto bitmaps = file.Bitmaps();
     const TPackageResource* chosen = nullptr;
     for (const TPackageResource* r : bitmaps)

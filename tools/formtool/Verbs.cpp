@@ -65,8 +65,15 @@ int Verb(const Args& given) {
   const std::string& path = positional[0];
   try {
     const vcl::TDesignFormFile file = OpenForm(path, ancestors);
+    const std::vector<vcl::String> verbs = vcl::DesignVerbs(file.Form.get(), positional[1]);
     const vcl::TVerbRun run = vcl::RunDesignVerb(file.Form.get(), positional[1], *index, answer);
     if (!run.Ran) return Failure(path + ": " + run.Error);
+    // Silence would let the user think the answer went somewhere.
+    if (answer && run.Asked.empty()) {
+      const vcl::String caption = *index < static_cast<vcl::Integer>(verbs.size()) ? verbs[*index] : "";
+      std::fprintf(stderr, "formtool: verb %d (%s) opened no dialog: --answer '%s' was not used\n", *index,
+                   caption.c_str(), answer->c_str());
+    }
     vcl::SaveDesignFormFile(file, out);
   } catch (const vcl::Exception& e) {
     return Failure(path + ": " + e.Message());

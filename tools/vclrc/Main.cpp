@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 #include "Script.h"
@@ -113,6 +114,9 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return vclrc::Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vclrc: out of memory\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "vclrc: " << e.what() << "\n";
     return 1;

@@ -33,6 +33,19 @@ Uint32 WindowFlags(HWND hwnd) {
   return flags;
 }
 
+// A close request waiting in SDL's queue: the window manager's for a window, or the quit that
+// SIGINT and SIGTERM become. The events are only looked at; the loop takes them in order later.
+bool CloseRequestWaiting() {
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+  const int count = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  if (count <= 0) return false;
+  std::vector<SDL_Event> events(static_cast<std::size_t>(count));
+  const int got = SDL_PeepEvents(events.data(), count, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  return std::any_of(events.begin(), events.begin() + std::max(got, 0),
+                     [](const SDL_Event& e) { return e.window.event == SDL_WINDOWEVENT_CLOSE; });
+}
+
 }  // namespace
 
 SdlBackend::~SdlBackend() {
@@ -89,10 +102,21 @@ void SdlBackend::Damaged(HWND topLevel, const TRect& surfaceRect) {
   p.damage = p.dirty ? UnionOf(p.damage, surfaceRect) : surfaceRect;
   p.dirty = true;
   if (p.window == nullptr || (SDL_GetWindowFlags(p.window) & SDL_WINDOW_SHOWN) == 0) return;
+  const bool presentDue = SDL_GetTicks() - FLastPresent >= kPresentIntervalMs;
+  if (FUnpaced) {
+    if (presentDue) PresentAll();
+    return;
+  }
   const auto now = DrawingPace::Clock::now();
   const auto until = FPace.Charge(std::int64_t{surfaceRect.Width()} * surfaceRect.Height(), now);
-  if (SDL_GetTicks() - FLastPresent >= kPresentIntervalMs) PresentAll();
-  if (until > now) std::this_thread::sleep_until(until);
+  if (presentDue) PresentAll();
+  if (until <= now) return;
+  // Looked for only before a wait, which is 2 ms or more: a look costs microseconds.
+  if (CloseRequestWaiting()) {
+    FUnpaced = true;
+    return;
+  }
+  std::this_thread::sleep_until(until);
 }
 
 void SdlBackend::Shown(HWND topLevel, bool visible) {
@@ -154,6 +178,7 @@ void SdlBackend::Present(HWND topLevel, Presented& p) {
 }
 
 bool SdlBackend::PumpEvents(int timeoutMs) {
+  FUnpaced = false;  // the request is answered now; drawing after it is paced again
   FollowPositions();
   PresentAll();
   SDL_Event ev;

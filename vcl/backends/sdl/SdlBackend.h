@@ -41,6 +41,10 @@ class SdlBackend final : public Backend {
   std::map<HWND, Presented> FWindows;
   Uint32 FLastPresent = 0;
   DrawingPace FPace;
+  // A close request came while drawing was paced: the drawing under way (a slide at the
+  // slowest speed lasts seconds) goes on unpaced until the loop next asks for events, so the
+  // request is answered at once. Pixels and messages stay the same; only the waits go.
+  bool FUnpaced = false;
 };
 
 // Turns one SDL event into window-manager input (SdlEvents.cpp).

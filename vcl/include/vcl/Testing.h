@@ -44,6 +44,7 @@ struct Image {
   Integer CountColor(const TRect& area, TColor color) const;
 };
 
+// A window wider or taller than kMaxSurfaceSide (Windows.h) raises EOutOfResources.
 Image Capture(TWinControl* control);
 Image CaptureClient(TWinControl* control);  // the client area only
 void SavePng(const Image& image, const String& path);

@@ -572,6 +572,11 @@ Smallint GetKeyState(Integer virtualKey);
 
 // ---- Accounting and test hooks of this implementation ---------------------------------------
 
+// The largest surface a top-level window gets, each way (8192 x 8192 pixels: 256 MB). A larger
+// window keeps a surface of this size and shows its top left part only; a capture larger than
+// this fails (testing::Capture raises EOutOfResources).
+constexpr Integer kMaxSurfaceSide = 8192;
+
 // Live objects by kind, so tests can show that a routine gave back what it took. Stock objects
 // (GetStockObject, GetSysColorBrush) are not counted.
 struct TGdiCounts {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #if defined(__x86_64__)
@@ -106,6 +107,13 @@ Image CaptureWindow(TWinControl* control, bool client) {
     // Made 0-based by its size: a window at INT_MIN has no negated corner.
     area = Rect(0, 0, SaturateInteger(Int64{area.Right} - area.Left),
                 SaturateInteger(Int64{area.Bottom} - area.Top));
+  }
+  // No surface holds more, and a declared size of 2^31 would otherwise ask for terabytes.
+  if (area.Width() > kMaxSurfaceSide || area.Height() > kMaxSurfaceSide) {
+    throw EOutOfResources("Cannot capture '" + control->GetName() + "': " + std::to_string(area.Width()) +
+                          " x " + std::to_string(area.Height()) +
+                          " pixels is more than a window surface holds (" + std::to_string(kMaxSurfaceSide) +
+                          " x " + std::to_string(kMaxSurfaceSide) + ")");
   }
   win32::SurfaceTarget target;
   const bool ok = win32::QueryWindowSurface(hwnd, client, target);

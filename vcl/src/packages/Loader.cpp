@@ -10,43 +10,14 @@
 #include <memory>
 #include <mutex>
 
+#include "packages/LoaderRegistry.h"
 #include "packages/Symbols.h"
 #include "vcl/Classes.h"
 #include "vcl/Packages.h"
 
 namespace vcl {
 
-class TLoadedPackage {
- public:
-  String Name;
-  String Path;  // canonical
-  TPackageDescription Description;
-  void* Handle = nullptr;
-  const TPackageInfoTable* Table = nullptr;
-  TPackageProc Finalize = nullptr;
-  bool IsPlatform = false;    // the running class library: never unmapped
-  Integer CallerUses = 0;     // LoadPackage calls not yet undone by UnloadPackage
-  Integer DependentUses = 0;  // loaded packages that require this one
-  std::vector<TLoadedPackage*> Requires;
-  bool Registered = false;
-};
-
-namespace {
-
-constexpr std::size_t kMaxRequireDepth = 32;
-
-struct Registry {
-  std::recursive_mutex lock;                              // a unit's initialization may load a package
-  std::vector<std::unique_ptr<TLoadedPackage>> packages;  // load order
-  bool platformAdded = false;
-  std::vector<std::pair<Integer, TPackageUnloadHandler>> unloadHandlers;
-  Integer nextHandlerId = 1;
-};
-
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
+namespace packages {
 
 String Canonical(const String& path) {
   std::error_code error;
@@ -59,6 +30,20 @@ TLoadedPackage* FindByName(Registry& r, const String& name) {
   for (auto& p : r.packages)
     if (SameText(p->Name, name)) return p.get();
   return nullptr;
+}
+
+}  // namespace packages
+
+namespace {
+
+using packages::Canonical;
+using packages::FindByName;
+using packages::Planned;
+using packages::Registry;
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
 }
 
 TLoadedPackage* FindByPath(Registry& r, const String& path) {
@@ -92,97 +77,6 @@ Registry& LockedRegistry(std::unique_lock<std::recursive_mutex>& guard) {
   AddPlatform(r);
   return r;
 }
-
-// A package about to be mapped, with what its file says.
-struct Planned {
-  String Path;
-  TPackageDescription Description;
-};
-
-struct Planner {
-  Registry& r;
-  std::vector<Planned> plan;  // requirements before the packages that need them
-
-  const Planned* PlannedByName(const String& name) const {
-    for (const auto& p : plan)
-      if (SameText(p.Description.Name(), name)) return &p;
-    return nullptr;
-  }
-
-  // Where a required package is looked for: beside the package that needs it, then beside the
-  // class library.
-  std::vector<String> Candidates(const String& requiringPath, const String& name) const {
-    const String file = "lib" + name + ".so";
-    std::vector<String> out{(std::filesystem::path(requiringPath).parent_path() / file).string()};
-    for (auto& p : r.packages)
-      if (p->IsPlatform) {
-        String beside = (std::filesystem::path(p->Path).parent_path() / file).string();
-        if (beside != out.front()) out.push_back(beside);
-      }
-    return out;
-  }
-
-  // A unit of `d` that a loaded or planned package already holds.
-  void CheckUnits(const String& path, const TPackageDescription& d) const {
-    for (const auto& unit : d.Contains) {
-      if (unit.Flags & ufWeakUnit) continue;
-      auto holds = [&](const TPackageDescription& other) {
-        return std::any_of(other.Contains.begin(), other.Contains.end(), [&](const TPackageUnit& u) {
-          return !(u.Flags & ufWeakUnit) && SameText(u.Name, unit.Name);
-        });
-      };
-      for (auto& p : r.packages)
-        if (holds(p->Description))
-          throw EPackageError(path + ": unit " + unit.Name + " is already loaded from package " + p->Name);
-      for (const auto& p : plan)
-        if (holds(p.Description))
-          throw EPackageError(path + ": unit " + unit.Name + " is also contained in package " +
-                              p.Description.Name());
-    }
-  }
-
-  void Visit(const String& path, std::vector<String>& chain) {
-    if (chain.size() > kMaxRequireDepth) throw EPackageError(path + ": packages are required too deeply");
-    TPackageDescription d = ReadPackageFile(path).Description();
-    if (d.ModuleType != mtPackage) throw EPackageError(path + ": not a package module");
-    const String name = d.Name();
-    for (const auto& c : chain)
-      if (SameText(c, name))
-        throw EPackageError(path + ": package " + name + " requires itself through its requirements");
-    if (TLoadedPackage* loaded = FindByName(r, name))
-      throw EPackageError(path + ": a package named " + name + " is already loaded from " + loaded->Path);
-    if (PlannedByName(name)) return;
-
-    chain.push_back(name);
-    for (const auto& required : d.Requires) {
-      if (FindByName(r, required) || PlannedByName(required)) continue;
-      String found;
-      String looked;
-      for (const auto& candidate : Candidates(path, required)) {
-        looked += (looked.empty() ? "" : ", ") + candidate;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) {
-          found = candidate;
-          break;
-        }
-      }
-      if (found.empty())
-        throw EPackageError(path + ": required package " + required +
-                            " is not loaded and was not found (looked for " + looked + ")");
-      const String canonical = Canonical(found);
-      for (const auto& c : chain)
-        if (SameText(c, required))
-          throw EPackageError(path + ": package " + required + " requires itself through its requirements");
-      Visit(canonical, chain);
-      if (!PlannedByName(required))
-        throw EPackageError(found + ": is not the package " + required +
-                            " (its main unit is named otherwise)");
-    }
-    chain.pop_back();
-    CheckUnits(path, d);
-    plan.push_back({path, std::move(d)});
-  }
-};
 
 // The class registry sits below the loader, so it is told directly rather than through a handler.
 // Runs after Finalize (a unit's finalization may still look its classes up) and before dlclose.
@@ -285,15 +179,13 @@ HPACKAGE LoadPackage(const String& path) {
     return loaded;
   }
 
-  Planner planner{r, {}};
-  std::vector<String> chain;
-  planner.Visit(canonical, chain);
+  std::vector<Planned> plan = packages::PlanLoad(r, canonical, path);
 
   // Everything is known to be there: map, requirements first. A failure unmaps what this call
   // mapped, newest first.
   std::vector<TLoadedPackage*> mapped;
   try {
-    for (auto& planned : planner.plan) mapped.push_back(Map(r, std::move(planned)));
+    for (auto& planned : plan) mapped.push_back(Map(r, std::move(planned)));
   } catch (...) {
     std::exception_ptr ignored;
     for (auto it = mapped.rbegin(); it != mapped.rend(); ++it)

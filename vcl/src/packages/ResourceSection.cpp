@@ -27,7 +27,9 @@ std::vector<TPackageResource> ParseResourceSection(const Byte* data, std::size_t
   if (in.Text(4, "signature") != "VRES") in.Fail("not a resource section (bad signature)");
   const auto format = in.U16("format");
   if (format != kResourceFormat) in.Fail("unsupported format " + std::to_string(format));
-  in.U16("reserved");
+  // Zero in every file we write: anything else is a layout this reader does not know.
+  const auto reserved = in.U16("reserved");
+  if (reserved != 0) in.Fail("reserved field is " + std::to_string(reserved) + ", not 0");
   const std::uint64_t count = in.U32("count");
   if (count > (size - kResourceHeaderSize) / kResourceEntrySize)
     in.Fail(std::to_string(count) + " entries do not fit in " + std::to_string(size) + " bytes");

@@ -2,6 +2,8 @@
 // WM_NCCALCSIZE gives it, and the public rectangle and point conversions.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "vcl/Messages.h"
 #include "win32/WindowTable.h"
@@ -13,19 +15,77 @@ constexpr Integer kScreenWidth = 1920;
 constexpr Integer kScreenHeight = 1080;
 
 TPoint Corner(const TRect& r) { return TPoint{r.Left, r.Top}; }
+std::uint64_t gOriginDerivations = 0;
+
+struct Place {
+  TPoint window, client;  // origins on the surface
+  bool shown = false;     // the window and all its ancestors have WS_VISIBLE
+  HWND topLevel = nullptr;
+};
+
+const ClipCache* KeptPlace(const Window& w) {
+  if (!w.clip) return nullptr;
+  const ClipCache& c = CacheOf(w);
+  return c.placeValid ? &c : nullptr;
+}
+
+Place PlaceFromKept(const ClipCache& c) { return Place{c.windowOrigin, c.clientOrigin, true, c.topLevel}; }
+
+// `w`'s place from its parent's (nullptr: `w` is a top-level window, or its parent is gone),
+// kept when `w` is shown on screen.
+Place DerivePlace(const Window& w, const Place* parent) {
+  Place p;
+  if (parent != nullptr) {
+    ++gOriginDerivations;
+    p.window = AddPoints(parent->client, Corner(w.rect));
+    p.shown = parent->shown && HasStyle(w, WS_VISIBLE);
+    p.topLevel = parent->topLevel;
+  } else {
+    p.shown = IsTopLevel(w) && HasStyle(w, WS_VISIBLE);
+    p.topLevel = w.handle;
+  }
+  p.client = AddPoints(p.window, SubPoints(Corner(w.client), Corner(w.rect)));
+  if (p.shown) {
+    ClipCache& c = CacheOf(w);
+    c.placeValid = true;
+    c.windowOrigin = p.window;
+    c.clientOrigin = p.client;
+    c.topLevel = p.topLevel;
+  }
+  return p;
+}
+
+// Walks up to the nearest window whose place is kept (or to the top), then derives the places
+// on the way back down. Iterative: nesting has no limit here.
+Place PlaceOf(const Window& w) {
+  if (const ClipCache* kept = KeptPlace(w)) return PlaceFromKept(*kept);
+  std::vector<const Window*> path{&w};
+  std::optional<Place> above;
+  for (const Window* cur = &w; !IsTopLevel(*cur);) {
+    const Window* parent = LookUp(cur->parent);
+    if (parent == nullptr) break;
+    if (const ClipCache* kept = KeptPlace(*parent)) {
+      above = PlaceFromKept(*kept);
+      break;
+    }
+    path.push_back(parent);
+    cur = parent;
+  }
+  Place place;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    place = DerivePlace(**it, above ? &*above : nullptr);
+    above = place;
+  }
+  return place;
+}
 
 }  // namespace
 
-TPoint WindowSurfaceOrigin(const Window& w) {
-  if (IsTopLevel(w)) return TPoint{};
-  const Window* p = LookUp(w.parent);
-  if (p == nullptr) return TPoint{};
-  return AddPoints(ClientSurfaceOrigin(*p), Corner(w.rect));
-}
+std::uint64_t OriginDerivations() { return gOriginDerivations; }
 
-TPoint ClientSurfaceOrigin(const Window& w) {
-  return AddPoints(WindowSurfaceOrigin(w), SubPoints(Corner(w.client), Corner(w.rect)));
-}
+TPoint WindowSurfaceOrigin(const Window& w) { return PlaceOf(w).window; }
+
+TPoint ClientSurfaceOrigin(const Window& w) { return PlaceOf(w).client; }
 
 TPoint WindowScreenOrigin(const Window& w) {
   const Window* top = TopLevelWindow(w);
@@ -37,17 +97,12 @@ TPoint ClientScreenOrigin(const Window& w) {
   return AddPoints(Corner(top->rect), ClientSurfaceOrigin(w));
 }
 
-bool ShownOnScreen(const Window& w) {
-  const Window* cur = &w;
-  while (cur != nullptr) {
-    if (!HasStyle(*cur, WS_VISIBLE)) return false;
-    if (cur->parent == nullptr) return true;
-    cur = LookUp(cur->parent);
-  }
-  return false;
-}
+bool ShownOnScreen(const Window& w) { return PlaceOf(w).shown; }
 
 const Window* TopLevelWindow(const Window& w) {
+  if (const ClipCache* kept = KeptPlace(w)) {
+    if (const Window* top = LookUp(kept->topLevel)) return top;
+  }
   const Window* cur = &w;
   while (cur->parent != nullptr) {
     const Window* p = LookUp(cur->parent);

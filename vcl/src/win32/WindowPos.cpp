@@ -143,6 +143,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx,
   w->rect = newRect;
   w->client =
       MoveRect(oldClient, std::int64_t{newRect.Left} - oldRect.Left, std::int64_t{newRect.Top} - oldRect.Top);
+  // Kept places must not outlive the old rectangle while WM_NCCALCSIZE runs.
+  if (onScreen && (moved || widthChanged || heightChanged || restacked)) wm::TreeChanged();
   if (widthChanged || heightChanged || frameChanged) {
     if (!wm::RecalcClientRect(hwnd, oldRect, oldClient)) return FALSE;
     w = LookUp(hwnd);

@@ -7,14 +7,9 @@
 #include "win32/WindowTable.h"
 
 namespace vcl::win32::wm {
-namespace {
 
-// Larger windows keep a surface of this size: a bigger one would only be a risk of running
-// out of memory, and no display shows it.
-constexpr Integer kMaxSurfaceSide = 8192;
-
-}  // namespace
-
+// Larger windows keep a surface of kMaxSurfaceSide (Windows.h): a bigger one would only be a
+// risk of running out of memory, and no display shows it.
 void ResizeSurface(HWND topLevel) {
   Window* w = LookUp(topLevel);
   if (w == nullptr || !IsTopLevel(*w) || w->desktop) return;

@@ -22,10 +22,15 @@ struct WindowClass {
 };
 
 // What the window manager derives from the tree for a shown window, kept until the next change
-// of the tree (WindowTreeGeneration): its shown children and its visible regions. Hidden
-// windows never get one.
+// of the tree (WindowTreeGeneration): its place on the surface, its shown children and its
+// visible regions. Each is derived from the parent's, so a deep tree costs one step per window.
+// A shown window's place changes only with the generation; a hidden one's may change without,
+// so places are kept only for windows shown on screen.
 struct ClipCache {
   unsigned generation = 0;
+  bool placeValid = false;            // the window is shown on screen at this generation, and here is where
+  TPoint windowOrigin, clientOrigin;  // surface coordinates
+  HWND topLevel = nullptr;            // whose surface it draws on
   bool childrenValid = false;
   std::vector<HWND> shownChildren;  // children with WS_VISIBLE, topmost first
   bool regionValid[2][2] = {};
@@ -82,6 +87,9 @@ TPoint WindowSurfaceOrigin(const Window& w);
 TPoint ClientSurfaceOrigin(const Window& w);
 TPoint WindowScreenOrigin(const Window& w);
 TPoint ClientScreenOrigin(const Window& w);
+// How often a window's origin has been derived from its parent's so far: the work a deep tree
+// multiplies (tests read it).
+std::uint64_t OriginDerivations();
 // The window and all its ancestors have WS_VISIBLE.
 bool ShownOnScreen(const Window& w);
 // The top-level window whose surface `w` draws on.
@@ -93,6 +101,9 @@ Integer DefaultFrameWidth(const Window& w);
 bool RecalcClientRect(HWND hwnd, const TRect& oldRect, const TRect& oldClient);
 
 // ---- WindowVisible.cpp ---------------------------------------------------------------------
+
+// The window's kept derivations, emptied first when the tree changed since they were made.
+ClipCache& CacheOf(const Window& w);
 
 // The children of `w` that have WS_VISIBLE, topmost first. Valid until the tree changes: copy it
 // before calling into a window procedure.

@@ -27,28 +27,33 @@ TRect ClientSurfaceRect(const Window& w) {
   return MoveRect(TRect{0, 0, w.client.Width(), w.client.Height()}, ClientSurfaceOrigin(w));
 }
 
-// The cache of a shown window, emptied when the tree changed since it was filled.
-ClipCache& CacheOf(const Window& w) {
-  if (!w.clip) w.clip = std::make_unique<ClipCache>();
-  ClipCache& c = *w.clip;
-  if (c.generation != WindowTreeGeneration()) {
-    c.generation = WindowTreeGeneration();
-    c.childrenValid = false;
-    c.regionValid[0][0] = c.regionValid[0][1] = c.regionValid[1][0] = c.regionValid[1][1] = false;
-  }
-  return c;
-}
-
-Region ComputeVisibleRegion(const Window& w, bool client, bool excludeChildren) {
+// What of `w`'s window (or client) rectangle is left by `parentClip`, the part of its parent's
+// client area that shows (nullptr for a top-level window: its surface), and by the shown
+// siblings above it; less its shown children when `excludeChildren`.
+Region ComputeVisibleRegion(const Window& w, bool client, bool excludeChildren, const Region* parentClip) {
   Region out;
-  const Window* top = TopLevelWindow(w);
   TRect area = client ? ClientSurfaceRect(w)
                       : MoveRect(w.rect, SubPoints(WindowSurfaceOrigin(w), {w.rect.Left, w.rect.Top}));
-  area = IntersectRects(area, SurfaceBounds(*top));
-  if (RectEmpty(area)) return out;
-  out.UnionRect(area);
-
-  if (excludeChildren) {
+  if (parentClip == nullptr) {
+    area = IntersectRects(area, SurfaceBounds(w));
+    if (RectEmpty(area)) return out;
+    out.UnionRect(area);
+  } else {
+    out = *parentClip;
+    out.IntersectRect(area);
+    if (out.Empty()) return out;
+    if (const Window* p = LookUp(w.parent)) {
+      const TPoint origin = ClientSurfaceOrigin(*p);
+      for (HWND h : ShownChildren(*p)) {
+        if (h == w.handle) break;
+        const Window* s = LookUp(h);
+        if (s == nullptr) continue;
+        TRect r = IntersectRects(ChildSurfaceRect(*s, origin), area);
+        if (!RectEmpty(r)) out.SubtractRect(r);
+      }
+    }
+  }
+  if (excludeChildren && !out.Empty()) {
     TPoint origin = ClientSurfaceOrigin(w);
     const TRect inside = IntersectRects(area, ClientSurfaceRect(w));
     for (HWND h : ShownChildren(w)) {
@@ -58,27 +63,53 @@ Region ComputeVisibleRegion(const Window& w, bool client, bool excludeChildren) 
       if (!RectEmpty(r)) out.SubtractRect(r);
     }
   }
-
-  // Each ancestor clips to its client area; its shown children above the path cover it.
-  const Window* cur = &w;
-  while (cur->parent != nullptr && !out.Empty()) {
-    const Window* p = LookUp(cur->parent);
-    if (p == nullptr) break;
-    TPoint origin = ClientSurfaceOrigin(*p);
-    out.IntersectRect(ClientSurfaceRect(*p));
-    for (HWND h : ShownChildren(*p)) {
-      if (h == cur->handle) break;
-      const Window* s = LookUp(h);
-      if (s == nullptr) continue;
-      TRect r = IntersectRects(ChildSurfaceRect(*s, origin), area);
-      if (!RectEmpty(r)) out.SubtractRect(r);
-    }
-    cur = p;
-  }
   return out;
 }
 
+// The part of the parent's client area that shows, for a child of a shown window; nullptr for a
+// top-level window.
+const Region* ParentClip(const Window& w);
+
+// What of a shown window's client area shows, children not taken off: the clip its children
+// start from. The ancestors' clips are made on the way, from the top down, without recursion.
+const Region& ClientClip(const Window& w) {
+  ClipCache& kept = CacheOf(w);
+  if (kept.regionValid[1][0]) return kept.regions[1][0];
+  std::vector<const Window*> missing{&w};  // nearest first
+  for (const Window* cur = &w; !IsTopLevel(*cur);) {
+    const Window* parent = LookUp(cur->parent);
+    if (parent == nullptr || CacheOf(*parent).regionValid[1][0]) break;
+    missing.push_back(parent);
+    cur = parent;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    ClipCache& c = CacheOf(**it);
+    c.regions[1][0] = ComputeVisibleRegion(**it, true, false, ParentClip(**it));
+    c.regionValid[1][0] = true;
+  }
+  return kept.regions[1][0];
+}
+
+const Region* ParentClip(const Window& w) {
+  static const Region kNothing;
+  if (IsTopLevel(w)) return nullptr;
+  const Window* parent = LookUp(w.parent);
+  return parent != nullptr ? &ClientClip(*parent) : &kNothing;
+}
+
 }  // namespace
+
+ClipCache& CacheOf(const Window& w) {
+  if (!w.clip) w.clip = std::make_unique<ClipCache>();
+  ClipCache& c = *w.clip;
+  if (c.generation != WindowTreeGeneration()) {
+    c.generation = WindowTreeGeneration();
+    c.placeValid = false;
+    c.childrenValid = false;
+    c.regionValid[0][0] = c.regionValid[0][1] = c.regionValid[1][0] = c.regionValid[1][1] = false;
+  }
+  return c;
+}
 
 const std::vector<HWND>& ShownChildren(const Window& w) {
   ClipCache& c = CacheOf(w);
@@ -96,8 +127,10 @@ const std::vector<HWND>& ShownChildren(const Window& w) {
 Region VisibleRegion(const Window& w, bool client, bool excludeChildren, const TRect* limit) {
   if (w.desktop || !ShownOnScreen(w)) return Region();
   ClipCache& c = CacheOf(w);
-  if (!c.regionValid[client][excludeChildren]) {
-    c.regions[client][excludeChildren] = ComputeVisibleRegion(w, client, excludeChildren);
+  if (client && !excludeChildren) {
+    ClientClip(w);
+  } else if (!c.regionValid[client][excludeChildren]) {
+    c.regions[client][excludeChildren] = ComputeVisibleRegion(w, client, excludeChildren, ParentClip(w));
     c.regionValid[client][excludeChildren] = true;
   }
   Region out = c.regions[client][excludeChildren];
@@ -111,7 +144,8 @@ Exposure::Exposure(HWND root, const TRect& damageSurface) : FRoot(root), FDamage
   FBefore = Snapshot();
 }
 
-// Hidden windows own nothing on the surface, so only the shown part of the tree is walked.
+// Hidden windows own nothing on the surface, so only the shown part of the tree is walked, and
+// of that only what meets the damage.
 std::vector<Exposure::Owned> Exposure::Snapshot() const {
   std::vector<Owned> out;
   if (RectEmpty(FDamage)) return out;
@@ -123,7 +157,11 @@ std::vector<Exposure::Owned> Exposure::Snapshot() const {
     stack.pop_back();
     const Window* w = LookUp(h);
     if (w == nullptr) continue;
-    Owned o{h, WindowSurfaceOrigin(*w), ClientSurfaceOrigin(*w), Region(), Region()};
+    // A window (and so its subtree, clipped to it) outside the damage owns nothing there.
+    const TPoint corner = WindowSurfaceOrigin(*w);
+    if (RectEmpty(IntersectRects(MoveRect(w->rect, SubPoints(corner, {w->rect.Left, w->rect.Top})), FDamage)))
+      continue;
+    Owned o{h, corner, ClientSurfaceOrigin(*w), Region(), Region()};
     o.client = VisibleRegion(*w, true, true, &FDamage);
     o.frame = VisibleRegion(*w, false, true, &FDamage);
     o.frame.Subtract(o.client);
