@@ -119,6 +119,29 @@ TEST(FormDiff, NamesEachChangeByItsPath) {
       << "the same form in the other format";
 }
 
+// The command line: diff's status as diff's, --text as a unified diff of the text forms (a binary
+// side shown as text), textconv printing a binary form as its text.
+TEST(FormVersionControl, FormtoolDiffAndTextconv) {
+  const fs::path dir = fs::temp_directory_path() / ("form_diff_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "a.dfm", std::ios::binary) << Form();
+  std::ofstream(dir / "b.dfm", std::ios::binary) << form_formats::ToBinary(Form("Post"));
+  const std::string a = (dir / "a.dfm").string(), b = (dir / "b.dfm").string();
+  const ToolRun same = Formtool("diff " + a + " " + a);
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.output, "");
+  const ToolRun changes = Formtool("diff " + a + " " + b);
+  EXPECT_EQ(changes.status, 1);
+  EXPECT_EQ(changes.output, "~ MailForm.Caption: 'Mail' -> 'Post'\n");
+  const ToolRun text = Formtool("diff --text " + a + " " + b);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_NE(text.output.find("-  Caption = 'Mail'"), std::string::npos) << text.output;
+  EXPECT_NE(text.output.find("+  Caption = 'Post'"), std::string::npos) << text.output;
+  EXPECT_EQ(Formtool("textconv " + b).output, form_formats::ToText(form_formats::ToBinary(Form("Post"))));
+  EXPECT_EQ(Formtool("diff " + a + " /nonexistent.dfm").status, 2);
+  fs::remove_all(dir);
+}
+
 // git, configured as docs/version-control.md says, merges two branches' edits of one form and
 // shows a binary form's diff as text.
 TEST(FormVersionControl, GitUsesTheDrivers) {
