@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using vcl::testing::Image;
 
 constexpr const char* kDemoTitle = "Group deck demo";
+constexpr TPoint kWindowAt{40, 30};
 constexpr TPoint kOffScreenCorner{1020, 764};  // outside any size a step gives the window
 // A slide at the slowest speed a step can set, paced as a real window paces it, ends well within.
 constexpr int kSettleMs = 8000;
@@ -96,8 +97,8 @@ Image DifferenceImage(const Image& shown, const Image& expected) {
   return marked;
 }
 
-// Gives `s` to the real window and answers the same step as a replay command; "" when the step
-// changes nothing a window system would report (a move to where the pointer already is).
+// Gives `s` to the real window and answers the same step as replay commands, one per line;
+// none for what a window system would not report (a move to where the pointer already is).
 std::string Send(const DemoStep& s, const XWindow& window, const std::vector<TPoint>& headers,
                  std::optional<TPoint>& pointer) {
   std::string error;
@@ -112,8 +113,10 @@ std::string Send(const DemoStep& s, const XWindow& window, const std::vector<TPo
   };
   switch (s.kind) {
     case DemoStep::kClickHeader:
-      pointer = headers[s.header];
-      command = "click " + at(headers[s.header]);
+      // xdotool moves before it clicks; the replay is told of the move only when there is one.
+      pointTo(headers[s.header]);
+      if (!command.empty()) command += "\n";
+      command += "click " + at(headers[s.header]);
       sent = Click(window, headers[s.header], 1, error);
       break;
     case DemoStep::kMoveToHeader:
@@ -174,6 +177,12 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // Away from the screen's corner, where window and screen coordinates would agree.
+  EXPECT_EQ(e2e::Run({"xdotool", "windowmove", "--sync", window.id, std::to_string(kWindowAt.X),
+                      std::to_string(kWindowAt.Y)}).status, 0);
+  EXPECT_TRUE(headless.Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
+              answer == "ok") << answer;
+  FindWindow(kDemoTitle, window, error);
   EXPECT_EQ(e2e::Run({"xdotool", "windowfocus", "--sync", window.id}).status, 0);
   ScreenReader screen(Display());
   EXPECT_TRUE(screen.Connected());
@@ -187,10 +196,9 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
     if (step > 0) {
       const DemoStep s = script.Next(width, height, static_cast<int>(headers.size()));
       done.push_back(s.Describe());
-      const std::string command = Send(s, window, headers, pointer);
-      if (!command.empty()) {
+      std::istringstream commands(Send(s, window, headers, pointer));
+      for (std::string command; std::getline(commands, command);)
         EXPECT_TRUE(headless.Ask(command, answer) && answer == "ok") << command << ": " << answer;
-      }
       if (s.kind == DemoStep::kResize) FindWindow(kDemoTitle, window, error);
     }
     Image expected, shown;
@@ -199,7 +207,10 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
     width = expected.Width;
     height = expected.Height;
     EXPECT_TRUE(headless.Ask("headers", answer));
-    headers = ParsePoints(answer);
+    headers.clear();
+    // A header the window is too small to show cannot be clicked.
+    for (const TPoint p : ParsePoints(answer))
+      if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) headers.push_back(p);
     const TRect area{window.bounds.Left, window.bounds.Top, window.bounds.Left + width, window.bounds.Top + height};
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
     std::string difference = "the screen could not be read";

@@ -47,8 +47,8 @@ DemoStep DemoSteps::Next(int width, int height, int headers) {
     s.kind = DemoStep::kLeave;
   } else {
     s.kind = DemoStep::kResize;
-    s.x = 700 + Below(301);
-    s.y = 420 + Below(141);
+    s.x = 700 + Below(241);
+    s.y = 420 + Below(121);
   }
   return s;
 }

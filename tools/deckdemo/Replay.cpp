@@ -64,8 +64,9 @@ std::string Apply(TForm* form, const std::string& line, std::string& answer) {
   if (verb == "move" || verb == "click") {
     if (!(words >> a >> b)) return "expected two coordinates";
     const TPoint p = ClientPoint(form, a, b);
-    testing::PostMouseMove(form, p.X, p.Y);
-    if (verb == "click") {
+    if (verb == "move") {
+      testing::PostMouseMove(form, p.X, p.Y);
+    } else {
       testing::PostMouseDown(form, mbLeft, p.X, p.Y);
       testing::PostMouseUp(form, mbLeft, p.X, p.Y);
     }
@@ -80,6 +81,9 @@ std::string Apply(TForm* form, const std::string& line, std::string& answer) {
   } else if (verb == "size") {
     if (!(words >> a >> b) || a <= 0 || b <= 0) return "expected a width and a height";
     SetWindowPos(form->GetHandle(), nullptr, 0, 0, a, b, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (verb == "place") {
+    if (!(words >> a >> b)) return "expected a position";
+    SetWindowPos(form->GetHandle(), nullptr, a, b, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   } else if (verb == "headers") {
     Application->ProcessMessages();
     answer = Headers(form);
