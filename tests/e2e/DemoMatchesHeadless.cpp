@@ -62,7 +62,8 @@ std::vector<TPoint> ParsePoints(const std::string& text) {
   std::istringstream words(text);
   for (std::string w; words >> w;) {
     const auto comma = w.find(',');
-    if (comma != std::string::npos) points.push_back(TPoint{std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1))});
+    if (comma != std::string::npos)
+      points.push_back(TPoint{std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1))});
   }
   return points;
 }
@@ -78,11 +79,13 @@ std::string Difference(const Image& shown, const Image& expected) {
     for (vcl::Integer x = 0; x < expected.Width; ++x) {
       if (shown.Pixel(x, y) == expected.Pixel(x, y)) continue;
       ++count;
-      box = TRect{std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+      box = TRect{std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                  std::max(box.Bottom, y + 1)};
     }
   if (count == 0) return "";
   return std::to_string(count) + " pixels differ, within (" + std::to_string(box.Left) + ", " +
-         std::to_string(box.Top) + ") - (" + std::to_string(box.Right) + ", " + std::to_string(box.Bottom) + ")";
+         std::to_string(box.Top) + ") - (" + std::to_string(box.Right) + ", " + std::to_string(box.Bottom) +
+         ")";
 }
 
 // The differing pixels in red over a faded copy of the expected picture.
@@ -137,7 +140,8 @@ std::string Send(const DemoStep& s, const XWindow& window, const std::vector<TPo
       break;
     case DemoStep::kResize:
       command = "size " + std::to_string(s.x) + " " + std::to_string(s.y);
-      sent = Run({"xdotool", "windowsize", "--sync", window.id, std::to_string(s.x), std::to_string(s.y)}).status == 0;
+      sent = Run({"xdotool", "windowsize", "--sync", window.id, std::to_string(s.x), std::to_string(s.y)})
+                 .status == 0;
       break;
   }
   EXPECT_TRUE(sent) << s.Describe() << ": " << error;
@@ -179,9 +183,13 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
   }
   // Away from the screen's corner, where window and screen coordinates would agree.
   EXPECT_EQ(e2e::Run({"xdotool", "windowmove", "--sync", window.id, std::to_string(kWindowAt.X),
-                      std::to_string(kWindowAt.Y)}).status, 0);
-  EXPECT_TRUE(headless.Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
-              answer == "ok") << answer;
+                      std::to_string(kWindowAt.Y)})
+                .status,
+            0);
+  EXPECT_TRUE(
+      headless.Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
+      answer == "ok")
+      << answer;
   FindWindow(kDemoTitle, window, error);
   EXPECT_EQ(e2e::Run({"xdotool", "windowfocus", "--sync", window.id}).status, 0);
   ScreenReader screen(Display());
@@ -202,7 +210,8 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
       if (s.kind == DemoStep::kResize) FindWindow(kDemoTitle, window, error);
     }
     Image expected, shown;
-    EXPECT_TRUE(headless.Ask("capture " + capture, answer) && answer == "ok" && ReadCapture(capture, expected))
+    EXPECT_TRUE(headless.Ask("capture " + capture, answer) && answer == "ok" &&
+                ReadCapture(capture, expected))
         << answer;
     width = expected.Width;
     height = expected.Height;
@@ -211,7 +220,8 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
     // A header the window is too small to show cannot be clicked.
     for (const TPoint p : ParsePoints(answer))
       if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) headers.push_back(p);
-    const TRect area{window.bounds.Left, window.bounds.Top, window.bounds.Left + width, window.bounds.Top + height};
+    const TRect area{window.bounds.Left, window.bounds.Top, window.bounds.Left + width,
+                     window.bounds.Top + height};
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
     std::string difference = "the screen could not be read";
     while (std::chrono::steady_clock::now() < until) {
@@ -237,7 +247,8 @@ TEST_F(DemoMatchesHeadless, AfterEveryStepOfSeededInput) {
   for (const std::uint32_t seed : Seeds()) {
     const auto start = std::chrono::steady_clock::now();
     const int differed = RunSeed(seed, steps);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::printf("seed %u: %s (%lld ms; replay: E2E_DEMO_SEEDS=%u E2E_DEMO_STEPS=%d)\n", seed,
                 differed < 0 ? (std::to_string(steps) + " steps, no difference").c_str()
                              : ("differs at step " + std::to_string(differed)).c_str(),

@@ -4,8 +4,8 @@ namespace e2e {
 namespace {
 
 // The keys of keyboard navigation and of the demo's other controls.
-constexpr vcl::Word kKeys[] = {vcl::VK_TAB,  vcl::VK_TAB, vcl::VK_LEFT, vcl::VK_RIGHT, vcl::VK_UP,
-                               vcl::VK_DOWN, vcl::VK_HOME, vcl::VK_END, vcl::VK_RETURN, vcl::VK_SPACE};
+constexpr vcl::Word kKeys[] = {vcl::VK_TAB,  vcl::VK_TAB,  vcl::VK_LEFT, vcl::VK_RIGHT,  vcl::VK_UP,
+                               vcl::VK_DOWN, vcl::VK_HOME, vcl::VK_END,  vcl::VK_RETURN, vcl::VK_SPACE};
 
 }  // namespace
 

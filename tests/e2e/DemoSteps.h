@@ -3,20 +3,20 @@
 // distribution, whose results the standard leaves open).
 #pragma once
 
+#include <vcl/Windows.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <vcl/Windows.h>
-
 namespace e2e {
 
 struct DemoStep {
   enum Kind { kClickHeader, kMoveToHeader, kMove, kKey, kLeave, kResize } kind = kMove;
-  int x = 0, y = 0;        // kMove, kResize (width, height)
-  int header = 0;          // kClickHeader, kMoveToHeader: an index into the headers then shown
-  vcl::Word key = 0;       // kKey: a virtual-key code
+  int x = 0, y = 0;   // kMove, kResize (width, height)
+  int header = 0;     // kClickHeader, kMoveToHeader: an index into the headers then shown
+  vcl::Word key = 0;  // kKey: a virtual-key code
   std::string Describe() const;
 };
 

@@ -83,7 +83,8 @@ std::string Apply(TForm* form, const std::string& line, std::string& answer) {
     SetWindowPos(form->GetHandle(), nullptr, 0, 0, a, b, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (verb == "place") {
     if (!(words >> a >> b)) return "expected a position";
-    SetWindowPos(form->GetHandle(), nullptr, a, b, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    SetWindowPos(form->GetHandle(), nullptr, a, b, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   } else if (verb == "headers") {
     Application->ProcessMessages();
     answer = Headers(form);
