@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "Replay.h"
+
 using namespace vcl;
 using groupdeck::TGroupDeck;
 
@@ -186,9 +188,10 @@ std::string DefaultFormFile() {
 }
 
 constexpr const char* kUsage =
-    "usage: deckdemo [--png FILE] [--no-window] [FORM.dfm]\n"
+    "usage: deckdemo [--png FILE] [--no-window] [--replay] [FORM.dfm]\n"
     "  --png FILE   where to save the picture of the form (default out/demo.png)\n"
     "  --no-window  only save the picture, even with a display\n"
+    "  --replay     headless: take input and capture commands on standard input (Replay.h)\n"
     "  FORM.dfm     the form file to show (default tools/deckdemo/demo.dfm)\n";
 
 }  // namespace
@@ -200,6 +203,7 @@ int Run(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const char* path = "out/demo.png";
   bool window = true;
+  bool replay = false;
   std::string formFile;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -209,6 +213,8 @@ int Run(int argc, char** argv) {
       path = argv[++i];
     } else if (std::strcmp(argv[i], "--no-window") == 0) {
       window = false;
+    } else if (std::strcmp(argv[i], "--replay") == 0) {
+      replay = true;
     } else if (argv[i][0] != '-' && formFile.empty()) {
       formFile = argv[i];
     } else {
@@ -217,6 +223,8 @@ int Run(int argc, char** argv) {
     }
   }
   if (formFile.empty()) formFile = DefaultFormFile();
+  // Before the platform's first use, which picks the backend.
+  if (replay) setenv("VCL_BACKEND", "headless", 1);
   auto* form = new TDemoForm(nullptr);
   try {
     ReadComponentFile(formFile, form);
@@ -236,6 +244,11 @@ int Run(int argc, char** argv) {
   form->Prepare();
   form->Show();
   Application->ProcessMessages();
+  if (replay) {
+    const int replayed = RunReplay(form, stdin, stdout);
+    delete form;
+    return replayed;
+  }
 
   int status = 0;
   try {

@@ -1,0 +1,260 @@
+// The demo in a real SDL window and the same form headless, given the same seeded input (real
+// X input for the window, posted input for the headless form): after every step, once both
+// have settled, the window's pixels on the X screen equal the headless capture.
+//
+// E2E_DEMO_SEEDS (default "1,2,3") and E2E_DEMO_STEPS (default 30; the full run is 200) choose
+// the run; each seed's line names the variables that replay it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "DeckDesignerProcess.h"
+#include "DemoSteps.h"
+#include "ReplayProcess.h"
+#include "XReader.h"
+#include "XScreen.h"
+#include "XSession.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using vcl::testing::Image;
+
+constexpr const char* kDemoTitle = "Group deck demo";
+constexpr TPoint kWindowAt{40, 30};
+constexpr TPoint kOffScreenCorner{1020, 764};  // outside any size a step gives the window
+// A slide at the slowest speed a step can set, paced as a real window paces it, ends well within.
+constexpr int kSettleMs = 8000;
+
+std::vector<std::uint32_t> Seeds() {
+  const char* text = std::getenv("E2E_DEMO_SEEDS");
+  std::vector<std::uint32_t> seeds;
+  std::istringstream list(text != nullptr ? text : "1,2,3");
+  for (std::string item; std::getline(list, item, ',');)
+    if (!item.empty()) seeds.push_back(static_cast<std::uint32_t>(std::stoul(item)));
+  return seeds;
+}
+
+int Steps() {
+  const char* text = std::getenv("E2E_DEMO_STEPS");
+  return text != nullptr ? std::atoi(text) : 30;
+}
+
+bool ReadCapture(const std::string& path, Image& image) {
+  std::ifstream file(path, std::ios::binary);
+  if (!(file >> image.Width >> image.Height) || file.get() != '\n') return false;
+  image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+  file.read(reinterpret_cast<char*>(image.Pixels.data()),
+            static_cast<std::streamsize>(image.Pixels.size() * sizeof image.Pixels[0]));
+  return static_cast<bool>(file);
+}
+
+std::vector<TPoint> ParsePoints(const std::string& text) {
+  std::vector<TPoint> points;
+  std::istringstream words(text);
+  for (std::string w; words >> w;) {
+    const auto comma = w.find(',');
+    if (comma != std::string::npos)
+      points.push_back(TPoint{std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1))});
+  }
+  return points;
+}
+
+// "" when equal, else how many pixels differ and their bounds.
+std::string Difference(const Image& shown, const Image& expected) {
+  if (shown.Width != expected.Width || shown.Height != expected.Height)
+    return "the window shows " + std::to_string(shown.Width) + " x " + std::to_string(shown.Height) +
+           ", headless " + std::to_string(expected.Width) + " x " + std::to_string(expected.Height);
+  long count = 0;
+  TRect box{expected.Width, expected.Height, 0, 0};
+  for (vcl::Integer y = 0; y < expected.Height; ++y)
+    for (vcl::Integer x = 0; x < expected.Width; ++x) {
+      if (shown.Pixel(x, y) == expected.Pixel(x, y)) continue;
+      ++count;
+      box = TRect{std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                  std::max(box.Bottom, y + 1)};
+    }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels differ, within (" + std::to_string(box.Left) + ", " +
+         std::to_string(box.Top) + ") - (" + std::to_string(box.Right) + ", " + std::to_string(box.Bottom) +
+         ")";
+}
+
+// The differing pixels in red over a faded copy of the expected picture.
+Image DifferenceImage(const Image& shown, const Image& expected) {
+  Image marked = expected;
+  for (std::size_t i = 0; i < marked.Pixels.size() && i < shown.Pixels.size(); ++i) {
+    const std::uint32_t p = expected.Pixels[i];
+    const std::uint32_t faded = (((p & 0xFF) + 0x2FD) / 4) | ((((p >> 8) & 0xFF) + 0x2FD) / 4) << 8 |
+                                ((((p >> 16) & 0xFF) + 0x2FD) / 4) << 16;
+    marked.Pixels[i] = shown.Pixels[i] == p ? faded : 0x0000FF;
+  }
+  return marked;
+}
+
+// Gives `s` to the real window and answers the same step as replay commands, one per line;
+// none for what a window system would not report (a move to where the pointer already is).
+std::string Send(const DemoStep& s, const XWindow& window, const std::vector<TPoint>& headers,
+                 std::optional<TPoint>& pointer) {
+  std::string error;
+  bool sent = true;
+  std::string command;
+  const auto at = [](TPoint p) { return std::to_string(p.X) + " " + std::to_string(p.Y); };
+  const auto pointTo = [&](TPoint p) {
+    if (pointer && pointer->X == p.X && pointer->Y == p.Y) return;
+    pointer = p;
+    command = "move " + at(p);
+    sent = MovePointer(window, p, error);
+  };
+  switch (s.kind) {
+    case DemoStep::kClickHeader:
+      // xdotool moves before it clicks; the replay is told of the move only when there is one.
+      pointTo(headers[s.header]);
+      if (!command.empty()) command += "\n";
+      command += "click " + at(headers[s.header]);
+      sent = Click(window, headers[s.header], 1, error);
+      break;
+    case DemoStep::kMoveToHeader:
+      pointTo(headers[s.header]);
+      break;
+    case DemoStep::kMove:
+      pointTo(TPoint{s.x, s.y});
+      break;
+    case DemoStep::kKey:
+      command = "key " + std::to_string(s.key);
+      sent = Run({"xdotool", "key", KeyName(s.key)}).status == 0;
+      break;
+    case DemoStep::kLeave:
+      if (!pointer) break;
+      pointer.reset();
+      command = "leave";
+      sent = MovePointerOnScreen(kOffScreenCorner, error);
+      break;
+    case DemoStep::kResize:
+      command = "size " + std::to_string(s.x) + " " + std::to_string(s.y);
+      sent = Run({"xdotool", "windowsize", "--sync", window.id, std::to_string(s.x), std::to_string(s.y)})
+                 .status == 0;
+      break;
+  }
+  EXPECT_TRUE(sent) << s.Describe() << ": " << error;
+  return command;
+}
+
+class DemoMatchesHeadless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
+    ASSERT_EQ(StartError(), "");
+    folder = fs::temp_directory_path() / ("deckdemo-e2e-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs one seed; the number of the step that differed, or -1.
+  int RunSeed(std::uint32_t seed, int steps);
+
+  fs::path folder;
+};
+
+int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
+  const std::string demo = BuildFolder() + "/deckdemo";
+  std::string error, answer;
+  // Both start with the pointer outside the window.
+  EXPECT_TRUE(MovePointerOnScreen(kOffScreenCorner, error)) << error;
+  DesignerProcess real({demo, "--png", (folder / "real-start.png").string()}, folder.string());
+  ReplayProcess headless({demo, "--replay"}, (folder / "replay.err").string());
+  EXPECT_TRUE(real.Started() && headless.Started());
+  XWindow window;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!FindWindow(kDemoTitle, window, error)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the demo's window never appeared: " << error << real.Errors();
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Away from the screen's corner, where window and screen coordinates would agree.
+  EXPECT_EQ(e2e::Run({"xdotool", "windowmove", "--sync", window.id, std::to_string(kWindowAt.X),
+                      std::to_string(kWindowAt.Y)})
+                .status,
+            0);
+  EXPECT_TRUE(
+      headless.Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
+      answer == "ok")
+      << answer;
+  FindWindow(kDemoTitle, window, error);
+  EXPECT_EQ(e2e::Run({"xdotool", "windowfocus", "--sync", window.id}).status, 0);
+  ScreenReader screen(Display());
+  EXPECT_TRUE(screen.Connected());
+  DemoSteps script(seed);
+  std::vector<std::string> done;
+  const std::string capture = (folder / "headless.raw").string();
+  int width = 0, height = 0;
+  std::vector<TPoint> headers;
+  std::optional<TPoint> pointer;  // in the window; none while outside
+  for (int step = 0; step <= steps; ++step) {
+    if (step > 0) {
+      const DemoStep s = script.Next(width, height, static_cast<int>(headers.size()));
+      done.push_back(s.Describe());
+      std::istringstream commands(Send(s, window, headers, pointer));
+      for (std::string command; std::getline(commands, command);)
+        EXPECT_TRUE(headless.Ask(command, answer) && answer == "ok") << command << ": " << answer;
+      if (s.kind == DemoStep::kResize) FindWindow(kDemoTitle, window, error);
+    }
+    Image expected, shown;
+    EXPECT_TRUE(headless.Ask("capture " + capture, answer) && answer == "ok" &&
+                ReadCapture(capture, expected))
+        << answer;
+    width = expected.Width;
+    height = expected.Height;
+    EXPECT_TRUE(headless.Ask("headers", answer));
+    headers.clear();
+    // A header the window is too small to show cannot be clicked.
+    for (const TPoint p : ParsePoints(answer))
+      if (p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height) headers.push_back(p);
+    const TRect area{window.bounds.Left, window.bounds.Top, window.bounds.Left + width,
+                     window.bounds.Top + height};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+    std::string difference = "the screen could not be read";
+    while (std::chrono::steady_clock::now() < until) {
+      if (screen.Read(area, shown) && (difference = Difference(shown, expected)).empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (difference.empty()) continue;
+    const std::string stem = (fs::path(BuildFolder()) / ("demo-seed" + std::to_string(seed))).string();
+    vcl::testing::SavePng(shown, stem + "-screen.png");
+    vcl::testing::SavePng(expected, stem + "-headless.png");
+    vcl::testing::SavePng(DifferenceImage(shown, expected), stem + "-difference.png");
+    std::string history;
+    for (std::size_t i = 0; i < done.size(); ++i) history += "\n  " + std::to_string(i + 1) + ": " + done[i];
+    ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference << " (" << stem
+                  << "-*.png); the steps:" << history;
+    return step;
+  }
+  return -1;
+}
+
+TEST_F(DemoMatchesHeadless, AfterEveryStepOfSeededInput) {
+  const int steps = Steps();
+  for (const std::uint32_t seed : Seeds()) {
+    const auto start = std::chrono::steady_clock::now();
+    const int differed = RunSeed(seed, steps);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("seed %u: %s (%lld ms; replay: E2E_DEMO_SEEDS=%u E2E_DEMO_STEPS=%d)\n", seed,
+                differed < 0 ? (std::to_string(steps) + " steps, no difference").c_str()
+                             : ("differs at step " + std::to_string(differed)).c_str(),
+                static_cast<long long>(ms.count()), seed, steps);
+  }
+}
+
+}  // namespace
+}  // namespace e2e
