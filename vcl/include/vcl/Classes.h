@@ -378,7 +378,8 @@ std::vector<TComponentClass> GetPaletteClasses(const String& page);  // empty fo
 
 // ---- Published-property tables --------------------------------------------------------------
 
-enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64 };
+// tkStrings: a list of strings, written as a list value (Items.Strings = ('a' 'b')).
+enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64, tkStrings };
 
 // Maps an integer value to an identifier and back (colours: clRed; cursors: crDrag).
 struct TIdentMap {
@@ -399,6 +400,7 @@ struct TTypeInfo {
 const TTypeInfo* TypeInfoInteger();
 const TTypeInfo* TypeInfoBoolean();  // an enumeration False, True
 const TTypeInfo* TypeInfoString();
+const TTypeInfo* TypeInfoStrings();  // tkStrings
 const TTypeInfo* TypeInfoNotifyEvent();
 const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names);
 const TTypeInfo* MakeSetType(const String& name, std::vector<String> elementNames);
@@ -419,6 +421,8 @@ struct TPropInfo {
   std::function<void(TObject*, double)> SetFloat;
   std::function<String(TObject*)> GetStr;
   std::function<void(TObject*, const String&)> SetStr;
+  std::function<std::vector<String>(TObject*)> GetStrings;
+  std::function<void(TObject*, const std::vector<String>&)> SetStrings;
   std::function<TObject*(TObject*)> GetObject;
   std::function<String(TObject*)> GetMethod;
   std::function<bool(TObject*)> IsMethodAssigned;
