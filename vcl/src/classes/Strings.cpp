@@ -1,7 +1,6 @@
 // TStrings: the list behind Items and Lines, and its one published pseudo-property.
-#include "vcl/Strings.h"
-
 #include "classes/ListError.h"
+#include "vcl/Classes.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
