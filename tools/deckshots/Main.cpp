@@ -19,6 +19,7 @@ using namespace vcl;
 using namespace groupdeck;
 
 void ShootRenameDialog(const std::string& dir);  // DialogShots.cpp
+void ShootControlSheet(const std::string& dir);  // ControlSheet.cpp
 
 namespace {
 
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     ShootScripts(dir);
     RecordSlide(dir);
     ShootRenameDialog(dir);
+    ShootControlSheet(dir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "deckshots: %s\n", e.what());
     return 1;
