@@ -106,7 +106,6 @@ void TCustomListBox::Paint() {
   }
   canvas->SetFont(FFont);
   HDC dc = canvas->GetHandle();
-  SetBkMode(dc, TRANSPARENT);
   for (Integer i = FTopIndex; i < FItems->Count(); ++i) {
     const Integer top = field.Top + (i - FTopIndex) * FItemHeight;
     if (top >= field.Bottom) break;
@@ -119,6 +118,8 @@ void TCustomListBox::Paint() {
     SetTextColor(dc,
                  ColorToRGB(!GetEnabled() ? clGrayText : (selected ? clHighlightText : FFont->GetColor())));
     TRect text = Rect(row.Left + 2, row.Top, row.Right, row.Bottom);
+    // Each row: the focus frame of the selected one leaves the DC's background mode changed.
+    SetBkMode(dc, TRANSPARENT);
     const String& item = FItems->Get(i);
     DrawTextA(dc, item.c_str(), static_cast<Integer>(item.size()), &text,
               DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
