@@ -12,9 +12,7 @@ namespace detail {
 const TPropList* ComboBoxProps();
 }
 
-namespace {
-constexpr Word kKeyF4 = 0x73;  // the classic key that opens a combo box's list
-}
+namespace {}
 
 VCL_DEFINE_CLASS(TCustomComboBox, TCustomControl, ComponentFactory<TCustomComboBox>, &detail::ComboBoxProps)
 VCL_DEFINE_CLASS(TComboBox, TCustomComboBox, ComponentFactory<TComboBox>, &detail::ComboBoxProps)
@@ -197,7 +195,7 @@ void TCustomComboBox::WMKillFocus(TMessage& message) {
 void TCustomComboBox::KeyDown(Word& key, TShiftState shift) {
   inherited::KeyDown(key, shift);
   const bool open = GetDroppedDown();
-  if (key == kKeyF4 || (shift.Contains(ssAlt) && (key == VK_DOWN || key == VK_UP))) {
+  if (key == VK_F4 || (shift.Contains(ssAlt) && (key == VK_DOWN || key == VK_UP))) {
     SetDroppedDown(!open);
   } else if (open && (key == VK_UP || key == VK_DOWN)) {
     const Integer at = FList->GetItemIndex() + (key == VK_DOWN ? 1 : -1);
