@@ -20,6 +20,7 @@ using namespace vcl;
 using namespace groupdeck;
 
 void ShootRenameDialog(const std::string& dir);  // DialogShots.cpp
+void ShootControlSheet(const std::string& dir);  // ControlSheet.cpp
 
 namespace {
 
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     ShootScripts(dir);
     RecordSlide(dir);
     ShootRenameDialog(dir);
+    ShootControlSheet(dir);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "deckshots: out of memory\n");
     return 1;

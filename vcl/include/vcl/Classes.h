@@ -378,7 +378,8 @@ std::vector<TComponentClass> GetPaletteClasses(const String& page);  // empty fo
 
 // ---- Published-property tables --------------------------------------------------------------
 
-enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64 };
+// tkStrings: a list of strings, written as a list value (Items.Strings = ('a' 'b')).
+enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkFloat, tkString, tkClass, tkMethod, tkInt64, tkStrings };
 
 // Maps an integer value to an identifier and back (colours: clRed; cursors: crDrag).
 struct TIdentMap {
@@ -399,6 +400,7 @@ struct TTypeInfo {
 const TTypeInfo* TypeInfoInteger();
 const TTypeInfo* TypeInfoBoolean();  // an enumeration False, True
 const TTypeInfo* TypeInfoString();
+const TTypeInfo* TypeInfoStrings();  // tkStrings
 const TTypeInfo* TypeInfoNotifyEvent();
 const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names);
 const TTypeInfo* MakeSetType(const String& name, std::vector<String> elementNames);
@@ -419,6 +421,8 @@ struct TPropInfo {
   std::function<void(TObject*, double)> SetFloat;
   std::function<String(TObject*)> GetStr;
   std::function<void(TObject*, const String&)> SetStr;
+  std::function<std::vector<String>(TObject*)> GetStrings;
+  std::function<void(TObject*, const std::vector<String>&)> SetStrings;
   std::function<TObject*(TObject*)> GetObject;
   std::function<String(TObject*)> GetMethod;
   std::function<bool(TObject*)> IsMethodAssigned;
@@ -552,5 +556,43 @@ TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, cons
   };
   return p;
 }
+
+// ---- String lists ---------------------------------------------------------------------------
+
+// A list of strings, as list-like properties hold it (Items, Lines). Form files store it as
+// the pseudo-property Strings: `Items.Strings = ('a' 'b')`, written only when the list has lines.
+
+class TStrings : public TPersistent {
+  VCL_DECLARE_CLASS(TStrings, TPersistent)
+ public:
+  TStrings() = default;
+
+  Integer Count() const { return static_cast<Integer>(FItems.size()); }
+  // Raise EListError "List index out of bounds (N)" outside 0..Count-1.
+  const String& Get(Integer index) const;
+  void Put(Integer index, const String& value);
+  Integer Add(const String& value);
+  void Insert(Integer index, const String& value);  // index may be Count
+  void Delete(Integer index);
+  void Clear();
+  Integer IndexOf(const String& value) const;  // case-insensitive, as the class library does; -1
+
+  const std::vector<String>& GetStrings() const { return FItems; }
+  void SetStrings(const std::vector<String>& value);
+  // The lines joined by line breaks (a trailing one after each line, as the class library
+  // gives it); setting splits at CR LF, LF or CR.
+  String GetText() const;
+  void SetText(const String& value);
+  void Assign(TPersistent* source) override;
+
+  // Called after every change; the control holding the list repaints.
+  void SetOnChange(std::function<void()> onChange) { FOnChange = std::move(onChange); }
+
+ private:
+  void Changed();
+  void CheckIndex(Integer index, Integer limit) const;
+  std::vector<String> FItems;
+  std::function<void()> FOnChange;
+};
 
 }  // namespace vcl

@@ -63,3 +63,30 @@ class TPanel : public TCustomPanel {
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width);
 
 }  // namespace vcl
+
+namespace vcl {
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle { bsLowered, bsRaised };
+const TTypeInfo* TypeInfoBevelShape();
+const TTypeInfo* TypeInfoBevelStyle();
+
+// A 3-D box, frame or line drawn on the parent; nothing else.
+class TBevel : public TGraphicControl {
+  VCL_DECLARE_CLASS(TBevel, TGraphicControl)
+ public:
+  explicit TBevel(TComponent* owner);
+  TBevelShape GetShape() const { return FShape; }
+  void SetShape(TBevelShape value);
+  TBevelStyle GetStyle() const { return FStyle; }
+  void SetStyle(TBevelStyle value);
+
+ protected:
+  void Paint() override;
+
+ private:
+  TBevelShape FShape = bsBox;
+  TBevelStyle FStyle = bsLowered;
+};
+
+}  // namespace vcl

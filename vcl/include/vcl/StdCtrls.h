@@ -148,3 +148,12 @@ class TEdit : public TCustomEdit {
 };
 
 }  // namespace vcl
+
+#include "vcl/StdCtrlsButtons.h"
+#include "vcl/StdCtrlsLists.h"
+
+namespace vcl {
+// Puts the standard controls on the palette pages the class library uses ("Standard"; TBevel
+// on "Additional"). A design host calls it once; the library itself registers only the classes.
+void RegisterStandardPalette();
+}  // namespace vcl

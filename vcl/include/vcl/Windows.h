@@ -565,6 +565,7 @@ constexpr Word VK_DOWN = 0x28;
 constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
 constexpr Word VK_F1 = 0x70;
+constexpr Word VK_F4 = 0x73;
 
 // The state of a key as of the keyboard message being handled: the high bit (a negative
 // result) while it is held down.

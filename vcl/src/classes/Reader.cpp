@@ -525,6 +525,17 @@ class ReadEngine {
         if (!IsStringType(v.Type)) WrongType(prop, info, "string");
         info.SetStr(target, StringValueUtf8(v));
         return;
+      case tkStrings: {
+        if (!info.SetStrings) Unknown(target, prop.Name, prop.Pos);
+        if (v.Type != vaList) WrongType(prop, info, "list of strings");
+        std::vector<String> lines;
+        for (const FormValue& item : v.Items) {
+          if (!IsStringType(item.Type)) Fail("Wrong value type in " + prop.Name + ": string expected", item.Pos);
+          lines.push_back(StringValueUtf8(item));
+        }
+        info.SetStrings(target, lines);
+        return;
+      }
       case tkMethod:
         if (!info.SetMethod) Unknown(target, prop.Name, prop.Pos);
         if (v.Type == vaNil) {

@@ -88,6 +88,10 @@ const TPropInfo& RequireProp(TObject* obj, const String& name) {
 const TTypeInfo* TypeInfoInteger() { return Types().Integer_; }
 const TTypeInfo* TypeInfoBoolean() { return Types().Boolean_; }
 const TTypeInfo* TypeInfoString() { return Types().String_; }
+const TTypeInfo* TypeInfoStrings() {
+  static const TTypeInfo* const type = Types().Add(Describe(tkStrings, "TStrings.Strings"));
+  return type;
+}
 const TTypeInfo* TypeInfoNotifyEvent() { return Types().NotifyEvent_; }
 
 const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names) {
@@ -165,6 +169,8 @@ bool IsStoredProp(TObject* obj, const TPropInfo& prop) {
     case tkClass:   // the writer writes the object's own properties
     case tkString:  // a string is written unless a storage test says otherwise
       return true;
+    case tkStrings:  // an empty list is not written
+      return prop.GetStrings && !prop.GetStrings(obj).empty();
     case tkFloat:
       if (prop.HasDefault && prop.GetFloat) return prop.GetFloat(obj) != static_cast<double>(prop.Default);
       return true;

@@ -90,6 +90,11 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
         if (!prop.GetStr) continue;
         written.Value = MakeStringValue(prop.GetStr(instance));
         break;
+      case tkStrings:
+        if (!prop.GetStrings) continue;
+        written.Value.Type = vaList;
+        for (const String& line : prop.GetStrings(instance)) written.Value.Items.push_back(MakeStringValue(line));
+        break;
       case tkMethod: {
         // A handler set in code without a published name is not part of the form.
         const String name = prop.GetMethod ? prop.GetMethod(instance) : String();

@@ -2,9 +2,11 @@
 // that build them. Not installed.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
 
 namespace vcl::detail {
@@ -91,5 +93,34 @@ using PropBuilders = std::vector<std::pair<const char*, PropBuilder>>;
 // The builders of the properties that place a control (anchors, constraints, margins), its
 // buffering and its key events (ControlLayoutProps.cpp).
 const PropBuilders& LayoutPropBuilders();
+
+// A class's own part of a table, numbered from 9 in the order given. AlignWithMargins and
+// Margins take the places the class library gives them: before Left and after HelpContext.
+class OwnProps {
+ public:
+  OwnProps() {
+    FProps.push_back(ControlProp("AlignWithMargins", 1));
+    FProps.push_back(ControlProp("Margins", 8));
+  }
+  OwnProps& Inherited(std::initializer_list<const char*> names) {
+    for (const char* name : names) FProps.push_back(ControlProp(name, FIndex++));
+    return *this;
+  }
+  // One inherited property whose default the class changes.
+  OwnProps& Inherited(const char* name, Int64 defaultValue) {
+    FProps.push_back(ControlProp(name, FIndex++).WithDefault(defaultValue));
+    return *this;
+  }
+  OwnProps& Own(TPropInfo prop) {
+    prop.Index = FIndex++;
+    FProps.push_back(std::move(prop));
+    return *this;
+  }
+  TPropList Table() { return MakePropList(ControlProps(), std::move(FProps)); }
+
+ private:
+  std::vector<TPropInfo> FProps;
+  Integer FIndex = 9;
+};
 
 }  // namespace vcl::detail

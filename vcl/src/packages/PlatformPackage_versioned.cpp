@@ -24,6 +24,7 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"Messages", NoUnitWork, NoUnitWork}, {"Clipbrd", NoUnitWork, NoUnitWork},
     {"Graphics", NoUnitWork, NoUnitWork}, {"Accessibility", NoUnitWork, NoUnitWork},
     {"Controls", NoUnitWork, NoUnitWork}, {"ExtCtrls", NoUnitWork, NoUnitWork},
+    {"StdCtrlsButtons", NoUnitWork, NoUnitWork}, {"StdCtrlsLists", NoUnitWork, NoUnitWork},
     {"StdCtrls", NoUnitWork, NoUnitWork}, {"Buttons", NoUnitWork, NoUnitWork},
     {"Forms", NoUnitWork, NoUnitWork},    {"Dialogs", NoUnitWork, NoUnitWork},
     {"Packages", NoUnitWork, NoUnitWork}, {"DsgnIntf", NoUnitWork, NoUnitWork},

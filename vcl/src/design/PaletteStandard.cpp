@@ -1,0 +1,16 @@
+// The palette pages of the platform's own controls, as the class library lays them out.
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+
+namespace vcl {
+
+void RegisterStandardPalette() {
+  RegisterComponents(
+      "Standard", {TLabel::StaticClass(), TEdit::StaticClass(), TMemo::StaticClass(), TButton::StaticClass(),
+                   TCheckBox::StaticClass(), TRadioButton::StaticClass(), TListBox::StaticClass(),
+                   TComboBox::StaticClass(), TGroupBox::StaticClass(), TRadioGroup::StaticClass(),
+                   TPanel::StaticClass()});
+  RegisterComponents("Additional", {TBevel::StaticClass()});
+}
+
+}  // namespace vcl
