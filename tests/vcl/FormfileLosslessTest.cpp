@@ -175,6 +175,17 @@ TEST(FormLossless, SaveKeepsWhatNobodyChanged) {
   }
 }
 
+// A placeholder moved in a designer writes its new place; everything it kept stays as read.
+TEST(FormLossless, AMovedPlaceholderWritesOnlyItsPlace) {
+  const Read read = ReadLossless(kForm);
+  auto* thing = As<TControl>(read.form->FindComponent("Thing1"));
+  ASSERT_NE(thing, nullptr);
+  thing->SetLeft(20);
+  std::string expected = kForm;
+  expected.replace(expected.find("    Left = 4\n"), 13, "    Left = 20\n");
+  EXPECT_EQ(FormFileBytes(read.form.get(), true), expected);
+}
+
 // Binary files some IDEs write start with a resource header; it is read, and written back with
 // its size following the data.
 TEST(FormLossless, ResourceHeaderIsKeptAndItsSizeFollows) {
