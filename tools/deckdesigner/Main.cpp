@@ -3,6 +3,7 @@
 // file with the palette and the component editors they registered.
 #include <vcl/DsgnIntf.h>
 #include <vcl/Forms.h>
+#include <vcl/StdCtrls.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,6 +114,8 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "deckdesigner: %s\n", e.what());
     return 1;
   }
+  // The platform's own controls, on the pages the ecosystem uses, after the packages' pages.
+  RegisterStandardPalette();
 
   const String filePath = path ? *path : UnusedFormFileName();
   TDesignFormFile file;
