@@ -256,6 +256,12 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
       << designer.Output() << designer.Errors();
   Xdotool({"mousemove", "--window", form.id, "300", "200", "click", "--repeat", "2", "--delay", "80", "1"});
   ASSERT_TRUE(designer.WaitForOutput("edit GroupDeck1")) << designer.Output();
+  // The platform's own controls are on the palette's Standard page (after the package's page);
+  // an edit box placed there comes last in the tab order of the form's own controls.
+  ClickAt(palette, TPoint{85, 10}, 1);
+  ClickAt(palette, TPoint{47, 35}, 1);
+  ClickAt(form, TPoint{170, 20}, 1);  // between the two decks
+  ASSERT_TRUE(designer.WaitForOutput("placed Edit1 on DeckForm")) << designer.Output() << designer.Errors();
 
   Xdotool({"windowfocus", "--sync", form.id});
   Xdotool({"key", "ctrl+s"});
@@ -269,15 +275,17 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   EXPECT_NE(saved.find("object GroupDeck1: TGroupDeck\n    Left = 220\n    Top = 60\n"), std::string::npos)
       << saved;
   EXPECT_NE(saved.find("OnChangeActiveGroup = DeckChange"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("object Edit1: TEdit\n    Left = 170\n    Top = 20\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("    TabOrder = 2\n"), std::string::npos) << "after Deck1 and GroupDeck1:\n" << saved;
   // The designer showed the form; the file still does not ask for it to be shown.
   EXPECT_EQ(saved.find("Visible"), std::string::npos) << saved;
   for (const auto& entry : fs::directory_iterator(formPath.parent_path()))  // no temporary left
     EXPECT_EQ(entry.path().filename().string().find(formPath.filename().string() + ".tmp"),
               std::string::npos);
-  // What was saved opens again, with the new deck in it.
+  // What was saved opens again, with the new deck and edit box in it.
   const RunResult reopened = e2e::Run({"env", "VCL_BACKEND=headless", Designer(), formPath.string()});
   EXPECT_EQ(reopened.status, 0) << reopened.err;
-  EXPECT_NE(reopened.out.find("form DeckForm with 3 components"), std::string::npos) << reopened.out;
+  EXPECT_NE(reopened.out.find("form DeckForm with 4 components"), std::string::npos) << reopened.out;
 }
 
 TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {

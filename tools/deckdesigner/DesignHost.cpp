@@ -166,6 +166,16 @@ void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
     if (auto* control = As<TControl>(component)) {
       control->SetParent(parent);
       control->SetBounds(where.X, where.Y, control->GetWidth(), control->GetHeight());
+      // Last in the tab order among the user's controls: the selection's handles are windows of
+      // the form too, and do not count.
+      if (auto* windowed = As<TWinControl>(control)) {
+        TTabOrder order = 0;
+        for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+          const TControl* sibling = parent->GetControl(i);
+          if (sibling != control && Is<TWinControl>(sibling) && !FFrame.IsHandle(sibling)) ++order;
+        }
+        windowed->SetTabOrder(order);
+      }
     }
     component->SetDesigning(true);
   } catch (...) {

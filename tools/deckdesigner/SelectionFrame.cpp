@@ -27,6 +27,13 @@ TSelectionFrame::TSelectionFrame(TWinControl* form) : FForm(form) {
   }
 }
 
+bool TSelectionFrame::IsHandle(const TControl* control) const {
+  for (const TCustomControl* handle : FHandles) {
+    if (handle == control) return true;
+  }
+  return false;
+}
+
 TSelectionFrame::~TSelectionFrame() {
   for (auto* handle : FHandles) delete handle;
 }

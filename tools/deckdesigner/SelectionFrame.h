@@ -21,6 +21,8 @@ class TSelectionFrame {
   // Puts the handles around `component` when it is a control on the form (not the form
   // itself); hides them otherwise.
   void Show(vcl::TComponent* component);
+  // Whether `control` is one of the handles (windows of the form that are not the user's).
+  bool IsHandle(const vcl::TControl* control) const;
   // The selected control's rectangle in the form's client coordinates; empty when none.
   vcl::TRect Bounds() const { return FBounds; }
 
