@@ -63,11 +63,13 @@ class Merger {
 
   // Each property of a component all three have: theirs where only they changed it.
   void MergeProperties(FormObject& merged) {
+    // Properties change, the tree does not: one index of it serves every component.
+    const FormIndex mergedIndex(merged);
     for (const IndexedObject& o : FOurs.index.Objects()) {
       const IndexedObject* b = FBase.index.Find(o.id);
       const IndexedObject* t = FTheirs.index.Find(o.id);
       if (b == nullptr || t == nullptr) continue;
-      FormObject* m = Mutable(merged, o.id);
+      auto* m = const_cast<FormObject*>(mergedIndex.Find(o.id)->node);
       std::set<std::string> names;
       for (const auto* node : {b->node, o.node, t->node}) {
         for (const FormProperty& prop : node->Properties) names.insert(UpperCase(prop.Name));
@@ -155,7 +157,6 @@ class Merger {
       size_t at = 0;
       const IndexedObject* theirsParent = FTheirs.index.Find(t.parentId);
       for (size_t i = 0; i < t.place; ++i) {
-        const FormIndex inMerged(merged);
         const FormObject& sibling = theirsParent->node->Children[i];
         for (size_t k = 0; k < parent->Children.size(); ++k) {
           if (SameText(parent->Children[k].Name, sibling.Name) && !sibling.Name.empty()) at = k + 1;
