@@ -1,7 +1,8 @@
-// Button faces.
+// Button faces, and the button with a kind (OK, Cancel, Close...).
 #pragma once
 
 #include "vcl/Graphics.h"
+#include "vcl/StdCtrls.h"
 
 namespace vcl {
 
@@ -16,5 +17,63 @@ enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
 // nothing. The canvas brush is left solid clBtnFace. A null canvas raises EInvalidArgument.
 TRect DrawButtonFace(TCanvas* canvas, const TRect& client, Integer bevelWidth, TButtonStyle style,
                      bool isRounded, bool isDown, bool isFocused);
+
+enum TBitBtnKind {
+  bkCustom,
+  bkOK,
+  bkCancel,
+  bkHelp,
+  bkYes,
+  bkNo,
+  bkClose,
+  bkAbort,
+  bkRetry,
+  bkIgnore,
+  bkAll
+};
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+
+// A button of a kind: a kind other than bkCustom gives it its caption, its modal result and (OK
+// and Yes) the default or (Cancel and No) the cancel role; a form file then stores the caption and
+// the modal result only where they differ from the kind's. bkClose closes the button's form. The
+// glyph is not drawn yet: a file's Glyph.Data is kept as read.
+class TBitBtn : public TButton {
+  VCL_DECLARE_CLASS(TBitBtn, TButton)
+ public:
+  explicit TBitBtn(TComponent* owner);
+  TBitBtnKind GetKind() const { return FKind; }
+  void SetKind(TBitBtnKind value);
+  TButtonLayout GetLayout() const { return FLayout; }
+  void SetLayout(TButtonLayout value) { FLayout = value; }
+  Integer GetMargin() const { return FMargin; }
+  void SetMargin(Integer value) { FMargin = value < -1 ? -1 : value; }
+  Integer GetNumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(Integer value) { FNumGlyphs = value < 1 ? 1 : value > 4 ? 4 : value; }
+  Integer GetSpacing() const { return FSpacing; }
+  void SetSpacing(Integer value) { FSpacing = value; }
+  TButtonStyle GetStyle() const { return FStyle; }
+  void SetStyle(TButtonStyle value) { FStyle = value; }
+  void Click() override;
+  // What the kind gives: the caption and the modal result (bkCustom: none).
+  static String KindCaption(TBitBtnKind kind);
+  static TModalResult KindModalResult(TBitBtnKind kind);
+
+ protected:
+  void Loaded() override;
+
+ private:
+  TBitBtnKind FKind = bkCustom;
+  TButtonLayout FLayout = blGlyphLeft;
+  Integer FMargin = -1;
+  Integer FNumGlyphs = 1;
+  Integer FSpacing = 4;
+  TButtonStyle FStyle = bsAutoDetect;
+};
 
 }  // namespace vcl

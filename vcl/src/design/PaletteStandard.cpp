@@ -1,4 +1,5 @@
 // The palette pages of the platform's own controls, as the class library lays them out.
+#include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 
@@ -10,7 +11,7 @@ void RegisterStandardPalette() {
                    TCheckBox::StaticClass(), TRadioButton::StaticClass(), TListBox::StaticClass(),
                    TComboBox::StaticClass(), TGroupBox::StaticClass(), TRadioGroup::StaticClass(),
                    TPanel::StaticClass()});
-  RegisterComponents("Additional", {TBevel::StaticClass()});
+  RegisterComponents("Additional", {TBitBtn::StaticClass(), TBevel::StaticClass()});
 }
 
 }  // namespace vcl
