@@ -30,6 +30,9 @@ class TLabel : public TGraphicControl {
   // Breaks the caption into lines at word boundaries to fit the label's width.
   bool GetWordWrap() const { return FWordWrap; }
   void SetWordWrap(bool value);
+  // '&' in the caption underlines the next character (the accelerator) unless this is false.
+  bool GetShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool value);
   // The control the label names (its accelerator's target); cleared when that control goes.
   TWinControl* GetFocusControl() const { return FFocusControl; }
   void SetFocusControl(TWinControl* value);
@@ -47,6 +50,7 @@ class TLabel : public TGraphicControl {
   bool FAutoSize = true;
   bool FTransparent = false;
   bool FWordWrap = false;
+  bool FShowAccelChar = true;
   TAlignment FAlignment = taLeftJustify;
   TTextLayout FLayout = tlTop;
   TWinControl* FFocusControl = nullptr;

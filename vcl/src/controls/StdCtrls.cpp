@@ -26,10 +26,12 @@ UINT AlignmentFlag(TAlignment alignment) {
   }
 }
 
-// One line unless the text breaks lines itself or wraps at words.
-UINT LineFlags(const String& text, bool wordWrap) {
-  if (wordWrap) return DT_EXPANDTABS | DT_NOPREFIX | DT_WORDBREAK;
-  return DT_EXPANDTABS | DT_NOPREFIX | (text.find('\n') == String::npos ? DT_SINGLELINE : 0);
+// One line unless the text breaks lines itself or wraps at words; '&' marks the accelerator
+// (underlined, "&&" for an ampersand) unless the label shows it as it is.
+UINT LineFlags(const String& text, bool wordWrap, bool accel) {
+  const UINT prefix = accel ? 0 : DT_NOPREFIX;
+  if (wordWrap) return DT_EXPANDTABS | prefix | DT_WORDBREAK;
+  return DT_EXPANDTABS | prefix | (text.find('\n') == String::npos ? DT_SINGLELINE : 0);
 }
 
 }  // namespace
@@ -59,6 +61,13 @@ void TLabel::SetLayout(TTextLayout value) {
   Invalidate();
 }
 
+void TLabel::SetShowAccelChar(bool value) {
+  if (FShowAccelChar == value) return;
+  FShowAccelChar = value;
+  AdjustBounds();
+  Invalidate();
+}
+
 void TLabel::SetWordWrap(bool value) {
   if (FWordWrap == value) return;
   FWordWrap = value;
@@ -73,7 +82,9 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == FFocusControl) FFocusControl = nullptr;
 }
 
-UINT TLabel::TextFlags() const { return LineFlags(FText, FWordWrap) | AlignmentFlag(FAlignment); }
+UINT TLabel::TextFlags() const {
+  return LineFlags(FText, FWordWrap, FShowAccelChar) | AlignmentFlag(FAlignment);
+}
 
 void TLabel::SetTransparent(bool value) {
   if (FTransparent == value) return;
@@ -104,7 +115,7 @@ void TLabel::AdjustBounds() {
     if (!dc) return;
     const SelectedObject font(dc.Get(), FFont->GetHandle());
     DrawTextA(dc.Get(), text.c_str(), static_cast<Integer>(text.size()), &r,
-              DT_CALCRECT | LineFlags(text, FWordWrap));
+              DT_CALCRECT | LineFlags(text, FWordWrap, FShowAccelChar));
   }
   if (FWordWrap) r.Right = FWidth;
   Integer left = FLeft;
@@ -183,8 +194,9 @@ void TButton::Paint() {
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToRGB(GetEnabled() ? FFont->GetColor() : clGrayText));
+  // '&' marks the accelerator, underlined.
   DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &face,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   if (Focused())
     detail::DrawFocusFrame(canvas,
                            Rect(client.Left + 4, client.Top + 4, client.Right - 4, client.Bottom - 4));

@@ -49,7 +49,10 @@ const TPropList* LabelProps() {
           .Own(ReferenceProp("FocusControl", 0, WinControlType(), &L::GetFocusControl, &L::SetFocusControl))
           .Inherited({"Font"})
           .Inherited("ParentColor", 1)  // a label shows its parent's colour unless told otherwise
-          .Inherited({"ParentFont", "ParentShowHint", "ShowHint"})
+          .Inherited({"ParentFont", "ParentShowHint"})
+          .Own(OrdProp("ShowAccelChar", 0, TypeInfoBoolean(), &L::GetShowAccelChar, &L::SetShowAccelChar)
+                   .WithDefault(1))
+          .Inherited({"ShowHint"})
           .Own(OrdProp("Transparent", 0, TypeInfoBoolean(), &L::GetTransparent, &L::SetTransparent)
                    .WithDefault(0))
           .Own(OrdProp("Layout", 0, TypeInfoTextLayout(), &L::GetLayout, &L::SetLayout).WithDefault(tlTop))
