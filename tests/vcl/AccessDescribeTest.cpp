@@ -6,6 +6,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/StdCtrlsButtons.h"
 
 namespace vcl {
 
@@ -39,6 +40,15 @@ class AccessDescribe : public ::testing::Test {
     edit->SetParent(panel);
     edit->SetBounds(40, 40, 100, 23);
     edit->SetText("ada");
+    check = new TCheckBox(form);
+    check->SetParent(form);
+    check->SetBounds(10, 110, 100, 17);
+    check->SetCaption("Urgent");
+    check->SetChecked(true);
+    radio = new TRadioButton(form);
+    radio->SetParent(form);
+    radio->SetBounds(10, 140, 100, 17);
+    radio->SetCaption("Later");
     form->Show();
     Application->ProcessMessages();
   }
@@ -48,6 +58,8 @@ class AccessDescribe : public ::testing::Test {
   TButton* button;
   TLabel* label;
   TEdit* edit;
+  TCheckBox* check;
+  TRadioButton* radio;
 };
 
 TEST_F(AccessDescribe, EachClassHasItsRoleNameStatesAndAction) {
@@ -69,6 +81,9 @@ TEST_F(AccessDescribe, EachClassHasItsRoleNameStatesAndAction) {
       // An edit box's text is its content; its name comes from a label, when one is linked.
       {edit, arText, "", live + TAccessibleStates{asFocusable, asFocused, asEditable, asSingleLine}, "",
        true},
+      {check, arCheckBox, "Urgent", live + TAccessibleStates{asFocusable, asCheckable, asChecked}, "click",
+       false},
+      {radio, arRadioButton, "Later", live + TAccessibleStates{asCheckable}, "click", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->ClassName());

@@ -15,6 +15,8 @@ AtkRole AtkRoleOf(TAccessibleRole role) {
       return ATK_ROLE_TOGGLE_BUTTON;
     case arCheckBox:
       return ATK_ROLE_CHECK_BOX;
+    case arRadioButton:
+      return ATK_ROLE_RADIO_BUTTON;
     case arLabel:
       return ATK_ROLE_LABEL;
     case arText:

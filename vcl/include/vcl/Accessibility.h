@@ -22,6 +22,7 @@ enum TAccessibleRole {
   arPushButton,    // a button, or a header that opens a group
   arToggleButton,  // a button that stays pressed
   arCheckBox,
+  arRadioButton,
   arLabel,
   arText,  // an edit box
   arFiller,

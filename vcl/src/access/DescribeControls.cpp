@@ -4,6 +4,7 @@
 #include "vcl/Accessibility.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/StdCtrlsButtons.h"
 
 namespace vcl {
 
@@ -12,6 +13,8 @@ namespace {
 TAccessibleRole RoleOf(TControl* control) {
   if (dynamic_cast<TCustomForm*>(control) != nullptr) return arFrame;
   if (dynamic_cast<TButton*>(control) != nullptr) return arPushButton;
+  if (dynamic_cast<TRadioButton*>(control) != nullptr) return arRadioButton;
+  if (dynamic_cast<TButtonControl*>(control) != nullptr) return arCheckBox;
   if (dynamic_cast<TCustomEdit*>(control) != nullptr) return arText;
   if (dynamic_cast<TLabel*>(control) != nullptr) return arLabel;
   if (dynamic_cast<TWinControl*>(control) != nullptr) return arPanel;
@@ -41,6 +44,10 @@ TAccessibleStates StatesOf(TControl* control) {
   if (auto* form = dynamic_cast<TCustomForm*>(control); form != nullptr && Screen != nullptr) {
     if (Screen->GetActiveForm() == form) states += asActive;
   }
+  if (auto* check = dynamic_cast<TButtonControl*>(control)) {
+    states += asCheckable;
+    if (check->GetChecked()) states += asChecked;
+  }
   if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
     states += asSingleLine;
     if (!edit->GetReadOnly()) states += asEditable;
@@ -62,6 +69,8 @@ void TControl::DescribeAccessible(TAccessibleDescription& description) {
   }
   switch (description.Role) {
     case arPushButton:
+    case arCheckBox:
+    case arRadioButton:
       description.ActionName = "click";
       description.Action = [this] { Click(); };
       break;
