@@ -66,8 +66,6 @@ int Check(const Args& given) {
     }
     if (strict && !file.Notes.empty()) return 1;
     PrintTree(file.Form.get(), file.Form.get(), 0);
-  } catch (const std::bad_alloc&) {
-    return Failure(args[0] + ": out of memory");
   } catch (const vcl::Exception& e) {
     return Failure(args[0] + ": " + e.Message());
   }

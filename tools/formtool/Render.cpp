@@ -19,8 +19,6 @@ int Render(const Args& given) {
     file.Form->Show();
     vcl::Application->ProcessMessages();
     vcl::testing::SavePng(vcl::testing::Capture(file.Form.get()), args[1]);
-  } catch (const std::bad_alloc&) {
-    return Failure(args[0] + ": out of memory");
   } catch (const vcl::Exception& e) {
     return Failure(args[0] + ": " + e.Message());
   }

@@ -14,8 +14,6 @@ int Rewrite(const Args& given) {
     const vcl::TDesignFormFile file = OpenForm(args[0], ancestors);
     file.Form->SetVisible(file.Visible);
     WriteFileAtomically(args[1], vcl::FormFileRewritten(file.Form.get(), !file.Binary));
-  } catch (const std::bad_alloc&) {
-    return Failure(args[0] + ": out of memory");
   } catch (const vcl::Exception& e) {
     return Failure(args[0] + ": " + e.Message());
   }
