@@ -1,11 +1,14 @@
 // The demo in a real SDL window and the same form headless, given the same seeded input (real
 // X input for the window, posted input for the headless form): after every step, once both
-// have settled, the window's pixels on the X screen equal the headless capture.
+// have settled, the window's pixels on the X screen equal the headless capture, and the flat
+// decks' frames and what lies around their pages equal a twin of the headless form repainted
+// whole (what the same state looks like when painted afresh).
 //
 // E2E_DEMO_SEEDS (default "1,2,3") and E2E_DEMO_STEPS (default 30; the full run is 200) choose
 // the run; each seed's line names the variables that replay it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <thread>
 
 #include "DeckDesignerProcess.h"
+#include "DemoPictures.h"
 #include "DemoSteps.h"
 #include "ReplayProcess.h"
 #include "XReader.h"
@@ -46,58 +50,6 @@ std::vector<std::uint32_t> Seeds() {
 int Steps() {
   const char* text = std::getenv("E2E_DEMO_STEPS");
   return text != nullptr ? std::atoi(text) : 30;
-}
-
-bool ReadCapture(const std::string& path, Image& image) {
-  std::ifstream file(path, std::ios::binary);
-  if (!(file >> image.Width >> image.Height) || file.get() != '\n') return false;
-  image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
-  file.read(reinterpret_cast<char*>(image.Pixels.data()),
-            static_cast<std::streamsize>(image.Pixels.size() * sizeof image.Pixels[0]));
-  return static_cast<bool>(file);
-}
-
-std::vector<TPoint> ParsePoints(const std::string& text) {
-  std::vector<TPoint> points;
-  std::istringstream words(text);
-  for (std::string w; words >> w;) {
-    const auto comma = w.find(',');
-    if (comma != std::string::npos)
-      points.push_back(TPoint{std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1))});
-  }
-  return points;
-}
-
-// "" when equal, else how many pixels differ and their bounds.
-std::string Difference(const Image& shown, const Image& expected) {
-  if (shown.Width != expected.Width || shown.Height != expected.Height)
-    return "the window shows " + std::to_string(shown.Width) + " x " + std::to_string(shown.Height) +
-           ", headless " + std::to_string(expected.Width) + " x " + std::to_string(expected.Height);
-  long count = 0;
-  TRect box{expected.Width, expected.Height, 0, 0};
-  for (vcl::Integer y = 0; y < expected.Height; ++y)
-    for (vcl::Integer x = 0; x < expected.Width; ++x) {
-      if (shown.Pixel(x, y) == expected.Pixel(x, y)) continue;
-      ++count;
-      box = TRect{std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                  std::max(box.Bottom, y + 1)};
-    }
-  if (count == 0) return "";
-  return std::to_string(count) + " pixels differ, within (" + std::to_string(box.Left) + ", " +
-         std::to_string(box.Top) + ") - (" + std::to_string(box.Right) + ", " + std::to_string(box.Bottom) +
-         ")";
-}
-
-// The differing pixels in red over a faded copy of the expected picture.
-Image DifferenceImage(const Image& shown, const Image& expected) {
-  Image marked = expected;
-  for (std::size_t i = 0; i < marked.Pixels.size() && i < shown.Pixels.size(); ++i) {
-    const std::uint32_t p = expected.Pixels[i];
-    const std::uint32_t faded = (((p & 0xFF) + 0x2FD) / 4) | ((((p >> 8) & 0xFF) + 0x2FD) / 4) << 8 |
-                                ((((p >> 16) & 0xFF) + 0x2FD) / 4) << 16;
-    marked.Pixels[i] = shown.Pixels[i] == p ? faded : 0x0000FF;
-  }
-  return marked;
 }
 
 // Gives `s` to the real window and answers the same step as replay commands, one per line;
@@ -142,6 +94,11 @@ std::string Send(const DemoStep& s, const XWindow& window, const std::vector<TPo
       command = "size " + std::to_string(s.x) + " " + std::to_string(s.y);
       sent = Run({"xdotool", "windowsize", "--sync", window.id, std::to_string(s.x), std::to_string(s.y)})
                  .status == 0;
+      // A window that shrinks from under the pointer hears that the pointer left it.
+      if (pointer && (pointer->X >= s.x || pointer->Y >= s.y)) {
+        pointer.reset();
+        command += "\nleave";
+      }
       break;
   }
   EXPECT_TRUE(sent) << s.Describe() << ": " << error;
@@ -171,7 +128,9 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
   EXPECT_TRUE(MovePointerOnScreen(kOffScreenCorner, error)) << error;
   DesignerProcess real({demo, "--png", (folder / "real-start.png").string()}, folder.string());
   ReplayProcess headless({demo, "--replay"}, (folder / "replay.err").string());
-  EXPECT_TRUE(real.Started() && headless.Started());
+  // A twin given the same input, repainted whole before each capture: the state painted afresh.
+  ReplayProcess repainted({demo, "--replay"}, (folder / "repainted.err").string());
+  EXPECT_TRUE(real.Started() && headless.Started() && repainted.Started());
   XWindow window;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!FindWindow(kDemoTitle, window, error)) {
@@ -186,10 +145,12 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
                       std::to_string(kWindowAt.Y)})
                 .status,
             0);
-  EXPECT_TRUE(
-      headless.Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
-      answer == "ok")
-      << answer;
+  for (ReplayProcess* replay : {&headless, &repainted}) {
+    EXPECT_TRUE(
+        replay->Ask("place " + std::to_string(kWindowAt.X) + " " + std::to_string(kWindowAt.Y), answer) &&
+        answer == "ok")
+        << answer;
+  }
   FindWindow(kDemoTitle, window, error);
   EXPECT_EQ(e2e::Run({"xdotool", "windowfocus", "--sync", window.id}).status, 0);
   ScreenReader screen(Display());
@@ -206,7 +167,8 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
       done.push_back(s.Describe());
       std::istringstream commands(Send(s, window, headers, pointer));
       for (std::string command; std::getline(commands, command);)
-        EXPECT_TRUE(headless.Ask(command, answer) && answer == "ok") << command << ": " << answer;
+        for (ReplayProcess* replay : {&headless, &repainted})
+          EXPECT_TRUE(replay->Ask(command, answer) && answer == "ok") << command << ": " << answer;
       if (s.kind == DemoStep::kResize) FindWindow(kDemoTitle, window, error);
     }
     Image expected, shown;
@@ -228,14 +190,34 @@ int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {
       if (screen.Read(area, shown) && (difference = Difference(shown, expected)).empty()) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (difference.empty()) continue;
     const std::string stem = (fs::path(BuildFolder()) / ("demo-seed" + std::to_string(seed))).string();
-    vcl::testing::SavePng(shown, stem + "-screen.png");
-    vcl::testing::SavePng(expected, stem + "-headless.png");
-    vcl::testing::SavePng(DifferenceImage(shown, expected), stem + "-difference.png");
     std::string history;
     for (std::size_t i = 0; i < done.size(); ++i) history += "\n  " + std::to_string(i + 1) + ": " + done[i];
-    ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference << " (" << stem
+    if (!difference.empty()) {
+      vcl::testing::SavePng(shown, stem + "-screen.png");
+      vcl::testing::SavePng(expected, stem + "-headless.png");
+      vcl::testing::SavePng(DifferenceImage(shown, expected), stem + "-difference.png");
+      ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference << " (" << stem
+                    << "-*.png); the steps:" << history;
+      return step;
+    }
+    // Both sides run the same drawing code, so what only drawing in steps leaves (a slide's
+    // remains, a header drawn over the frame) is on both: the flat decks' frames and what lies
+    // around their pages must look as the same state painted afresh.
+    EXPECT_TRUE(headless.Ask("flat-decks", answer));
+    const std::vector<FlatDeck> flatDecks = ParseFlatDecks(answer);
+    Image fresh;
+    EXPECT_TRUE(repainted.Ask("repaint", answer) && answer == "ok" &&
+                repainted.Ask("capture " + capture, answer) && answer == "ok" && ReadCapture(capture, fresh))
+        << answer;
+    difference = Difference(expected, fresh, &flatDecks);
+    if (difference.empty()) continue;
+    vcl::testing::SavePng(expected, stem + "-headless.png");
+    vcl::testing::SavePng(fresh, stem + "-fresh.png");
+    vcl::testing::SavePng(DifferenceImage(expected, fresh), stem + "-fresh-difference.png");
+    ADD_FAILURE() << "seed " << seed << ", step " << step
+                  << ": the window (and the headless form) against the "
+                  << "same state painted afresh: " << difference << " (" << stem
                   << "-*.png); the steps:" << history;
     return step;
   }

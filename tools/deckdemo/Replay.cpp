@@ -46,6 +46,37 @@ std::string Headers(TForm* form) {
   return list;
 }
 
+std::string Quad(const TRect& r) {
+  return std::to_string(r.Left) + " " + std::to_string(r.Top) + " " + std::to_string(r.Right) + " " +
+         std::to_string(r.Bottom);
+}
+
+TRect WindowRectOf(TForm* form, TWinControl* control, TRect clientRect) {
+  const TPoint a = WindowPoint(form, control, TPoint{clientRect.Left, clientRect.Top});
+  const TPoint b = WindowPoint(form, control, TPoint{clientRect.Right, clientRect.Bottom});
+  return TRect{a.X, a.Y, b.X, b.Y};
+}
+
+// Each shown flat deck as "window page header...", every rectangle four numbers in the form's
+// window coordinates, decks separated by ';'.
+std::string FlatDecks(TForm* form) {
+  std::string list;
+  for (Integer i = 0; i < form->GetComponentCount(); ++i) {
+    auto* deck = dynamic_cast<groupdeck::TGroupDeck*>(form->GetComponent(i));
+    if (deck == nullptr || !deck->Showing() || !deck->GetFlat()) continue;
+    TRect window;
+    GetWindowRect(deck->GetHandle(), &window);
+    TRect formWindow;
+    GetWindowRect(form->GetHandle(), &formWindow);
+    OffsetRect(&window, -formWindow.Left, -formWindow.Top);
+    list +=
+        (list.empty() ? "" : ";") + Quad(window) + " " + Quad(WindowRectOf(form, deck, deck->GetPageRect()));
+    for (Integer g = 0; g < deck->GetGroupCount(); ++g)
+      list += " " + Quad(WindowRectOf(form, deck, deck->GetGroupRect(g)));
+  }
+  return list;
+}
+
 bool WriteCapture(TForm* form, const std::string& path) {
   const testing::Image image = testing::Capture(form);
   std::ofstream file(path, std::ios::binary);
@@ -85,6 +116,14 @@ std::string Apply(TForm* form, const std::string& line, std::string& answer) {
     if (!(words >> a >> b)) return "expected a position";
     SetWindowPos(form->GetHandle(), nullptr, a, b, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  } else if (verb == "repaint") {
+    // Everything drawn again from the state as it is: what a first paint of that state shows.
+    RedrawWindow(form->GetHandle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  } else if (verb == "flat-decks") {
+    Application->ProcessMessages();
+    answer = FlatDecks(form);
+    return "";
   } else if (verb == "headers") {
     Application->ProcessMessages();
     answer = Headers(form);

@@ -15,6 +15,9 @@
 //   place X Y                       the window moved on the screen, as a window system moves it
 //   headers                         "x,y ..." : the centre of every deck header, in window
 //                                   coordinates, in the order of the form's components
+//   repaint                         every window invalidated, frames included, and painted now
+//   flat-decks                      "window page header ...;..." : each shown flat deck's
+//                                   rectangles, four numbers each, in window coordinates
 //   capture PATH                    the window's pixels to PATH: "W H" then 0x00BBGGRR rows
 // Input is delivered and painted before the answer ("ok", or "error: ...").
 int RunReplay(vcl::TForm* form, std::FILE* in, std::FILE* out);
