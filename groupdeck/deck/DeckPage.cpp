@@ -31,7 +31,10 @@ String TDeckPage::GetCaption() const { return GetText(); }
 void TDeckPage::SetCaption(const String& value) {
   SetText(value);
   // Always redrawn, also for an unchanged text; a page outside the list redraws nothing (-1).
-  if (auto* deck = As<TCustomGroupDeck>(GetParent())) deck->DrawGroup(deck->GroupIndexOf(this));
+  if (auto* deck = As<TCustomGroupDeck>(GetParent())) {
+    deck->DrawGroup(deck->GroupIndexOf(this));
+    deck->RedrawBorder(0);  // a flat frame's inner rings go back over the header
+  }
 }
 
 bool TDeckPage::GetEnabled() const { return inherited::GetEnabled(); }

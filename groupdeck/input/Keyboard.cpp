@@ -76,6 +76,7 @@ void TCustomGroupDeck::RedrawHeader(Integer index) {
   if (index < 0 || index >= GetGroupCount()) return;
   if (!FHotTrack || index != FHotGroupIndex) {
     DrawGroup(index);
+    RedrawBorder(0);  // a flat frame's inner rings go back over the header
     return;
   }
   // The hot look is the caption colour, which DrawGroup takes from the group font.
@@ -88,6 +89,7 @@ void TCustomGroupDeck::RedrawHeader(Integer index) {
     throw;
   }
   FGroupFont->SetColor(normal);
+  RedrawBorder(0);
 }
 
 void TCustomGroupDeck::KeyDown(Word& key, TShiftState shift) {

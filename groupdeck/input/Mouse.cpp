@@ -42,6 +42,8 @@ void TCustomGroupDeck::CMMouseMove(TMessage& message) {
   } else {
     FHotGroupIndex = -1;
   }
+  // The headers reach under a flat frame's inner rings: the frame goes back over them.
+  if ((old >= 0 && old < count) || (hit >= 0 && hit < count)) RedrawBorder(0);
 }
 
 void TCustomGroupDeck::CMMouseEnter(TMessage& message) {

@@ -35,6 +35,9 @@ void TCustomGroupDeck::Paint() {
     DrawTopGroups();
     if (!alive.Alive()) return;
     DrawBottomGroups();
+    if (!alive.Alive()) return;
+    // A flat frame's inner rings lie on the client area, which the paint has just covered.
+    RedrawBorder(0);
   } catch (...) {
     throw EdeckException("Error Draw TCustomGroupDeck");
   }

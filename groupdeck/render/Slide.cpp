@@ -11,6 +11,24 @@
 namespace groupdeck {
 
 using namespace vcl;
+namespace {
+
+// A flat deck's page is inset by a pixel, so the slide's steps never reach the pixels between
+// it and the headers or the client's edge: they would keep the old picture. They get the
+// background a paint gives them, with the brush the steps fill with.
+void FillAroundPage(TCanvas* canvas, const TDeckLayout& layout, const TRect& client) {
+  HDC dc = canvas->GetHandle();
+  const TRect page = layout.PageRect();
+  ExcludeClipRect(dc, page.Left, page.Top, page.Right, page.Bottom);
+  for (Integer i = 0; i < layout.GroupCount; ++i) {
+    const TRect g = layout.GroupRect(i);
+    ExcludeClipRect(dc, g.Left, g.Top, g.Right, g.Bottom);
+  }
+  canvas->FillRect(client);
+  SelectClipRgn(dc, nullptr);
+}
+
+}  // namespace
 
 void TCustomGroupDeck::ScrollGroup() {
   const TAliveCheck alive(this);  // the horizontal slide processes messages
@@ -67,6 +85,8 @@ void TCustomGroupDeck::Slide(TGroupPosition position) {
       canvas->FillRect(step.Fill);
     }
   }
+
+  if (FFlat) FillAroundPage(canvas, layout, GetClientRect());
 
   FPrevGroupIndex = -1;
   const TAliveCheck alive(this);
