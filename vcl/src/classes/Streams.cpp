@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "classes/FormTree.h"
+#include "classes/FormSink.h"
 
 namespace vcl {
 
@@ -124,22 +124,24 @@ bool TFileStream::Flush() { return std::fflush(FFile) == 0 && !FFailed && !std::
 
 // ---- Format conversion ------------------------------------------------------------------------
 
+// Written as they are read, without building the form's tree. The outputs are reserved at about
+// their usual share of the input (binary takes about half the bytes of the text, text about
+// twice the binary), so they seldom grow as they are written.
 void ObjectTextToBinary(TStream& in, TStream& out) {
+  const std::string text = in.ReadRest();
   std::string binary;
-  forms::WriteBinary(forms::ParseText(in.ReadRest()), binary);
+  binary.reserve(text.size() / 2 + 64);
+  forms::TextToBinary(text, binary);
   out.WriteBuffer(binary.data(), static_cast<Int64>(binary.size()));
 }
 
 void ObjectBinaryToText(TStream& in, TStream& out) {
-  std::string text;
   // Binary forms with a resource header before "TPF0" read as well; anything else is refused as
   // a binary form ("Illegal stream image").
-  std::string data = in.ReadRest();
-  if (forms::IsBinaryForm(data)) {
-    forms::WriteText(forms::ParseDocument(std::move(data))->Root, text);
-  } else {
-    forms::WriteText(forms::ParseBinary(data), text);
-  }
+  const std::string data = in.ReadRest();
+  std::string text;
+  text.reserve(data.size() * 2 + 64);
+  forms::BinaryToText(data, forms::BinaryFormStart(data), text);
   out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
 }
 
