@@ -18,7 +18,8 @@ class TLoadedPackage {
   String Name;
   String Path;  // canonical
   TPackageDescription Description;
-  void* Handle = nullptr;
+  void* Handle = nullptr;  // the platform's is taken when first needed (HandleOf in Loader.cpp)
+  String LoadedAs;         // the platform: the name the dynamic linker knows it by
   const TPackageInfoTable* Table = nullptr;
   TPackageProc Finalize = nullptr;
   bool IsPlatform = false;    // the running class library: never unmapped
