@@ -8,9 +8,11 @@
 // - FirstLoadPackage: the first LoadPackage of the deck's package in a process, beside a bare
 //   dlopen of the same file (`FirstDlopen`); the child times the call itself.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,13 +23,22 @@
 namespace deckbench {
 namespace {
 
-std::vector<std::string> HeadlessEnvironment() {
-  return ChildEnvironment({"VCL_BACKEND", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
-                          {"VCL_BACKEND=headless", "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=/tmp"});
-}
-
 std::string Scratch(const std::string& name) {
   return "/tmp/deckbench-" + std::to_string(getpid()) + "-" + name;
+}
+
+// No display for either toolkit; Qt is given a runtime folder of its own, as a session has.
+std::vector<std::string> HeadlessEnvironment() {
+  struct Runtime {
+    std::string dir = Scratch("runtime");
+    Runtime() { mkdir(dir.c_str(), 0700); }
+    ~Runtime() { std::filesystem::remove_all(dir); }
+  };
+  static const Runtime made;
+  const std::string& runtime = made.dir;
+  return ChildEnvironment(
+      {"VCL_BACKEND", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+      {"VCL_BACKEND=headless", "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime});
 }
 
 // Times whole runs of `argv`; `objects` (when the child prints a count) becomes a counter.
@@ -48,6 +59,7 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& argv, boo
 
 void StartupPaint(benchmark::State& state) {
   TimeRuns(state, {BesideBenchmark("deckpaintprobe"), Scratch("deck.png")});
+  std::remove(Scratch("deck.png").c_str());
 }
 void StartupEmpty(benchmark::State& state) {
   TimeRuns(state, {BesideBenchmark("deckpaintprobe"), "--empty"}, true);
@@ -58,6 +70,7 @@ BENCHMARK(StartupEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterati
 #ifdef DECKBENCH_HAVE_QT
 void StartupPaintQt(benchmark::State& state) {
   TimeRuns(state, {BesideBenchmark("qtpaintprobe"), Scratch("qt.png")});
+  std::remove(Scratch("qt.png").c_str());
 }
 void StartupEmptyQt(benchmark::State& state) {
   TimeRuns(state, {BesideBenchmark("qtpaintprobe"), "--empty"}, true);
