@@ -23,6 +23,9 @@
 namespace deckbench {
 namespace {
 
+// The children built against this benchmark's version of the libraries (formtool is 4.0's).
+const std::string kSuffix = VCL_VERSION == 30 ? "30" : "";
+
 std::string Scratch(const std::string& name) {
   return "/tmp/deckbench-" + std::to_string(getpid()) + "-" + name;
 }
@@ -58,11 +61,11 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& argv, boo
 }
 
 void StartupPaint(benchmark::State& state) {
-  TimeRuns(state, {BesideBenchmark("deckpaintprobe"), Scratch("deck.png")});
+  TimeRuns(state, {BesideBenchmark("deckpaintprobe" + kSuffix), Scratch("deck.png")});
   std::remove(Scratch("deck.png").c_str());
 }
 void StartupEmpty(benchmark::State& state) {
-  TimeRuns(state, {BesideBenchmark("deckpaintprobe"), "--empty"}, true);
+  TimeRuns(state, {BesideBenchmark("deckpaintprobe" + kSuffix), "--empty"}, true);
 }
 BENCHMARK(StartupPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(StartupEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
@@ -116,8 +119,8 @@ BENCHMARK(SpawnTrue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations
 // The child prints the call's own time in nanoseconds.
 void FirstLoad(benchmark::State& state, const char* how) {
   const std::vector<std::string> env = HeadlessEnvironment();
-  const std::string probe = BesideBenchmark("deckloadprobe");
-  const std::string package = BesideBenchmark("libdeckpack40.so");
+  const std::string probe = BesideBenchmark("deckloadprobe" + kSuffix);
+  const std::string package = BesideBenchmark("libdeckpack" + std::to_string(VCL_VERSION) + ".so");
   for (auto _ : state) {
     const ChildRun run = RunChild({probe, how, package}, env);
     if (!run.ok) {
