@@ -63,7 +63,7 @@ void AddPlatform(Registry& r) {
   const String path = Canonical(loadedAs);
   auto p = std::make_unique<TLoadedPackage>();
   p->Path = path;
-  p->Description = ReadPackageFile(path).Description();
+  p->Description = packages::OwnPackageFile(path).Description();
   p->Name = p->Description.Name();
   p->LoadedAs = loadedAs;
   p->Table = &PlatformUnitTable();

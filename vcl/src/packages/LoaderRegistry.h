@@ -39,6 +39,10 @@ struct Registry {
   Integer nextHandlerId = 1;
 };
 
+// The running class library's resources, as its file at `path` holds them, read from the copy
+// mapped with its code: the first load spares a second reading of the library's file.
+TPackageFile OwnPackageFile(const String& path);
+
 // The canonical path of a file; raises EPackageError naming the reason it has none.
 String Canonical(const String& path);
 TLoadedPackage* FindByName(Registry& r, const String& name);
