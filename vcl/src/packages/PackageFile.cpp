@@ -74,9 +74,12 @@ TPackageFile ReadPackageImage(const std::vector<Byte>& image, const String& path
 }
 
 // Written into the class library by the resource compiler (tools/vclrc) beside its section.
-extern "C" const unsigned char* vcl_own_package_resources(unsigned long* size);
+// Weak: a program built from the library's objects without its resources (the fuzz targets)
+// reads them from its file as any package's.
+extern "C" __attribute__((weak)) const unsigned char* vcl_own_package_resources(unsigned long* size);
 
 TPackageFile packages::OwnPackageFile(const String& path) {
+  if (vcl_own_package_resources == nullptr) return ReadPackageFile(path);
   unsigned long size = 0;
   const unsigned char* section = vcl_own_package_resources(&size);
   return FromSection(section, size, path);
