@@ -12,6 +12,7 @@
 #include "groupdeck/deck/GroupDeck.h"
 #include "vcl/Classes.h"
 #include "vcl/Forms.h"
+#include "vcl/Testing.h"
 
 namespace {
 
@@ -89,6 +90,25 @@ void BM_FormsReadComponents(benchmark::State& state) {
   for (auto _ : state) {
     auto* form = new vcl::TForm(nullptr);
     vcl::ReadFormData(binary, form);
+    state.PauseTiming();
+    delete form;
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
+}
+
+// Reading into live components, then showing the form and its first paint and one capture, as
+// a program opens a form; freeing it is not timed. Beside Qt's QUiLoader of the same tool box
+// (bench/QtToolbox.cpp).
+void BM_FormsReadShow(benchmark::State& state) {
+  vcl::RegisterClasses({groupdeck::TGroupDeck::StaticClass()});
+  const std::string binary = ToBinary(GeneratedText(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    auto* form = new vcl::TForm(nullptr);
+    vcl::ReadFormData(binary, form);
+    form->Show();
+    vcl::Application->ProcessMessages();
+    benchmark::DoNotOptimize(vcl::testing::Capture(form));
     state.PauseTiming();
     delete form;
     state.ResumeTiming();
@@ -183,6 +203,7 @@ BENCHMARK(BM_FormsMemcpyText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_FormsTextToBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsMemcpyBinary)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormsBinaryToText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormsReadShow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsReadComponents)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsReadStrict)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormsReadLossless)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -7,8 +7,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolBox>
+#ifdef DECKBENCH_HAVE_QTUITOOLS
+#include <QtCore/QBuffer>
+#include <QtUiTools/QUiLoader>
+#endif
 #include <cstdlib>
 #include <memory>
+
+#include "Scene.h"
 
 namespace deckbench {
 namespace {
@@ -41,6 +47,55 @@ void QToolBoxSwitch(benchmark::State& state) {
 }
 
 BENCHMARK(QToolBoxSwitch)->Unit(benchmark::kMicrosecond);
+
+#ifdef DECKBENCH_HAVE_QTUITOOLS
+// The generated form of bench/FormsFiles.cpp as Qt Designer's .ui: a tool box of `pages` pages,
+// each with a push button.
+QByteArray UiFile(int pages) {
+  QByteArray ui =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>BenchForm</class>\n"
+      " <widget class=\"QWidget\" name=\"BenchForm\">\n"
+      "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width><height>400</height></rect>"
+      "</property>\n  <widget class=\"QToolBox\" name=\"Deck1\">\n"
+      "   <property name=\"geometry\"><rect><x>8</x><y>8</y><width>150</width><height>300</height></rect>"
+      "</property>\n   <property name=\"currentIndex\"><number>0</number></property>\n";
+  for (int i = 0; i < pages; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    ui += "   <widget class=\"QWidget\" name=\"page" + n +
+          "\">\n    <attribute name=\"label\"><string>Group" + n +
+          "</string></attribute>\n    <widget class=\"QPushButton\" name=\"Button" + n +
+          "\">\n     <property name=\"geometry\"><rect><x>8</x><y>8</y><width>75</width><height>25</height>"
+          "</rect></property>\n     <property name=\"text\"><string>Button " +
+          n + "</string></property>\n    </widget>\n   </widget>\n";
+  }
+  return ui + "  </widget>\n </widget>\n</ui>\n";
+}
+
+// Reading the .ui into live widgets, showing them and one grab(); freeing them is not timed.
+void QUiLoaderReadShow(benchmark::State& state) {
+  Qt();
+  const QByteArray ui = UiFile(static_cast<int>(state.range(0)));
+  QUiLoader loader;
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.setData(ui);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> form(loader.load(&buffer));
+    form->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(form->grab().cacheKey());
+    state.PauseTiming();
+    form.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ui.size()));
+}
+
+BENCHMARK(QUiLoaderReadShow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+const bool kPaired = (PairWithReference("BM_FormsReadShow/1000", "QUiLoaderReadShow/1000"),
+                      PairWithReference("BM_FormsReadShow/10000", "QUiLoaderReadShow/10000"), true);
+#endif
 
 }  // namespace
 }  // namespace deckbench

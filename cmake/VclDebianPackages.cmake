@@ -1,7 +1,7 @@
 # The Debian packages of the install, made by CPack (./dev package builds them from the package
 # preset, whose prefix is /usr):
 #   groupdeck      what programs and the designer run on: both builds' libraries and their
-#                  accessibility modules, the font rules, formtool, deckdesigner and deckshots
+#                  accessibility and SDL2 modules, the font rules, formtool, deckdesigner and deckshots
 #   groupdeck-dev  what a build compiles against: the headers, the CMake package, pkg-config files
 # Their dependencies on other packages are read off the libraries and tools by dpkg-shlibdeps;
 # their version is the project's. docs/packaging.md says why each choice.
@@ -41,7 +41,8 @@ windows, a software GDI with FreeType text; real windows through SDL2).
 .
 This package holds both builds' libraries, which are also packages a design
 host loads (vcl40, deckpack40, vcl30, deckpack30), their accessibility
-modules, the font rules, and the tools formtool, deckdesigner and deckshots.")
+and real-window modules, the font rules, and the tools formtool,
+deckdesigner and deckshots.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME groupdeck-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -32,4 +32,8 @@ foreach(tool_dir IN LISTS VCL_TOOL_DIRS)
   if(tool STREQUAL "deckshots")
     target_link_libraries(${tool} PRIVATE vcl_ext_gif)
   endif()
+  # A tool shown on a display runs on the SDL2 module the library maps then, built with it.
+  if(TARGET vclsdl40)
+    add_dependencies(${tool} vclsdl40)
+  endif()
 endforeach()

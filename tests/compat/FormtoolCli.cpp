@@ -127,13 +127,14 @@ TEST(Formtool, RunningOutOfMemoryIsAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "an address-space limit leaves AddressSanitizer no room";
 #else
-  // 200,000 buttons: 22 MB of text that takes about 400 MB to convert; the limit leaves 150 MB.
+  // 400,000 buttons: 44 MB of text that takes about 190 MB to convert (the converters keep no
+  // tree of the form); the limit leaves 150 MB.
   const auto big =
       std::filesystem::temp_directory_path() / ("formtool_big_" + std::to_string(getpid()) + ".dfm");
   {
     std::ofstream out(big);
     out << "object Form1: TForm\n";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 400000; ++i)
       out << "  object Button" << i << ": TButton\n    Left = " << i << "\n    Caption = 'Button " << i
           << " with a caption long enough'\n  end\n";
     out << "end\n";

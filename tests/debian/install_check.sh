@@ -71,7 +71,10 @@ expect_files() {
 }
 expect_files groupdeck /usr/bin/formtool /usr/bin/deckdesigner /usr/bin/deckshots \
   "$libdir/libvcl40.so" "$libdir/libvcl30.so" "$libdir/libdeckpack40.so" "$libdir/libdeckpack30.so" \
+  "$libdir/libvclsdl40.so" "$libdir/libvclsdl30.so" \
   /usr/share/groupdeck/fonts.conf /usr/share/man/man1/formtool.1.gz /usr/share/doc/groupdeck/copyright
+# The libraries map SDL2 through their module only; the package must still bring it.
+dpkg-query -W -f '${Depends}\n' groupdeck | grep -q 'libsdl2-2\.0-0' || fail "groupdeck does not depend on libsdl2-2.0-0"
 expect_files groupdeck-dev /usr/include/groupdeck/deck/GroupDeck.h /usr/include/vcl/Forms.h \
   "$libdir/cmake/GroupDeck/GroupDeckConfig.cmake" "$libdir/pkgconfig/groupdeck40.pc" "$libdir/pkgconfig/vcl30.pc"
 

@@ -219,6 +219,14 @@ TEST_F(Loader, RunningClassLibraryIsALoadedPackage) {
     table.push_back(PlatformUnitTable().Units[i].Name);
   EXPECT_EQ(described, table);
   EXPECT_EQ(String(PlatformUnitTable().Units[PlatformUnitTable().UnitCount - 1].Name), "vcl" + v);
+  // The description is read from the library's mapped copy of its resources: the same as its file's.
+  const TPackageDescription fromFile = ReadPackageFile(PackagePath(platform)).Description();
+  EXPECT_EQ(PackageDescription(platform).Requires, fromFile.Requires);
+  EXPECT_EQ(PackageDescription(platform).Flags, fromFile.Flags);
+  std::vector<String> inFile;
+  for (const auto& unit : fromFile.Contains)
+    if (!(unit.Flags & ufMainUnit)) inFile.push_back(unit.Name);
+  EXPECT_EQ(described, inFile);
   // Every public header of the class library is one of its units.
   std::vector<String> headers;
   for (const auto& entry : std::filesystem::directory_iterator(VCL_SOURCE_DIR "/vcl/include/vcl"))

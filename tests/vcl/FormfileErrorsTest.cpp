@@ -104,6 +104,18 @@ TEST(FormErrors, BinaryFaultsNameTheirOffset) {
   }
 }
 
+// The converter writes text while it reads, but a fault of the file is still the error it
+// reports, wherever it lies: a value the text form cannot hold (a NaN) before it does not hide it.
+TEST(FormErrors, AFaultOfTheFileWinsOverAValueTextCannotHold) {
+  const std::string nan = Short("Ratio") + Bytes({0x05, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F});
+  const String notFinite = "A floating point value that is not finite has no text form";
+  EXPECT_EQ(BinaryError(kHead + nan + Bytes({0, 0})), notFinite);
+  EXPECT_EQ(BinaryError(kHead + nan + Short("Left") + Bytes({0x02})),
+            "Stream read error: the data ends early (at byte 39)");
+  EXPECT_EQ(BinaryError(kHead + nan + Bytes({0}) + Short("TButton") + Short("B") + Bytes({0, 0, 0, 0})),
+            "Data after the end of the form: a form file holds one root object (at byte 47)");
+}
+
 TEST(FormErrors, ShortStreamReadsRaise) {
   TStringStream stream("abc");
   char buffer[8];

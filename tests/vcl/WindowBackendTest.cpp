@@ -1,6 +1,9 @@
 // The backends add themselves to the platform's registry; the window manager finds them only
 // there, so a backend whose registration is lost (a file left out of the library) shows here.
 #include <gtest/gtest.h>
+#include <link.h>
+
+#include <string>
 
 #include "WindowFixture.h"
 #include "win32/Internal.h"
@@ -28,6 +31,25 @@ TEST(WindowBackend, EachBuiltBackendIsRegisteredUnderItsName) {
 TEST(WindowBackend, TheSuiteRunsOnTheHeadlessBackend) {
   // ctest sets VCL_BACKEND=headless for every test binary.
   EXPECT_STREQ(CurrentBackend().Name(), "headless");
+}
+
+class WindowBackendMapsTest : public wmtest::WindowTest {};
+
+// The library does not link SDL2 (its calls live in a module mapped when the sdl backend
+// starts): a program on the headless backend, a window shown and painted, maps none of it.
+TEST_F(WindowBackendMapsTest, AHeadlessProgramMapsNoSdl) {
+  HWND top = Create(wmtest::kTop, {0, 0, 40, 40}, nullptr, wmtest::kWhiteClass);
+  ASSERT_NE(top, nullptr);
+  UpdateWindow(top);
+  std::string mapped;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        *static_cast<std::string*>(out) += std::string(info->dlpi_name) + "\n";
+        return 0;
+      },
+      &mapped);
+  EXPECT_EQ(mapped.find("libSDL2"), std::string::npos) << mapped;
+  EXPECT_EQ(mapped.find("libvclsdl"), std::string::npos) << mapped;
 }
 
 class WindowTitleTest : public wmtest::WindowTest {};

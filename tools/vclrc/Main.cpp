@@ -60,7 +60,11 @@ std::string CppSource(const Bytes& section, const std::string& script) {
       << "static const unsigned char package_resources[] = {";
   for (std::size_t i = 0; i < section.size(); ++i)
     out << (i % 16 == 0 ? "\n  " : " ") << int(section[i]) << ",";
-  out << "\n};\n// NOLINTEND\n";
+  // The library's own way to its section: the class library reads its resources from memory
+  // instead of opening its file again. Hidden, so each library answers with its own.
+  out << "\n};\nextern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char* "
+         "vcl_own_package_resources(unsigned long* size) {\n  *size = sizeof package_resources;\n"
+         "  return package_resources;\n}\n// NOLINTEND\n";
   return out.str();
 }
 

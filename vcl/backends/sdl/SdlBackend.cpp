@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "sdl/SdlModule.h"
+
 namespace vcl::win32::sdl {
 namespace {
 
@@ -208,10 +210,9 @@ String SdlBackend::GetClipboardText() {
 
 }  // namespace vcl::win32::sdl
 
-namespace vcl::win32 {
-namespace {
-
-Backend* CreateSdlBackend() {
+// The module's entry (SdlModule.h), run by the class library when it chooses this backend.
+extern "C" __attribute__((visibility("default"))) vcl::win32::Backend* vcl_sdl_backend_start() {
+  using namespace vcl::win32;
   // Without an explicit driver SDL falls back to an offscreen one when no display answers.
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -233,8 +234,3 @@ Backend* CreateSdlBackend() {
   SDL_StartTextInput();
   return new sdl::SdlBackend;
 }
-
-const BackendRegistration gRegistration("sdl", CreateSdlBackend);
-
-}  // namespace
-}  // namespace vcl::win32

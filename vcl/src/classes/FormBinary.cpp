@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "classes/FormTree.h"
+#include "classes/FormSink.h"
 
 namespace vcl::forms {
 
@@ -11,13 +11,17 @@ namespace {
 
 class BinaryParser {
  public:
-  BinaryParser(const std::string& data, size_t start) : FData(data), FPos(start) {}
+  // With a sink, the objects' pieces go to it and the tree stays empty.
+  BinaryParser(const std::string& data, size_t start, FormSink* sink)
+      : FData(data), FPos(start), FSink(sink) {}
 
   FormObject Parse() {
     if (FData.size() - FPos < 4 || FData.compare(FPos, 4, "TPF0") != 0)
       Fail("Illegal stream image: no TPF0 signature", FPos);
     FPos += 4;
-    return Object(1);
+    FormObject root;
+    Object(1, root);
+    return root;
   }
   size_t Position() const { return FPos; }
 
@@ -70,8 +74,10 @@ class BinaryParser {
     if (depth > kMaxNesting) Fail("Nesting deeper than " + IntToStr(kMaxNesting) + " levels", at);
   }
 
-  FormObject Object(int depth) {
-    FormObject object;
+  // Objects and properties are parsed in place, into the element their parent's vector has
+  // just made for them (moving each into place would cost as much as building it). A failure
+  // abandons the whole tree.
+  void Object(int depth, FormObject& object) {
     object.Pos = Here(FPos);
     object.Begin = FPos;
     Nest(depth, FPos);
@@ -93,25 +99,36 @@ class BinaryParser {
     if (!object.Name.empty() && !IsIdentifier(object.Name, false))
       Fail("Component name is not an identifier", nameAt);
     object.HeaderEnd = FPos;
-    while (Peek() != vaNull) object.Properties.push_back(Property(depth));
+    if (FSink) FSink->Header(object, depth);
+    while (Peek() != vaNull) {
+      FormProperty& prop = FSink ? FProperty : object.Properties.emplace_back();
+      Property(depth, prop);
+      if (FSink) FSink->Property(prop, depth);
+    }
     ++FPos;
     object.PropsEnd = FPos;
-    while (Peek() != vaNull) object.Children.push_back(Object(depth + 1));
+    if (FSink) FSink->PropertiesEnd(depth);
+    while (Peek() != vaNull) {
+      if (!FSink) {
+        Object(depth + 1, object.Children.emplace_back());
+        continue;
+      }
+      FormObject child;
+      Object(depth + 1, child);
+    }
     object.EndBegin = FPos;
     ++FPos;
     object.End = FPos;
-    return object;
+    if (FSink) FSink->End(depth);
   }
 
-  FormProperty Property(int depth) {
-    FormProperty prop;
+  void Property(int depth, FormProperty& prop) {
     prop.Pos = Here(FPos);
     prop.Begin = FPos;
     prop.Name = ShortString();
     if (!IsIdentifier(prop.Name, true)) Fail("Property name is not an identifier", prop.Begin);
     prop.Value = Value(depth);
     prop.End = FPos;
-    return prop;
   }
 
   FormValue Value(int depth) {
@@ -210,7 +227,7 @@ class BinaryParser {
     }
     const size_t at = FPos;
     if (Next() != vaList) Fail("Collection item expected", at);
-    while (Peek() != vaNull) item.Properties.push_back(Property(depth));
+    while (Peek() != vaNull) Property(depth, item.Properties.emplace_back());
     ++FPos;
     return item;
   }
@@ -240,6 +257,8 @@ class BinaryParser {
 
   const std::string& FData;
   size_t FPos = 0;
+  FormSink* FSink = nullptr;
+  FormProperty FProperty;  // with a sink: the property being read, its buffers kept for the next
 };
 
 std::string EncodeExtended(long double value) {
@@ -399,15 +418,57 @@ FormObject ParseBinary(const std::string& data) {
   return ParseBinaryAt(data, 0, end);
 }
 
-FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end) {
-  BinaryParser parser(data, start);
-  FormObject root = parser.Parse();
-  end = parser.Position();
+namespace {
+
+void ExpectDataEnd(const std::string& data, size_t end) {
   if (end != data.size()) {
     throw EReadError("Data after the end of the form: a form file holds one root object (at byte " +
                      IntToStr(static_cast<Int64>(end)) + ")");
   }
+}
+
+// Writes each piece as it comes: the root's header after the signature, a vaNull after each
+// object's properties and one closing it.
+class BinarySink final : public FormSink {
+ public:
+  explicit BinarySink(std::string& out) : FWriter(out), FOut(out) {}
+  void Header(const FormObject& header, int) override {
+    FFailure.Run([&] { FWriter.Header(header); });
+  }
+  void Property(const FormProperty& prop, int) override {
+    FFailure.Run([&] { FWriter.Property(prop); });
+  }
+  void PropertiesEnd(int) override { FOut.push_back(static_cast<char>(vaNull)); }
+  void End(int) override { FOut.push_back(static_cast<char>(vaNull)); }
+  void Finish() const { FFailure.Rethrow(); }
+
+ private:
+  BinaryWriter FWriter;
+  std::string& FOut;
+  HeldFailure FFailure;
+};
+
+}  // namespace
+
+FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end) {
+  BinaryParser parser(data, start, nullptr);
+  FormObject root = parser.Parse();
+  end = parser.Position();
+  ExpectDataEnd(data, end);
   return root;
+}
+
+void ParseBinaryInto(const std::string& data, size_t start, FormSink& sink) {
+  BinaryParser parser(data, start, &sink);
+  parser.Parse();
+  ExpectDataEnd(data, parser.Position());
+}
+
+void TextToBinary(const std::string& text, std::string& out) {
+  out += "TPF0";
+  BinarySink sink(out);
+  ParseTextInto(text, sink);
+  sink.Finish();
 }
 
 void WriteBinary(const FormObject& root, std::string& out) {

@@ -64,6 +64,11 @@ bool IsBinaryForm(const std::string& bytes) {
   return bytes.compare(0, 4, "TPF0") == 0 || ResourceHeaderLength(bytes, sizeAt) != 0;
 }
 
+size_t BinaryFormStart(const std::string& bytes) {
+  size_t sizeAt = 0;
+  return bytes.compare(0, 4, "TPF0") == 0 ? 0 : ResourceHeaderLength(bytes, sizeAt);
+}
+
 std::shared_ptr<FormDocument> ParseDocument(std::string bytes) {
   auto doc = std::make_shared<FormDocument>();
   doc->Bytes = std::move(bytes);

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "classes/FormTree.h"
+#include "classes/FormSink.h"
 #include "win32/GdiEncoding.h"
 
 namespace vcl::forms {
@@ -45,14 +45,19 @@ struct StringPiece {
 
 class TextParser {
  public:
-  explicit TextParser(const std::string& text) : FText(text) {
+  // With a sink, the objects' pieces go to it and the tree stays empty.
+  TextParser(const std::string& text, FormSink* sink) : FText(text), FSink(sink) {
     if (FText.compare(0, 3, "\xEF\xBB\xBF") == 0) Advance(3);
     FCursor = FPos;
     FUtf8 = IsValidUtf8();
     NextToken();
   }
 
-  FormObject Parse() { return Object(1); }
+  FormObject Parse() {
+    FormObject root;
+    Object(1, root);
+    return root;
+  }
   // Only blanks may follow the root's "end".
   void ExpectEnd() const {
     if (FTok != Tok::End) Fail("Data after the end of the form: a form file holds one root object", FTokPos);
@@ -247,9 +252,11 @@ class TextParser {
 
   // ---- Grammar -----------------------------------------------------------------------------
 
-  FormObject Object(int depth) {
+  // Objects and properties are parsed in place, into the element their parent's vector has
+  // just made for them: a form's tree is large, and moving each element into place costs as
+  // much as building it. A failure abandons the whole tree, so a half-read element never shows.
+  void Object(int depth, FormObject& object) {
     Nest(depth);
-    FormObject object;
     object.Pos = FTokPos;
     object.Begin = FCursor;
     if (IsWord("inherited")) {
@@ -277,19 +284,29 @@ class TextParser {
       object.ClassName = std::move(first);
     }
     object.HeaderEnd = ElementEnd();
+    if (FSink) FSink->Header(object, depth);
     while (!IsWord("end") && !IsWord("object") && !IsWord("inherited") && !IsWord("inline")) {
-      object.Properties.push_back(Property(depth));
+      FormProperty& prop = FSink ? FProperty : object.Properties.emplace_back();
+      Property(depth, prop);
+      if (FSink) FSink->Property(prop, depth);
     }
     object.PropsEnd = FCursor;
-    while (!IsWord("end")) object.Children.push_back(Object(depth + 1));
+    if (FSink) FSink->PropertiesEnd(depth);
+    while (!IsWord("end")) {
+      if (!FSink) {
+        Object(depth + 1, object.Children.emplace_back());
+        continue;
+      }
+      FormObject child;
+      Object(depth + 1, child);
+    }
     object.EndBegin = FCursor;
     NextToken();
     object.End = ElementEnd();
-    return object;
+    if (FSink) FSink->End(depth);
   }
 
-  FormProperty Property(int depth) {
-    FormProperty prop;
+  void Property(int depth, FormProperty& prop) {
     prop.Pos = FTokPos;
     prop.Begin = FCursor;
     prop.Name = ExpectIdent();
@@ -301,7 +318,6 @@ class TextParser {
     ExpectSymbol('=');
     prop.Value = Value(depth);
     prop.End = ElementEnd();
-    return prop;
   }
 
   FormValue Value(int depth) {
@@ -388,7 +404,7 @@ class TextParser {
       NextToken();
       ExpectSymbol(']');
     }
-    while (!IsWord("end")) item.Properties.push_back(Property(depth));
+    while (!IsWord("end")) Property(depth, item.Properties.emplace_back());
     NextToken();
     return item;
   }
@@ -473,6 +489,9 @@ class TextParser {
   Int64 FInt = 0;
   long double FFloat = 0;
   std::vector<StringPiece> FPieces;
+
+  FormSink* FSink = nullptr;
+  FormProperty FProperty;  // with a sink: the property being read, its buffers kept for the next
 };
 
 }  // namespace
@@ -483,11 +502,17 @@ FormObject ParseText(const std::string& text) {
 }
 
 FormObject ParseTextAt(const std::string& text, size_t& end) {
-  TextParser parser(text);
+  TextParser parser(text, nullptr);
   FormObject root = parser.Parse();
   parser.ExpectEnd();
   end = parser.Cursor();
   return root;
+}
+
+void ParseTextInto(const std::string& text, FormSink& sink) {
+  TextParser parser(text, &sink);
+  parser.Parse();
+  parser.ExpectEnd();
 }
 
 }  // namespace vcl::forms

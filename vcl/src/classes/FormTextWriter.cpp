@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-#include "classes/FormTree.h"
+#include "classes/FormSink.h"
 
 namespace vcl::forms {
 
@@ -87,10 +88,14 @@ class TextWriter {
       case vaString:
       case vaLString:
       case vaUTF8String:
-        String16(Utf8ToUtf16(StringValueUtf8(v)), indent);
+        // ASCII bytes are their own UTF-16 units: most strings of a form need no conversion.
+        if (IsAscii(v.Bytes))
+          String16(std::string_view(v.Bytes), indent);
+        else
+          String16(std::u16string_view(Utf8ToUtf16(StringValueUtf8(v))), indent);
         break;
       case vaWString:
-        String16(v.Wide, indent);
+        String16(std::u16string_view(v.Wide), indent);
         break;
       case vaSet:
         FOut += '[';
@@ -144,11 +149,18 @@ class TextWriter {
   }
 
   static bool Printable(char16_t unit) { return unit >= 32 && unit <= 126; }
+  static bool IsAscii(const std::string& bytes) {
+    for (char c : bytes)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
 
-  void Piece(const std::u16string& s, size_t begin, size_t end) {
+  // `s` holds UTF-16 units: char16_t, or char for ASCII.
+  template <class Unit>
+  void Piece(std::basic_string_view<Unit> s, size_t begin, size_t end) {
     bool quoted = false;
     for (size_t i = begin; i < end; ++i) {
-      const char16_t unit = s[i];
+      const auto unit = static_cast<char16_t>(s[i]);
       if (Printable(unit)) {
         if (!quoted) FOut += '\'';
         quoted = true;
@@ -164,7 +176,8 @@ class TextWriter {
     if (quoted) FOut += '\'';
   }
 
-  void String16(const std::u16string& s, int indent) {
+  template <class Unit>
+  void String16(std::basic_string_view<Unit> s, int indent) {
     if (s.empty()) {
       FOut += "''";
       return;
@@ -199,7 +212,35 @@ class TextWriter {
   std::string& FOut;
 };
 
+// Writes each piece as it comes, indented two spaces per level.
+class TextSink final : public FormSink {
+ public:
+  explicit TextSink(std::string& out) : FWriter(out) {}
+  void Header(const FormObject& header, int depth) override {
+    FFailure.Run([&] { FWriter.Header(header, Indent(depth)); });
+  }
+  void Property(const FormProperty& prop, int depth) override {
+    FFailure.Run([&] { FWriter.Property(prop, Indent(depth) + 2); });
+  }
+  void PropertiesEnd(int) override {}
+  void End(int depth) override {
+    FFailure.Run([&] { FWriter.End(Indent(depth)); });
+  }
+  void Finish() const { FFailure.Rethrow(); }
+
+ private:
+  static int Indent(int depth) { return 2 * (depth - 1); }
+  TextWriter FWriter;
+  HeldFailure FFailure;
+};
+
 }  // namespace
+
+void BinaryToText(const std::string& data, size_t start, std::string& out) {
+  TextSink sink(out);
+  ParseBinaryInto(data, start, sink);
+  sink.Finish();
+}
 
 void WriteText(const FormObject& root, std::string& out) { TextWriter(out).Object(root, 0); }
 void WriteTextHeader(const FormObject& object, int indent, std::string& out) {

@@ -99,6 +99,8 @@ void WriteText(const FormObject& root, std::string& out);
 // before it), keeping the bytes and the spans.
 std::shared_ptr<FormDocument> ParseDocument(std::string bytes);
 bool IsBinaryForm(const std::string& bytes);
+// Where "TPF0" stands in a binary form: 0, or after its resource header (0 for any other bytes).
+size_t BinaryFormStart(const std::string& bytes);
 // The root object starting at `start` (binary: at "TPF0"; text: the whole text); `end` is where
 // it ends. Anything but blanks after a text root, or any byte after a binary one, is an error.
 FormObject ParseBinaryAt(const std::string& data, size_t start, size_t& end);

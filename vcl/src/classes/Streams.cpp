@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "classes/FormTree.h"
+#include "classes/FormSink.h"
 
 namespace vcl {
 
@@ -124,22 +124,33 @@ bool TFileStream::Flush() { return std::fflush(FFile) == 0 && !FFailed && !std::
 
 // ---- Format conversion ------------------------------------------------------------------------
 
+namespace {
+
+// The outputs are reserved at about their usual share of the input (binary takes about half the
+// bytes of the text, text about twice the binary), so they seldom grow as they are written; at
+// most 64 MiB, so that a large input refused at its first bytes costs no large allocation.
+size_t OutputReserve(size_t inputSize, double share) {
+  return std::min(static_cast<size_t>(static_cast<double>(inputSize) * share) + 64, size_t{64} << 20);
+}
+
+}  // namespace
+
+// Written as they are read, without building the form's tree.
 void ObjectTextToBinary(TStream& in, TStream& out) {
+  const std::string text = in.ReadRest();
   std::string binary;
-  forms::WriteBinary(forms::ParseText(in.ReadRest()), binary);
+  binary.reserve(OutputReserve(text.size(), 0.5));
+  forms::TextToBinary(text, binary);
   out.WriteBuffer(binary.data(), static_cast<Int64>(binary.size()));
 }
 
 void ObjectBinaryToText(TStream& in, TStream& out) {
-  std::string text;
   // Binary forms with a resource header before "TPF0" read as well; anything else is refused as
   // a binary form ("Illegal stream image").
-  std::string data = in.ReadRest();
-  if (forms::IsBinaryForm(data)) {
-    forms::WriteText(forms::ParseDocument(std::move(data))->Root, text);
-  } else {
-    forms::WriteText(forms::ParseBinary(data), text);
-  }
+  const std::string data = in.ReadRest();
+  std::string text;
+  text.reserve(OutputReserve(data.size(), 2));
+  forms::BinaryToText(data, forms::BinaryFormStart(data), text);
   out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::size_t kMaxRequireDepth = 32;
 
+// The last part of a path, as std::filesystem::path::filename gives it, without the cost of
+// that code's first run in a process, which is paid on every first load.
+String FileName(const String& path) { return path.substr(path.rfind('/') + 1); }
+
 struct Planner {
   Registry& r;
   std::vector<Planned> plan;  // requirements before the packages that need them
@@ -59,9 +63,9 @@ struct Planner {
     if (d.ModuleType != mtPackage) throw EPackageError(path + ": not a package module");
     const String name = d.Name();
     // Requirements are found by file name, so a package is only what its file is named after.
-    const String fileName = std::filesystem::path(named).filename().string();
+    const String fileName = FileName(named);
     const String expected = "lib" + name + ".so";
-    if (!SameText(fileName, expected) && !SameText(std::filesystem::path(path).filename().string(), expected))
+    if (!SameText(fileName, expected) && !SameText(FileName(path), expected))
       throw EPackageError(named + ": the file is named " + fileName + ", but the package in it is " + name +
                           " (" + expected + ")");
     for (const auto& c : chain)

@@ -18,7 +18,8 @@ class TLoadedPackage {
   String Name;
   String Path;  // canonical
   TPackageDescription Description;
-  void* Handle = nullptr;
+  void* Handle = nullptr;  // the platform's is taken when first needed (HandleOf in Loader.cpp)
+  String LoadedAs;         // the platform: the name the dynamic linker knows it by
   const TPackageInfoTable* Table = nullptr;
   TPackageProc Finalize = nullptr;
   bool IsPlatform = false;    // the running class library: never unmapped
@@ -37,6 +38,10 @@ struct Registry {
   std::vector<std::pair<Integer, TPackageUnloadHandler>> unloadHandlers;
   Integer nextHandlerId = 1;
 };
+
+// The running class library's resources, as its file at `path` holds them, read from the copy
+// mapped with its code: the first load spares a second reading of the library's file.
+TPackageFile OwnPackageFile(const String& path);
 
 // The canonical path of a file; raises EPackageError naming the reason it has none.
 String Canonical(const String& path);

@@ -1,5 +1,6 @@
 // A package file's resources, read from disk without mapping the library.
 #include "packages/ElfSection.h"
+#include "packages/LoaderRegistry.h"
 
 namespace vcl {
 
@@ -49,15 +50,19 @@ std::vector<const TPackageResource*> TPackageFile::Bitmaps() const {
 }
 
 // The resources of a section read from `path`.
-static TPackageFile FromSection(const std::vector<Byte>& section, const String& path) {
+static TPackageFile FromSection(const Byte* section, std::size_t size, const String& path) {
   TPackageFile file;
   file.Path = path;
   try {
-    file.Resources = ParseResourceSection(section.data(), section.size());
+    file.Resources = ParseResourceSection(section, size);
   } catch (const EPackageError& e) {
     throw EPackageError(path + ": " + e.Message());
   }
   return file;
+}
+
+static TPackageFile FromSection(const std::vector<Byte>& section, const String& path) {
+  return FromSection(section.data(), section.size(), path);
 }
 
 TPackageFile ReadPackageFile(const String& path) {
@@ -66,6 +71,18 @@ TPackageFile ReadPackageFile(const String& path) {
 
 TPackageFile ReadPackageImage(const std::vector<Byte>& image, const String& path) {
   return FromSection(packages::ReadElfSection(image, kPackageResourceSection, path), path);
+}
+
+// Written into the class library by the resource compiler (tools/vclrc) beside its section.
+// Weak: a program built from the library's objects without its resources (the fuzz targets)
+// reads them from its file as any package's.
+extern "C" __attribute__((weak)) const unsigned char* vcl_own_package_resources(unsigned long* size);
+
+TPackageFile packages::OwnPackageFile(const String& path) {
+  if (vcl_own_package_resources == nullptr) return ReadPackageFile(path);
+  unsigned long size = 0;
+  const unsigned char* section = vcl_own_package_resources(&size);
+  return FromSection(section, size, path);
 }
 
 }  // namespace vcl
