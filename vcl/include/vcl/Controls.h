@@ -69,6 +69,7 @@ using TControlState = Set<TControlStateItem>;
 
 class TControl;
 class TWinControl;
+class TPopupMenu;
 struct TAccessibleDescription;
 class TDragObject;
 
@@ -325,6 +326,11 @@ class TControl : public TComponent {
 
   TComponent* GetParentComponent() const override;  // the parent control
 
+  // The menu a right click (or Shift+F10, or the context-menu key) opens over the control; a
+  // control without one leaves the click to its parent's. Cleared when the menu goes.
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* value);
+
   // What a screen reader is told of this control (vcl/Accessibility.h). Controls that draw parts
   // of their own (a deck's headers) add them after the inherited description.
   virtual void DescribeAccessible(TAccessibleDescription& description);
@@ -363,9 +369,10 @@ class TControl : public TComponent {
   void CMVisibleChanged(TMessage& message);
   void CMParentColorChanged(TMessage& message);
   void CMParentFontChanged(TMessage& message);
-  void CMHitTest(TMessage& message);  // HTCLIENT: a control takes the mouse over its whole client area
-  void InvalidateControl();           // a control without a window: its rectangle on the parent
-  void RequestAlign();                // asks the parent to realign when this control is aligned
+  void CMHitTest(TMessage& message);      // HTCLIENT: a control takes the mouse over its whole client area
+  void WMContextMenu(TMessage& message);  // opens the PopupMenu, or asks the parent
+  void InvalidateControl();               // a control without a window: its rectangle on the parent
+  void RequestAlign();                    // asks the parent to realign when this control is aligned
 
   friend class TWinControl;
   TWinControl* FParent = nullptr;
@@ -401,6 +408,7 @@ class TControl : public TComponent {
   TDragOverEvent FOnDragOver;
   TEndDragEvent FOnEndDrag;
   TStartDragEvent FOnStartDrag;
+  TPopupMenu* FPopupMenu = nullptr;
 
  private:
   void FontChanged(TObject* sender);

@@ -62,6 +62,7 @@ TControl::~TControl() {
   if (GetCaptureControl() == this) SetMouseCapture(false);
   detail::ForgetCaptureControl(this);
   if (FParent != nullptr) FParent->RemoveControl(this);
+  SetPopupMenu(nullptr);
   delete FFont;
   FFont = nullptr;
   detail::Live().serials.erase(this);

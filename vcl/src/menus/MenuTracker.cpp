@@ -1,0 +1,300 @@
+// The open menu: a form's bar item or a pop-up menu, with its chain of drop-downs. Only one
+// menu is open at a time; the deepest drop-down holds the mouse capture, and the keys reach the
+// tracker from the focused control (MenuKeys.cpp), so the focus never moves into a menu.
+#include <memory>
+
+#include "menus/MenuWindow.h"
+
+namespace vcl::menus {
+
+namespace {
+
+struct TrackState {
+  TMenu* menu = nullptr;
+  TCustomForm* form = nullptr;  // the bar's form; nullptr for a pop-up menu
+  Integer barIndex = -1;
+  std::vector<TMenuWindow*> levels;  // level 0 is the bar item's or the pop-up's drop-down
+  bool pressedInMenu = false;        // the button went down over a drop-down
+};
+
+TrackState& State() {
+  static TrackState state;
+  return state;
+}
+
+// Drop-downs hidden while one of their handlers may still run are freed when the loop gets back.
+void Discard(TMenuWindow* window) {
+  window->Close();
+  window->Release();
+}
+
+void CloseLevelsFrom(size_t level) {
+  TrackState& s = State();
+  while (s.levels.size() > level) {
+    TMenuWindow* window = s.levels.back();
+    s.levels.pop_back();
+    Discard(window);
+  }
+  if (!s.levels.empty()) {
+    SetCapture(s.levels.back()->GetHandle());
+  } else {
+    ReleaseCapture();
+  }
+}
+
+TMenuWindow* Deepest() { return State().levels.empty() ? nullptr : State().levels.back(); }
+
+// Opens a drop-down for `parent` at a point of the screen as the next level.
+TMenuWindow* OpenLevel(TMenuItem* parent, TPoint screen, bool select) {
+  auto* window = new TMenuWindow(parent);
+  State().levels.push_back(window);
+  window->OpenAt(screen);
+  if (select) window->SetHot(window->NextSelectable(-1, true));
+  SetCapture(window->GetHandle());
+  return window;
+}
+
+// The sub-menu of the hot item of `level`, opened to its right.
+void OpenSubMenu(size_t level, bool select) {
+  TrackState& s = State();
+  TMenuWindow* window = s.levels[level];
+  const Integer hot = window->GetHot();
+  if (hot < 0) return;
+  TMenuItem* item = window->GetParentItem()->GetItem(hot);
+  if (item->GetCount() == 0 || !item->GetEnabled()) return;
+  CloseLevelsFrom(level + 1);
+  const TRect r = window->ItemRect(hot);
+  const TPoint at = window->ClientToScreen(Point(r.Right, r.Top - kFrame));
+  OpenLevel(item, at, select);
+}
+
+void RedrawBar() {
+  if (TCustomForm* form = State().form) InvalidateBar(form);
+}
+
+// Runs a chosen item once every menu is closed: its handler may open a dialog or free the menu.
+void Choose(TMenuItem* item) {
+  CloseAll();
+  item->Click();
+}
+
+void Activate(size_t level, Integer index, bool select) {
+  TMenuWindow* window = State().levels[level];
+  TMenuItem* item = window->GetParentItem()->GetItem(index);
+  if (item->IsLine() || !item->GetEnabled()) return;
+  window->SetHot(index);
+  if (item->GetCount() > 0) {
+    OpenSubMenu(level, select);
+  } else {
+    Choose(item);
+  }
+}
+
+// The level whose drop-down shows `screen`, deepest first; -1 when none.
+Integer LevelAt(TPoint screen) {
+  const auto& levels = State().levels;
+  for (size_t i = levels.size(); i-- > 0;) {
+    if (levels[i]->ContainsScreen(screen)) return static_cast<Integer>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+TMenu* TrackedMenu() { return State().menu; }
+TCustomForm* TrackedForm() { return State().form; }
+Integer TrackedBarIndex() { return State().barIndex; }
+bool TrackedBarOpen() { return State().form != nullptr && !State().levels.empty(); }
+
+void OpenBarItem(TCustomForm* form, Integer index, bool select) {
+  TMainMenu* menu = BarMenu(form);
+  if (menu == nullptr || index < 0 || index >= menu->GetItems()->GetCount()) return;
+  TMenuItem* item = menu->GetItems()->GetItem(index);
+  const std::vector<TRect> rects = BarItemRects(form);
+  if (State().menu != menu || State().form != form) CloseAll();
+  TrackState& s = State();
+  CloseLevelsFrom(0);
+  s.menu = menu;
+  s.form = form;
+  s.barIndex = index;
+  // An item of the bar without items of its own runs at once, as a bar command does.
+  if (item->GetCount() == 0) {
+    if (item->GetEnabled()) Choose(item);
+    return;
+  }
+  if (item->GetEnabled()) {
+    TRect window;
+    GetWindowRect(form->GetHandle(), &window);
+    const TRect r = rects[static_cast<size_t>(index)];
+    OpenLevel(item, Point(window.Left + r.Left, window.Top + r.Bottom + 1), select);
+  }
+  RedrawBar();
+}
+
+void SelectBar(TCustomForm* form, Integer index) {
+  TMainMenu* menu = BarMenu(form);
+  if (menu == nullptr) return;
+  CloseAll();
+  TrackState& s = State();
+  s.menu = menu;
+  s.form = form;
+  s.barIndex = index;
+  RedrawBar();
+}
+
+void OpenPopup(TPopupMenu* menu, TPoint screen) {
+  CloseAll();
+  if (menu->GetItems()->GetCount() == 0) return;
+  State().menu = menu;
+  TMenuWindow* window = OpenLevel(menu->GetItems(), screen, false);
+  // The point is the menu's left, right or centre as its Alignment says.
+  const Integer width = window->GetWidth();
+  if (menu->GetAlignment() == paRight) window->SetLeft(screen.X - width);
+  if (menu->GetAlignment() == paCenter) window->SetLeft(screen.X - width / 2);
+}
+
+void CloseAll() {
+  TrackState& s = State();
+  TCustomForm* form = s.form;
+  CloseLevelsFrom(0);
+  s = TrackState{};
+  if (form != nullptr) InvalidateBar(form);
+}
+
+void MenuChangedWhileOpen(TMenu* menu) {
+  if (State().menu != menu) return;
+  for (TMenuWindow* window : State().levels) window->Invalidate();
+  RedrawBar();
+}
+
+void TrackMouseMove(TPoint screen) {
+  TrackState& s = State();
+  const Integer level = LevelAt(screen);
+  if (level >= 0) {
+    TMenuWindow* window = s.levels[static_cast<size_t>(level)];
+    const Integer index = window->ItemAt(screen);
+    if (index < 0 || window->GetParentItem()->GetItem(index)->IsLine()) return;
+    window->SetHot(index);
+    // Resting on an item with items opens them; on another item, deeper levels close.
+    if (window->GetParentItem()->GetItem(index)->GetCount() > 0) {
+      if (static_cast<size_t>(level) + 1 >= s.levels.size() ||
+          s.levels[static_cast<size_t>(level) + 1]->GetParentItem() !=
+              window->GetParentItem()->GetItem(index))
+        OpenSubMenu(static_cast<size_t>(level), false);
+    } else {
+      CloseLevelsFrom(static_cast<size_t>(level) + 1);
+    }
+    return;
+  }
+  // Over another item of the bar while one is open: that one opens instead.
+  if (s.form != nullptr) {
+    const Integer bar = BarItemAt(s.form, screen);
+    if (bar >= 0 && bar != s.barIndex) OpenBarItem(s.form, bar, false);
+  }
+}
+
+void TrackMouseDown(TPoint screen) {
+  TrackState& s = State();
+  if (LevelAt(screen) >= 0) {
+    s.pressedInMenu = true;
+    return;
+  }
+  // A press on the open bar item closes it; elsewhere every menu closes and the press is spent.
+  if (s.form != nullptr && BarItemAt(s.form, screen) == s.barIndex) {
+    CloseAll();
+    return;
+  }
+  CloseAll();
+}
+
+void TrackMouseUp(TPoint screen) {
+  const Integer level = LevelAt(screen);
+  if (level < 0) return;  // the release of the press that opened the menu, or outside
+  TMenuWindow* window = State().levels[static_cast<size_t>(level)];
+  const Integer index = window->ItemAt(screen);
+  if (index < 0) return;
+  TMenuItem* item = window->GetParentItem()->GetItem(index);
+  if (item->GetCount() > 0) return;  // a sub-menu opens on resting, not on release
+  if (!item->IsLine() && item->GetEnabled()) Choose(item);
+}
+
+bool TrackKey(Word key, TShiftState shift) {
+  TrackState& s = State();
+  if (s.menu == nullptr) return false;
+  TMenuWindow* deepest = Deepest();
+  const size_t level = s.levels.empty() ? 0 : s.levels.size() - 1;
+  switch (key) {
+    case VK_MENU:
+      CloseAll();
+      return true;
+    case VK_ESCAPE:
+      if (s.levels.size() > 1) {
+        CloseLevelsFrom(level);
+      } else if (!s.levels.empty() && s.form != nullptr) {
+        CloseLevelsFrom(0);  // back to the bar, its item still selected
+        RedrawBar();
+      } else {
+        CloseAll();
+      }
+      return true;
+    case VK_UP:
+    case VK_DOWN:
+      if (deepest == nullptr) {
+        OpenBarItem(s.form, s.barIndex, true);
+      } else {
+        deepest->SetHot(deepest->NextSelectable(deepest->GetHot(), key == VK_DOWN));
+      }
+      return true;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      if (key == VK_RIGHT && deepest != nullptr) {
+        const Integer hot = deepest->GetHot();
+        if (hot >= 0 && deepest->GetParentItem()->GetItem(hot)->GetCount() > 0) {
+          OpenSubMenu(level, true);
+          return true;
+        }
+      }
+      if (key == VK_LEFT && s.levels.size() > 1) {
+        CloseLevelsFrom(level);
+        return true;
+      }
+      if (s.form == nullptr) return true;
+      // Along the bar, round, skipping hidden items; an open drop-down moves with it.
+      TMenuItem* root = s.menu->GetItems();
+      const Integer count = root->GetCount();
+      Integer next = s.barIndex;
+      for (Integer step = 0; step < count; ++step) {
+        next = (next + (key == VK_RIGHT ? 1 : count - 1)) % count;
+        if (root->GetItem(next)->GetVisible()) break;
+      }
+      if (deepest != nullptr) {
+        OpenBarItem(s.form, next, true);
+      } else {
+        SelectBar(s.form, next);
+      }
+      return true;
+    }
+    case VK_RETURN:
+      if (deepest == nullptr) {
+        OpenBarItem(s.form, s.barIndex, true);
+      } else if (deepest->GetHot() >= 0) {
+        Activate(level, deepest->GetHot(), true);
+      }
+      return true;
+    default:
+      break;
+  }
+  // A letter or digit: the item it is the accelerator of.
+  const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+  if (letter && !shift.Contains(ssCtrl)) {
+    if (deepest == nullptr) {
+      if (TMenuItem* item = s.menu->GetItems()->FindAccelerator(key))
+        OpenBarItem(s.form, item->GetMenuIndex(), true);
+    } else if (TMenuItem* item = deepest->GetParentItem()->FindAccelerator(key)) {
+      Activate(level, item->GetMenuIndex(), true);
+    }
+  }
+  return true;  // an open menu takes every key
+}
+
+}  // namespace vcl::menus
