@@ -119,6 +119,17 @@ class TCustomAction : public TContainedAction {
   THelpContext FHelpContext = 0;
 };
 
+// What an action gives its clients, as one value: a client compares it with its own state to
+// tell which properties still follow the action.
+struct TActionState {
+  String Caption, Hint;
+  bool Checked = false, Enabled = true, Visible = true;
+  Integer ImageIndex = -1;
+  TShortCut ShortCut = 0;
+  THelpContext HelpContext = 0;
+  static TActionState Of(const TCustomAction* action);
+};
+
 class TAction : public TCustomAction {
   VCL_DECLARE_CLASS(TAction, TCustomAction)
  public:

@@ -110,6 +110,7 @@ class TMenuItem : public TComponent {
   bool IsVisibleStored() const;
   bool IsHelpContextStored() const;
   bool IsOnClickStored() const;
+  bool HasOwnOnClick() const;
 
   // AutoCheck toggles Checked; then OnClick, or the action's OnExecute when the item has an
   // action and no OnClick of its own (or one equal to the action's).
@@ -140,6 +141,8 @@ class TMenuItem : public TComponent {
   TComponent* FSubMenuImages = nullptr;
   TNotifyEvent FOnClick;
   TActionLink FLink;
+  TActionState FLinked;  // what the action last gave the item
+  bool FLinkedKnown = false;
   friend class TMenu;
 };
 

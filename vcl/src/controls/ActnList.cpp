@@ -180,6 +180,19 @@ bool TCustomAction::Execute() {
   return TContainedAction::Execute();
 }
 
+TActionState TActionState::Of(const TCustomAction* a) {
+  TActionState s;
+  s.Caption = a->GetCaption();
+  s.Hint = a->GetHint();
+  s.Checked = a->GetChecked();
+  s.Enabled = a->GetEnabled();
+  s.Visible = a->GetVisible();
+  s.ImageIndex = a->GetImageIndex();
+  s.ShortCut = a->GetShortCut();
+  s.HelpContext = a->GetHelpContext();
+  return s;
+}
+
 // ---- TCustomActionList -------------------------------------------------------------------
 
 TCustomActionList::TCustomActionList(TComponent* owner) : TComponent(owner) {}

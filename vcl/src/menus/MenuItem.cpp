@@ -171,25 +171,29 @@ TCustomAction* TMenuItem::LinkedAction() const { return As<TCustomAction>(FLink.
 void TMenuItem::SetAction(TBasicAction* value) {
   if (value == FLink.GetAction()) return;
   FLink.SetAction(value);
-  // While the form is read the file has set what it stores: the action fills in the rest
-  // once it is bound (the reader binds references after every property).
+  FLinkedKnown = false;
   if (value != nullptr) ActionChanged();
 }
 
 void TMenuItem::ActionChanged() {
   TCustomAction* action = LinkedAction();
   if (action == nullptr) return;
-  // While the item is read, the file has set what it stores: the action fills in only what is
-  // still at its default, so what the file says wins.
-  const bool defaultsOnly = IsLoading();
-  if (!defaultsOnly || FCaption.empty()) FCaption = action->GetCaption();
-  if (!defaultsOnly || !FChecked) FChecked = action->GetChecked();
-  if (!defaultsOnly || FEnabled) FEnabled = action->GetEnabled();
-  if (!defaultsOnly || FHint.empty()) FHint = action->GetHint();
-  if (!defaultsOnly || FImageIndex == -1) FImageIndex = action->GetImageIndex();
-  if (!defaultsOnly || FShortCut == 0) FShortCut = action->GetShortCut();
-  if (!defaultsOnly || FVisible) FVisible = action->GetVisible();
-  if (!defaultsOnly || FHelpContext == 0) FHelpContext = action->GetHelpContext();
+  const TActionState now = TActionState::Of(action);
+  // A property follows the action while the item still shows what the action last gave it; the
+  // first time, everything is taken, except while the item is read: the file has set what it
+  // stores, and the action fills in only what is still at its default.
+  const TActionState was = FLinkedKnown ? FLinked : TActionState{};
+  const bool all = !FLinkedKnown && !IsLoading();
+  if (all || FCaption == was.Caption) FCaption = now.Caption;
+  if (all || FChecked == was.Checked) FChecked = now.Checked;
+  if (all || FEnabled == was.Enabled) FEnabled = now.Enabled;
+  if (all || FHint == was.Hint) FHint = now.Hint;
+  if (all || FImageIndex == was.ImageIndex) FImageIndex = now.ImageIndex;
+  if (all || FShortCut == was.ShortCut) FShortCut = now.ShortCut;
+  if (all || FVisible == was.Visible) FVisible = now.Visible;
+  if (all || FHelpContext == was.HelpContext) FHelpContext = now.HelpContext;
+  FLinked = now;
+  FLinkedKnown = true;
   Changed();
 }
 
@@ -225,19 +229,21 @@ bool TMenuItem::IsHelpContextStored() const {
   const TCustomAction* a = LinkedAction();
   return a == nullptr ? FHelpContext != 0 : FHelpContext != a->GetHelpContext();
 }
-bool TMenuItem::IsOnClickStored() const {
+// An OnClick naming the action's OnExecute is the action's handler: the item has none of its own.
+bool TMenuItem::HasOwnOnClick() const {
   if (!FOnClick.Assigned() && FOnClick.MethodName().empty()) return false;
   const TBasicAction* a = FLink.GetAction();
-  return a == nullptr || FOnClick.MethodName() != a->GetOnExecute().MethodName();
+  return a == nullptr || FOnClick.MethodName().empty() ||
+         FOnClick.MethodName() != a->GetOnExecute().MethodName();
 }
+
+bool TMenuItem::IsOnClickStored() const { return HasOwnOnClick(); }
 
 void TMenuItem::Click() {
   if (!FEnabled) return;
   if (FAutoCheck && LinkedAction() == nullptr) SetChecked(!FChecked);
   TBasicAction* action = FLink.GetAction();
-  const bool ownHandler = FOnClick.Assigned() &&
-                          (action == nullptr || FOnClick.MethodName() != action->GetOnExecute().MethodName());
-  if (ownHandler || action == nullptr) {
+  if (action == nullptr || HasOwnOnClick()) {
     if (auto handler = FOnClick) handler(this);
     return;
   }
