@@ -173,3 +173,38 @@ TEST_F(ActionTest, AutoCheckAndGroupsCheckOneActionAtATime) {
 
 }  // namespace
 }  // namespace vcl::ctltest
+
+namespace vcl::ctltest {
+namespace {
+
+TEST_F(ActionTest, AButtonFollowsItsActionAndAFileStoresOnlyWhereItDiffers) {
+  auto* list = new TActionList(FForm);
+  list->SetName("ActionList1");
+  auto* action = new TAction(FForm);
+  action->SetName("actGo");
+  action->SetActionList(list);
+  action->SetCaption("&Go");
+  Integer runs = 0;
+  action->SetOnExecute([&](TObject*) { ++runs; });
+  auto* button = Add<TButton>(FForm, Bounds(8, 8, 75, 25));
+  button->SetName("Button1");
+  button->SetAction(action);
+  EXPECT_EQ(button->GetCaption(), "&Go");
+  button->Click();
+  EXPECT_EQ(runs, 1);
+  action->SetEnabled(false);
+  EXPECT_FALSE(button->GetEnabled());
+  const std::string linked = FormFileBytes(FForm, true);
+  const std::string entry = linked.substr(linked.find("object Button1"));
+  EXPECT_EQ(entry.find("Caption"), std::string::npos) << entry;
+  EXPECT_EQ(entry.find("Enabled"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("    Action = actGo\n"), std::string::npos) << entry;
+  button->SetCaption("Stop");
+  const std::string own = FormFileBytes(FForm, true);
+  EXPECT_NE(own.find("    Caption = 'Stop'\n"), std::string::npos) << own;
+  action->SetCaption("&Run");
+  EXPECT_EQ(button->GetCaption(), "Stop");  // what the button set itself stays
+}
+
+}  // namespace
+}  // namespace vcl::ctltest

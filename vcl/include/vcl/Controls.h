@@ -70,6 +70,9 @@ using TControlState = Set<TControlStateItem>;
 class TControl;
 class TWinControl;
 class TPopupMenu;
+class TBasicAction;
+class TActionLink;
+struct TActionState;
 struct TAccessibleDescription;
 class TDragObject;
 
@@ -297,8 +300,11 @@ class TControl : public TComponent {
   bool IsColorStored() const { return !FParentColor; }
   bool IsFontStored() const { return !FParentFont; }
   bool IsShowHintStored() const { return !FParentShowHint; }
-  bool IsVisibleStored() const { return true; }
-  bool IsEnabledStored() const { return true; }
+  // Caption, Enabled, Hint and Visible taken from the action are not stored.
+  bool IsVisibleStored() const;
+  bool IsEnabledStored() const;
+  bool IsCaptionStored() const;
+  bool IsHintStored() const;
   bool IsAnchorsStored() const { return FAnchors != AnchorAlign(FAlign); }
   bool IsOnClickStored() const { return FOnClick.Assigned() || !FOnClick.MethodName().empty(); }
 
@@ -330,6 +336,11 @@ class TControl : public TComponent {
   // control without one leaves the click to its parent's. Cleared when the menu goes.
   TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* value);
+  // The action whose Caption, Enabled, Hint and Visible the control follows (each while the
+  // control still shows what the action last gave it) and whose OnExecute a click runs when the
+  // control has no OnClick of its own.
+  TBasicAction* GetAction() const;
+  void SetAction(TBasicAction* value);
 
   // What a screen reader is told of this control (vcl/Accessibility.h). Controls that draw parts
   // of their own (a deck's headers) add them after the inherited description.
@@ -409,8 +420,11 @@ class TControl : public TComponent {
   TEndDragEvent FOnEndDrag;
   TStartDragEvent FOnStartDrag;
   TPopupMenu* FPopupMenu = nullptr;
+  std::unique_ptr<TActionLink> FActionLink;    // made when an action is first set
+  std::unique_ptr<TActionState> FActionState;  // what the action last gave the control
 
  private:
+  void ActionChanged();
   void FontChanged(TObject* sender);
   // Limits a new size by the constraints and forgets the anchoring origin unless anchoring sets it.
   void PrepareBounds(Integer& width, Integer& height);
