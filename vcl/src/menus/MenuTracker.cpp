@@ -15,6 +15,9 @@ struct TrackState {
   Integer barIndex = -1;
   std::vector<TMenuWindow*> levels;  // level 0 is the bar item's or the pop-up's drop-down
   bool pressedInMenu = false;        // the button went down over a drop-down
+  // A press outside closed the menus: this hidden drop-down keeps the capture until the button
+  // comes up, so the release reaches nothing under it either.
+  TMenuWindow* swallowing = nullptr;
 };
 
 TrackState& State() {
@@ -157,6 +160,7 @@ void CloseAll() {
   TrackState& s = State();
   TCustomForm* form = s.form;
   CloseLevelsFrom(0);
+  if (s.swallowing != nullptr) Discard(s.swallowing);
   s = TrackState{};
   if (form != nullptr) InvalidateBar(form);
 }
@@ -169,6 +173,7 @@ void MenuChangedWhileOpen(TMenu* menu) {
 
 void TrackMouseMove(TPoint screen) {
   TrackState& s = State();
+  if (s.menu == nullptr) return;
   const Integer level = LevelAt(screen);
   if (level >= 0) {
     TMenuWindow* window = s.levels[static_cast<size_t>(level)];
@@ -195,19 +200,28 @@ void TrackMouseMove(TPoint screen) {
 
 void TrackMouseDown(TPoint screen) {
   TrackState& s = State();
+  if (s.menu == nullptr) return;
   if (LevelAt(screen) >= 0) {
     s.pressedInMenu = true;
     return;
   }
-  // A press on the open bar item closes it; elsewhere every menu closes and the press is spent.
-  if (s.form != nullptr && BarItemAt(s.form, screen) == s.barIndex) {
-    CloseAll();
-    return;
-  }
+  // Every menu closes and the press, and its release, go nowhere else.
+  TMenuWindow* keep = s.levels.empty() ? nullptr : s.levels.front();
+  if (keep != nullptr) s.levels.erase(s.levels.begin());
   CloseAll();
+  if (keep == nullptr) return;
+  keep->Close();
+  State().swallowing = keep;
+  SetCapture(keep->GetHandle());
 }
 
 void TrackMouseUp(TPoint screen) {
+  if (TMenuWindow* spent = State().swallowing) {
+    State().swallowing = nullptr;
+    ReleaseCapture();
+    Discard(spent);
+    return;
+  }
   const Integer level = LevelAt(screen);
   if (level < 0) return;  // the release of the press that opened the menu, or outside
   TMenuWindow* window = State().levels[static_cast<size_t>(level)];
