@@ -349,9 +349,23 @@ TEST_F(MenuTest, APopupMenuOpensOnARightClickAndFromTheKeyboard) {
     EXPECT_FALSE(MenuIsOpen());
   }
   EXPECT_EQ(popups, 3);
+  // A right click while the bar's menu is open only closes it: neither its press nor its release
+  // reaches the form below.
+  FForm->SetPopupMenu(popup);
+  const TPoint file = BarItemCentre(0);
+  testing::PostMouseDown(FForm, mbLeft, file.X, file.Y);
+  testing::PostMouseUp(FForm, mbLeft, file.X, file.Y);
+  Pump();
+  ASSERT_TRUE(MenuIsOpen());
+  testing::PostMouseDown(FForm, mbRight, 250, 150);
+  testing::PostMouseUp(FForm, mbRight, 250, 150);
+  Pump();
+  EXPECT_FALSE(MenuIsOpen());
+  EXPECT_EQ(popups, 3);
   // A menu that goes leaves no control pointing at it.
   delete popup;
   EXPECT_EQ(panel->GetPopupMenu(), nullptr);
+  EXPECT_EQ(FForm->GetPopupMenu(), nullptr);
 }
 
 TEST_F(MenuTest, RadioItemsOfAGroupCheckOneAtATime) {
