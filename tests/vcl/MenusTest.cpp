@@ -368,6 +368,44 @@ TEST_F(MenuTest, APopupMenuOpensOnARightClickAndFromTheKeyboard) {
   EXPECT_EQ(FForm->GetPopupMenu(), nullptr);
 }
 
+// What an open menu shows may go: the item, its menu or the whole form.
+TEST_F(MenuTest, AnOpenMenuClosesWhenWhatItShowsGoes) {
+  const struct {
+    const char* name;
+    std::function<void()> free;
+  } cases[] = {
+      {"an item added", [this] { FMenu->GetItems()->GetItem(0)->Add(new TMenuItem(FForm)); }},
+      {"the open sub-menu's item", [this] { delete FForm->FindComponent("Recent1"); }},
+      {"the menu", [this] { delete FMenu; }},
+      {"the form",
+       [this] {
+         delete FForm;
+         FForm = new TForm(nullptr);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (FForm->FindComponent("Recent1") == nullptr) {
+      delete FForm;
+      FForm = new TForm(nullptr);
+      FForm->SetBounds(0, 0, 300, 200);
+      ReadFormData(kMenuForm, FForm);
+      FMenu = As<TMainMenu>(FForm->FindComponent("MainMenu1"));
+      ShowForm();
+    }
+    testing::PostKeyDown(FForm, VK_MENU, TShiftState());
+    testing::PostKey(FForm, 'F');
+    testing::PostKeyUp(FForm, VK_MENU, TShiftState());
+    testing::PostKey(FForm, 'R');
+    Pump();
+    ASSERT_NE(DropDown(1), nullptr);
+    c.free();
+    EXPECT_FALSE(MenuIsOpen());
+    Pump();  // the closed drop-downs are freed and paint nothing of what went
+    EXPECT_EQ(DropDown(0), nullptr);
+  }
+}
+
 TEST_F(MenuTest, RadioItemsOfAGroupCheckOneAtATime) {
   TMenuItem* file = FMenu->GetItems()->GetItem(0);
   auto* other = new TMenuItem(FForm);

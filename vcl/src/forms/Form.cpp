@@ -29,6 +29,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(new TC
 }
 
 TCustomForm::~TCustomForm() {
+  if (menus::TrackedForm() == this) menus::CloseAll();  // its bar's menu, open
   if (Screen != nullptr) {
     std::erase(Screen->FForms, this);
     if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;

@@ -8,6 +8,7 @@ VCL_DEFINE_CLASS(TMenuItem, TComponent, ComponentFactory<TMenuItem>, &detail::Me
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), FLink(this, [this] { ActionChanged(); }) {}
 
 TMenuItem::~TMenuItem() {
+  menus::TreeChanging(GetParentMenu());
   Clear();
   if (FParent != nullptr) FParent->Remove(this);
   SetSubMenuImages(nullptr);
@@ -30,6 +31,7 @@ void TMenuItem::Insert(Integer index, TMenuItem* item) {
   for (const TMenuItem* up = this; up != nullptr; up = up->FParent) {
     if (up == item) throw EMenuError("A menu item cannot hold itself");
   }
+  menus::TreeChanging(GetParentMenu());
   FItems.insert(FItems.begin() + index, item);
   item->FParent = this;
   Changed();
@@ -42,6 +44,7 @@ void TMenuItem::Remove(TMenuItem* item) {
 
 void TMenuItem::Delete(Integer index) {
   TMenuItem* item = GetItem(index);
+  menus::TreeChanging(GetParentMenu());
   FItems.erase(FItems.begin() + index);
   item->FParent = nullptr;
   Changed();

@@ -171,6 +171,10 @@ void MenuChangedWhileOpen(TMenu* menu) {
   RedrawBar();
 }
 
+void TreeChanging(TMenu* menu) {
+  if (menu != nullptr && State().menu == menu) CloseAll();
+}
+
 void TrackMouseMove(TPoint screen) {
   TrackState& s = State();
   if (s.menu == nullptr) return;

@@ -44,6 +44,9 @@ void SelectBar(TCustomForm* form, Integer index);
 void OpenPopup(TPopupMenu* menu, TPoint screen);
 void CloseAll();
 void MenuChangedWhileOpen(TMenu* menu);  // an open menu redraws what it shows
+// Items are about to be added to `menu`'s tree or taken out of it: the menu closes if it is open,
+// so no drop-down is left showing an item that goes.
+void TreeChanging(TMenu* menu);
 // A key while a menu is open: true when the menu took it.
 bool TrackKey(Word key, TShiftState shift);
 // Mouse input to an open drop-down (it has the capture), in screen coordinates.
