@@ -21,15 +21,6 @@ TEST_F(MenuTest, ClicksAndKeysChooseItems) {
       Pump();
     };
   };
-  // Alt held while the letter goes down and up, as typed (the helper would press Alt twice).
-  auto alt = [this](Word k) {
-    return [this, k] {
-      testing::PostKeyDown(FForm, VK_MENU, TShiftState());
-      testing::PostKey(FForm, k);
-      testing::PostKeyUp(FForm, VK_MENU, TShiftState());
-      Pump();
-    };
-  };
   auto clickBar = [this](Integer index) {
     return [this, index] {
       const TPoint at = BarItemCentre(index);
@@ -52,16 +43,16 @@ TEST_F(MenuTest, ClicksAndKeysChooseItems) {
       {{"Alt", key(VK_MENU), {}, true},
        {"Down opens", key(VK_DOWN), {}, true},
        {"Enter", key(VK_RETURN), {"New1"}, false}},
-      {{"Alt+F", alt('F'), {}, true}, {"N", key('N'), {"New1"}, false}},
-      {{"Alt+F", alt('F'), {}, true},
+      {{"Alt+F", key('F', {ssAlt}), {}, true}, {"N", key('N'), {"New1"}, false}},
+      {{"Alt+F", key('F', {ssAlt}), {}, true},
        {"R opens Recent", key('R'), {}, true},
        {"Enter", key(VK_RETURN), {"First1"}, false}},
-      {{"Alt+F", alt('F'), {}, true},
+      {{"Alt+F", key('F', {ssAlt}), {}, true},
        {"Esc back to the bar", key(VK_ESCAPE), {}, true},
        {"Right to Edit", key(VK_RIGHT), {}, true},
        {"Down", key(VK_DOWN), {}, true},
        {"Enter", key(VK_RETURN), {"Copy1"}, false}},
-      {{"Alt+F", alt('F'), {}, true},
+      {{"Alt+F", key('F', {ssAlt}), {}, true},
        {"Up wraps to Recent", key(VK_UP), {}, true},
        {"Right opens it", key(VK_RIGHT), {}, true},
        {"Left closes it", key(VK_LEFT), {}, true},
@@ -172,9 +163,7 @@ TEST_F(MenuTest, AnOpenMenuClosesWhenWhatItShowsGoes) {
       FMenu = As<TMainMenu>(FForm->FindComponent("MainMenu1"));
       ShowForm();
     }
-    testing::PostKeyDown(FForm, VK_MENU, TShiftState());
-    testing::PostKey(FForm, 'F');
-    testing::PostKeyUp(FForm, VK_MENU, TShiftState());
+    testing::PostKey(FForm, 'F', TShiftState{ssAlt});
     testing::PostKey(FForm, 'R');
     Pump();
     ASSERT_NE(DropDown(1), nullptr);

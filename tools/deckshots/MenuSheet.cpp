@@ -79,9 +79,7 @@ void ShootMenuSheet(const std::string& dir) {
 
   // Alt and F open File; Up goes round to Exit, up again past the separator to Recent files,
   // and Right opens it.
-  testing::PostKeyDown(form.get(), VK_MENU, TShiftState());
-  testing::PostKey(form.get(), 'F');
-  testing::PostKeyUp(form.get(), VK_MENU, TShiftState());
+  testing::PostKey(form.get(), 'F', TShiftState{ssAlt});
   Application->ProcessMessages();
   Key(form.get(), VK_UP);
   Key(form.get(), VK_UP);
