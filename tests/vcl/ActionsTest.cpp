@@ -204,6 +204,19 @@ TEST_F(ActionTest, AButtonFollowsItsActionAndAFileStoresOnlyWhereItDiffers) {
   EXPECT_NE(own.find("    Caption = 'Stop'\n"), std::string::npos) << own;
   action->SetCaption("&Run");
   EXPECT_EQ(button->GetCaption(), "Stop");  // what the button set itself stays
+
+  // A check box shows the action's Checked too, and does not store it.
+  auto* box = Add<TCheckBox>(FForm, Bounds(8, 40, 100, 17));
+  box->SetName("CheckBox1");
+  action->SetChecked(true);
+  box->SetAction(action);
+  EXPECT_TRUE(box->GetChecked());
+  action->SetChecked(false);
+  EXPECT_FALSE(box->GetChecked());
+  action->SetChecked(true);
+  const std::string boxes = FormFileBytes(FForm, true);
+  const std::string boxEntry = boxes.substr(boxes.find("object CheckBox1"));
+  EXPECT_EQ(boxEntry.find("Checked = True"), std::string::npos) << boxEntry;
 }
 
 }  // namespace

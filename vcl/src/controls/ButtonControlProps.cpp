@@ -54,8 +54,9 @@ const TPropList* CheckBoxProps() {
         .Own(Guard<B>(OrdProp("AllowGrayed", 0, TypeInfoBoolean(), &B::GetAllowGrayed, &B::SetAllowGrayed)
                           .WithDefault(0)))
         .Inherited({"Anchors", "Caption"})
-        .Own(
-            Guard<B>(OrdProp("Checked", 0, TypeInfoBoolean(), &B::GetChecked, &B::SetChecked).WithDefault(0)))
+        .Own(Guard<B>(OrdProp("Checked", 0, TypeInfoBoolean(), &B::GetChecked, &B::SetChecked)
+                          .WithDefault(0)
+                          .StoredWhen(Test(&B::IsCheckedStored))))
         .Inherited(
             {"Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor", "DragMode", "Enabled", "Font"})
         .Inherited("ParentColor", 1);
@@ -77,8 +78,9 @@ const TPropList* RadioButtonProps() {
         .Own(Guard<R>(OrdProp("Alignment", 0, TypeInfoAlignment(), &R::GetAlignment, &R::SetAlignment)
                           .WithDefault(taRightJustify)))
         .Inherited({"Anchors", "Caption"})
-        .Own(
-            Guard<R>(OrdProp("Checked", 0, TypeInfoBoolean(), &R::GetChecked, &R::SetChecked).WithDefault(0)))
+        .Own(Guard<R>(OrdProp("Checked", 0, TypeInfoBoolean(), &R::GetChecked, &R::SetChecked)
+                          .WithDefault(0)
+                          .StoredWhen(Test(&R::IsCheckedStored))))
         .Inherited(
             {"Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor", "DragMode", "Enabled", "Font"})
         .Inherited("ParentColor", 1);

@@ -2,6 +2,7 @@
 // for) and its Action (the caption and state it follows, the handler a click runs).
 #include "vcl/ActnList.h"
 #include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
 
 namespace vcl {
 
@@ -52,6 +53,10 @@ void TControl::ActionChanged() {
   if (all || FHint == was.Hint) SetHint(now.Hint);
   if (all || FEnabled == was.Enabled) SetEnabled(now.Enabled);
   if (all || FVisible == was.Visible) SetVisible(now.Visible);
+  // Check boxes and radio buttons show the action's Checked as well.
+  if (auto* button = As<TButtonControl>(this);
+      button != nullptr && (all || button->GetChecked() == was.Checked))
+    button->SetChecked(now.Checked);
   FActionState = std::make_unique<TActionState>(now);
 }
 
@@ -67,6 +72,11 @@ bool TControl::IsCaptionStored() const {
 bool TControl::IsHintStored() const {
   const TCustomAction* a = LinkedAction(this);
   return a == nullptr ? !FHint.empty() : FHint != a->GetHint();
+}
+
+bool TButtonControl::IsCheckedStored() const {
+  const TCustomAction* a = LinkedAction(this);
+  return a == nullptr || GetChecked() != a->GetChecked();
 }
 
 bool TControl::IsEnabledStored() const {
