@@ -7,13 +7,6 @@ namespace vcl::menus {
 
 namespace {
 
-bool HasVisibleItem(const TMenuItem* root) {
-  for (Integer i = 0; i < root->GetCount(); ++i) {
-    if (root->GetItem(i)->GetVisible()) return true;
-  }
-  return false;
-}
-
 // The client area's corner in window coordinates.
 TPoint ClientCorner(TCustomForm* form) {
   HWND hwnd = form->GetHandle();
@@ -25,6 +18,13 @@ TPoint ClientCorner(TCustomForm* form) {
 }
 
 }  // namespace
+
+bool HasVisibleItem(const TMenuItem* parent) {
+  for (Integer i = 0; i < parent->GetCount(); ++i) {
+    if (parent->GetItem(i)->GetVisible()) return true;
+  }
+  return false;
+}
 
 TMainMenu* BarMenu(TCustomForm* form) {
   auto* menu = As<TMainMenu>(form->GetMenu());

@@ -157,7 +157,7 @@ void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, b
     DrawCaption(dc, ShortCutToText(item->GetShortCut()), keys,
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX, enabled, hot, ink);
   }
-  if (item->GetCount() > 0) PaintArrow(canvas, TPoint{r.Right - kArrowColumn / 2, markCentre.Y}, markInk);
+  if (HasVisibleItem(item)) PaintArrow(canvas, TPoint{r.Right - kArrowColumn / 2, markCentre.Y}, markInk);
   canvas->GetBrush()->SetStyle(bsSolid);
 }
 

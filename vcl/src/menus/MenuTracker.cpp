@@ -53,7 +53,7 @@ void OpenSubMenu(size_t level, bool select) {
   const Integer hot = window->GetHot();
   if (hot < 0) return;
   TMenuItem* item = window->GetParentItem()->GetItem(hot);
-  if (item->GetCount() == 0 || !item->GetEnabled()) return;
+  if (!HasVisibleItem(item) || !item->GetEnabled()) return;
   CloseLevelsFrom(level + 1);
   const TRect r = window->ItemRect(hot);
   const TPoint at = window->ClientToScreen(Point(r.Right, r.Top - kFrame));
@@ -75,7 +75,7 @@ void Activate(size_t level, Integer index, bool select) {
   TMenuItem* item = window->GetParentItem()->GetItem(index);
   if (item->IsLine() || !item->GetEnabled()) return;
   window->SetHot(index);
-  if (item->GetCount() > 0) {
+  if (HasVisibleItem(item)) {
     OpenSubMenu(level, select);
   } else {
     Choose(item);
@@ -111,8 +111,8 @@ void OpenBarItem(TCustomForm* form, Integer index, bool select) {
   s.menu = menu;
   s.form = form;
   s.barIndex = index;
-  // An item of the bar without items of its own runs at once, as a bar command does.
-  if (item->GetCount() == 0) {
+  // An item of the bar without items to show runs at once, as a bar command does.
+  if (!HasVisibleItem(item)) {
     if (item->GetEnabled()) Choose(item);
     return;
   }
@@ -138,7 +138,7 @@ void SelectBar(TCustomForm* form, Integer index) {
 
 void OpenPopup(TPopupMenu* menu, TPoint screen) {
   CloseAll();
-  if (menu->GetItems()->GetCount() == 0) return;
+  if (!HasVisibleItem(menu->GetItems())) return;
   State().menu = menu;
   TMenuWindow* window = OpenLevel(menu->GetItems(), screen, false);
   // The point is the menu's left, right or centre as its Alignment says.
@@ -176,7 +176,7 @@ void TrackMouseMove(TPoint screen) {
     if (index < 0 || window->GetParentItem()->GetItem(index)->IsLine()) return;
     window->SetHot(index);
     // Resting on an item with items opens them; on another item, deeper levels close.
-    if (window->GetParentItem()->GetItem(index)->GetCount() > 0) {
+    if (HasVisibleItem(window->GetParentItem()->GetItem(index))) {
       if (static_cast<size_t>(level) + 1 >= s.levels.size() ||
           s.levels[static_cast<size_t>(level) + 1]->GetParentItem() !=
               window->GetParentItem()->GetItem(index))
@@ -223,7 +223,7 @@ void TrackMouseUp(TPoint screen) {
   const Integer index = window->ItemAt(screen);
   if (index < 0) return;
   TMenuItem* item = window->GetParentItem()->GetItem(index);
-  if (item->GetCount() > 0) return;  // a sub-menu opens on resting, not on release
+  if (HasVisibleItem(item)) return;  // a sub-menu opens on resting, not on release
   if (!item->IsLine() && item->GetEnabled()) Choose(item);
 }
 

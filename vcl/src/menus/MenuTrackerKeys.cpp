@@ -37,7 +37,7 @@ bool TrackKey(Word key, TShiftState shift) {
     case VK_RIGHT: {
       if (key == VK_RIGHT && deepest != nullptr) {
         const Integer hot = deepest->GetHot();
-        if (hot >= 0 && deepest->GetParentItem()->GetItem(hot)->GetCount() > 0) {
+        if (hot >= 0 && HasVisibleItem(deepest->GetParentItem()->GetItem(hot))) {
           OpenSubMenu(level, true);
           return true;
         }

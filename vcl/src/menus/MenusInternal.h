@@ -14,6 +14,8 @@ namespace vcl::menus {
 
 // ---- The bar of a form's main menu (MenuBar.cpp) -------------------------------------------
 
+// Whether any of `parent`'s items is visible (what a bar or a drop-down shows).
+bool HasVisibleItem(const TMenuItem* parent);
 // The main menu a form shows as its bar: its Menu when that is a TMainMenu with a visible item.
 TMainMenu* BarMenu(TCustomForm* form);
 // The bar's height: 0 when the form shows none.
