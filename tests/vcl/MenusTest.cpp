@@ -72,6 +72,20 @@ TEST_F(MenuTest, TheBarTakesTheTopAndTheClientAreaIsBelowIt) {
   EXPECT_EQ(FForm->GetClientHeight(), 200);
 }
 
+// A file that gave the form's outer size keeps it; the bar comes off the client area.
+TEST_F(MenuTest, AFileThatGaveTheHeightKeepsIt) {
+  std::string text = kMenuForm;
+  text.replace(text.find("  ClientHeight = 200\n  ClientWidth = 300\n"), 40,
+               "  Width = 300\n  Height = 240\n");
+  TForm form(nullptr);
+  ReadFormData(text, &form);
+  EXPECT_EQ(form.GetHeight(), 240);
+  EXPECT_EQ(form.GetClientHeight(), 240 - menus::kBarHeight);
+  const std::string written = FormFileRewritten(&form, true);
+  EXPECT_NE(written.find("  Height = 240\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("ClientHeight"), std::string::npos) << written;
+}
+
 TEST_F(MenuTest, TheBarIsDrawnInMenuColoursWithItsCaptions) {
   Pump();
   const testing::Image shot = testing::Capture(FForm);
