@@ -58,6 +58,15 @@ TEST_F(MenuTest, ClicksAndKeysChooseItems) {
        {"Left closes it", key(VK_LEFT), {}, true},
        {"Esc", key(VK_ESCAPE), {}, true},
        {"Esc", key(VK_ESCAPE), {}, false}},
+      {{"Alt selects the bar", key(VK_MENU), {}, true},
+       {"a click in the form leaves it",
+        [this] {
+          testing::PostMouseDown(FForm, mbLeft, 200, 150);
+          testing::PostMouseUp(FForm, mbLeft, 200, 150);
+          Pump();
+        },
+        {},
+        false}},
       {{"Ctrl+N from the edit", key('N', {ssCtrl}), {"New1"}, false},
        {"Ctrl+C", key('C', {ssCtrl}), {"New1", "Copy1"}, false}},
       {{"click File", clickBar(0), {}, true},
