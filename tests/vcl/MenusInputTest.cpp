@@ -5,6 +5,7 @@
 namespace vcl::ctltest {
 namespace {
 
+// Keys and clicks in, the item clicked and what stays open out.
 TEST_F(MenuTest, ClicksAndKeysChooseItems) {
   auto* edit = Add<TEdit>(FForm, Bounds(10, 10, 100, 21));
   edit->SetFocus();
@@ -148,6 +149,25 @@ TEST_F(MenuTest, APopupMenuOpensOnARightClickAndFromTheKeyboard) {
   EXPECT_EQ(FForm->GetPopupMenu(), nullptr);
 }
 
+// Another window activated (the user went elsewhere) closes the open menu; its own drop-down
+// or its form taking the activation (a click on the drop-down, on some displays) does not.
+TEST_F(MenuTest, GoingToAnotherWindowClosesTheMenu) {
+  TForm other(nullptr);
+  other.SetBounds(400, 0, 100, 100);
+  other.Show();
+  SetActiveWindow(FForm->GetHandle());
+  testing::PostKey(FForm, 'F', TShiftState{ssAlt});
+  Pump();
+  ASSERT_NE(DropDown(0), nullptr);
+  SetActiveWindow(DropDown(0)->GetHandle());
+  EXPECT_TRUE(MenuIsOpen());
+  SetActiveWindow(FForm->GetHandle());
+  EXPECT_TRUE(MenuIsOpen());
+  SetActiveWindow(other.GetHandle());
+  EXPECT_FALSE(MenuIsOpen());
+}
+
+// What an open menu shows may go: the item, its menu or the whole form.
 TEST_F(MenuTest, AnOpenMenuClosesWhenWhatItShowsGoes) {
   const struct {
     const char* name;

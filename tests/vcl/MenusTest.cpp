@@ -98,7 +98,6 @@ TEST_F(MenuTest, TheBarIsDrawnInMenuColoursWithItsCaptions) {
   EXPECT_GT(ink.Bottom, file.Top + 12);
 }
 
-// Keys and clicks in, the item clicked and what stays open out.
 TEST_F(MenuTest, TheDropDownLooksClassic) {
   const TPoint at = BarItemCentre(0);
   testing::PostMouseDown(FForm, mbLeft, at.X, at.Y);
@@ -135,7 +134,6 @@ TEST_F(MenuTest, TheDropDownLooksClassic) {
             0);
 }
 
-// What an open menu shows may go: the item, its menu or the whole form.
 TEST_F(MenuTest, RadioItemsOfAGroupCheckOneAtATime) {
   TMenuItem* file = FMenu->GetItems()->GetItem(0);
   auto* other = new TMenuItem(FForm);

@@ -166,6 +166,22 @@ void TreeChanging(TMenu* menu) {
   if (menu != nullptr && State().menu == menu) CloseAll();
 }
 
+void FormDeactivated(TCustomForm* form, HWND next) {
+  TrackState& s = State();
+  if (s.menu == nullptr) return;
+  TCustomForm* owner = s.form;
+  if (auto* popup = As<TPopupMenu>(s.menu); owner == nullptr && popup != nullptr) {
+    if (auto* control = As<TControl>(popup->GetPopupComponent())) owner = GetParentForm(control);
+  }
+  bool ours = form == owner;
+  for (TMenuWindow* level : s.levels) {
+    if (level->HandleAllocated() && level->GetHandle() == next) return;
+    ours = ours || level == form;
+  }
+  if (owner != nullptr && owner->HandleAllocated() && owner->GetHandle() == next) return;
+  if (ours) CloseAll();
+}
+
 void TrackMouseMove(TPoint screen) {
   TrackState& s = State();
   if (s.menu == nullptr) return;

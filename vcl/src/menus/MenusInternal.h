@@ -49,6 +49,9 @@ void MenuChangedWhileOpen(TMenu* menu);  // an open menu redraws what it shows
 // Items are about to be added to `menu`'s tree or taken out of it: the menu closes if it is open,
 // so no drop-down is left showing an item that goes.
 void TreeChanging(TMenu* menu);
+// `form` lost the activation to `next`: the menu open for it (or in it) closes, unless `next` is
+// one of its own drop-downs or its form (the user went to another window).
+void FormDeactivated(TCustomForm* form, HWND next);
 // A key while a menu is open: true when the menu took it.
 bool TrackKey(Word key, TShiftState shift);
 // Mouse input to an open drop-down (it has the capture), in screen coordinates.
