@@ -21,6 +21,7 @@ using namespace groupdeck;
 
 void ShootRenameDialog(const std::string& dir);  // DialogShots.cpp
 void ShootControlSheet(const std::string& dir);  // ControlSheet.cpp
+void ShootMenuSheet(const std::string& dir);     // MenuSheet.cpp
 
 namespace {
 
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     RecordSlide(dir);
     ShootRenameDialog(dir);
     ShootControlSheet(dir);
+    ShootMenuSheet(dir);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "deckshots: out of memory\n");
     return 1;

@@ -69,6 +69,10 @@ using TControlState = Set<TControlStateItem>;
 
 class TControl;
 class TWinControl;
+class TPopupMenu;
+class TBasicAction;
+class TActionLink;
+struct TActionState;
 struct TAccessibleDescription;
 class TDragObject;
 
@@ -296,8 +300,11 @@ class TControl : public TComponent {
   bool IsColorStored() const { return !FParentColor; }
   bool IsFontStored() const { return !FParentFont; }
   bool IsShowHintStored() const { return !FParentShowHint; }
-  bool IsVisibleStored() const { return true; }
-  bool IsEnabledStored() const { return true; }
+  // Caption, Enabled, Hint and Visible taken from the action are not stored.
+  bool IsVisibleStored() const;
+  bool IsEnabledStored() const;
+  bool IsCaptionStored() const;
+  bool IsHintStored() const;
   bool IsAnchorsStored() const { return FAnchors != AnchorAlign(FAlign); }
   bool IsOnClickStored() const { return FOnClick.Assigned() || !FOnClick.MethodName().empty(); }
 
@@ -324,6 +331,16 @@ class TControl : public TComponent {
   void SetOnStartDrag(const TStartDragEvent& e) { FOnStartDrag = e; }
 
   TComponent* GetParentComponent() const override;  // the parent control
+
+  // The menu a right click (or Shift+F10, or the context-menu key) opens over the control; a
+  // control without one leaves the click to its parent's. Cleared when the menu goes.
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* value);
+  // The action whose Caption, Enabled, Hint and Visible the control follows (each while the
+  // control still shows what the action last gave it) and whose OnExecute a click runs when the
+  // control has no OnClick of its own.
+  TBasicAction* GetAction() const;
+  void SetAction(TBasicAction* value);
 
   // What a screen reader is told of this control (vcl/Accessibility.h). Controls that draw parts
   // of their own (a deck's headers) add them after the inherited description.
@@ -363,9 +380,10 @@ class TControl : public TComponent {
   void CMVisibleChanged(TMessage& message);
   void CMParentColorChanged(TMessage& message);
   void CMParentFontChanged(TMessage& message);
-  void CMHitTest(TMessage& message);  // HTCLIENT: a control takes the mouse over its whole client area
-  void InvalidateControl();           // a control without a window: its rectangle on the parent
-  void RequestAlign();                // asks the parent to realign when this control is aligned
+  void CMHitTest(TMessage& message);      // HTCLIENT: a control takes the mouse over its whole client area
+  void WMContextMenu(TMessage& message);  // opens the PopupMenu, or asks the parent
+  void InvalidateControl();               // a control without a window: its rectangle on the parent
+  void RequestAlign();                    // asks the parent to realign when this control is aligned
 
   friend class TWinControl;
   TWinControl* FParent = nullptr;
@@ -401,8 +419,12 @@ class TControl : public TComponent {
   TDragOverEvent FOnDragOver;
   TEndDragEvent FOnEndDrag;
   TStartDragEvent FOnStartDrag;
+  TPopupMenu* FPopupMenu = nullptr;
+  std::unique_ptr<TActionLink> FActionLink;    // made when an action is first set
+  std::unique_ptr<TActionState> FActionState;  // what the action last gave the control
 
  private:
+  void ActionChanged();
   void FontChanged(TObject* sender);
   // Limits a new size by the constraints and forgets the anchoring origin unless anchoring sets it.
   void PrepareBounds(Integer& width, Integer& height);

@@ -90,3 +90,44 @@ class TBevel : public TGraphicControl {
 };
 
 }  // namespace vcl
+
+namespace vcl {
+
+// A timer: OnTimer runs every Interval milliseconds while it is Enabled, from the message loop
+// (a WM_TIMER), never in the middle of other work. A timer late by several periods fires once.
+// A component of the form, without a window of its own.
+class TTimer : public TComponent {
+  VCL_DECLARE_CLASS(TTimer, TComponent)
+ public:
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool value);
+  Cardinal GetInterval() const { return FInterval; }
+  void SetInterval(Cardinal value);  // restarts the period
+  const TNotifyEvent& GetOnTimer() const { return FOnTimer; }
+  void SetOnTimer(const TNotifyEvent& e);
+  // Whether a platform timer runs for it now (Enabled, an Interval and an OnTimer, not loading
+  // and not in the designer).
+  bool IsRunning() const { return FTimerId != 0; }
+  // Where the form designer shows the component (a file's Left and Top).
+  Integer GetDesignLeft() const { return FDesignLeft; }
+  void SetDesignLeft(Integer v) { FDesignLeft = v; }
+  Integer GetDesignTop() const { return FDesignTop; }
+  void SetDesignTop(Integer v) { FDesignTop = v; }
+
+ protected:
+  void Loaded() override;
+  virtual void Timer();  // OnTimer
+
+ private:
+  static void TimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
+  void UpdateTimer();
+  bool FEnabled = true;
+  Cardinal FInterval = 1000;
+  TNotifyEvent FOnTimer;
+  UINT_PTR FTimerId = 0;
+  Integer FDesignLeft = 0, FDesignTop = 0;
+};
+
+}  // namespace vcl

@@ -81,9 +81,12 @@ class TCustomForm : public TWinControl {
   bool GetKeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool v) { FKeyPreview = v; }
   // The form's menu: any component of the form (a menu class of another package included);
-  // cleared when that component goes.
+  // cleared when that component goes. A TMainMenu with a visible item is drawn as the bar under
+  // the caption, and the client area is what is left below it (while a form file is read that
+  // gave the client size, the form grows by the bar instead, so the client size stays as read).
   TComponent* GetMenu() const { return FMenu; }
   void SetMenu(TComponent* value);
+  TRect GetClientRect() override;  // without a window: the bar is taken off the top
   TCanvas* GetCanvas() const { return FCanvas; }
 
   // Events. OnCreate runs when a form read from a file is loaded: every control read with it
@@ -146,7 +149,12 @@ class TCustomForm : public TWinControl {
   void CMDialogKey(TMessage& message);       // Tab, Enter and Escape
   void CMFocusChanged(TMessage& message);    // the new ActiveControl
   void WMActivate(TMessage& message);        // OnActivate, OnDeactivate
-  virtual void Paint();                      // OnPaint
+  // The menu bar in the window's frame: its room, its drawing, its hit test and its clicks.
+  void WMNCCalcSize(TMessage& message);
+  void WMNCPaint(TMessage& message);
+  void WMNCHitTest(TMessage& message);
+  void WMNCLButtonDown(TMessage& message);
+  virtual void Paint();  // OnPaint
   void PaintWindow(HDC dc) override;
   bool DesignerMessage(TControl* sender, TMessage& message) override;
   bool PreviewsKeys() const override { return FKeyPreview; }

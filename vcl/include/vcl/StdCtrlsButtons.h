@@ -23,6 +23,7 @@ class TButtonControl : public TCustomControl {
   void SetWordWrap(bool value);
   virtual bool GetChecked() const = 0;
   virtual void SetChecked(bool value) = 0;
+  bool IsCheckedStored() const;  // not when it is the action's
 
  protected:
   void Paint() override;

@@ -27,7 +27,7 @@ void PostKeyDown(TWinControl* form, Word key, TShiftState shift);
 void PostKeyUp(TWinControl* form, Word key, TShiftState shift);
 // Typed text (UTF-8): one WM_CHAR per character.
 void PostText(TWinControl* form, const String& utf8);
-// Down and up of one key.
+// Down and up of one key, the keys of `shift` held around both, as typed.
 void PostKey(TWinControl* form, Word key, TShiftState shift = TShiftState());
 
 // Called with a modal form once it is shown, before its message loop runs; tests post the

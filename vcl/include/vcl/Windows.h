@@ -279,6 +279,15 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 DWORD GetTickCount();
 DWORD GetMessagePos();  // screen position of the last message taken, as LOWORD/HIWORD
 
+// Timers. Each due timer makes one WM_TIMER when no other message waits (a late timer fires
+// once, not once per period missed), to `hwnd`'s procedure or, with a TIMERPROC, to it from
+// DispatchMessageA. With a null `hwnd` the id is made and returned; 0 when `hwnd` is stale.
+// An elapse below 10 ms counts as 10, as the classic system does.
+using UINT_PTR = std::uintptr_t;
+using TIMERPROC = void (*)(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
+
 // Mouse capture and keyboard focus.
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
@@ -566,6 +575,8 @@ constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
 constexpr Word VK_F1 = 0x70;
 constexpr Word VK_F4 = 0x73;
+constexpr Word VK_F10 = 0x79;
+constexpr Word VK_APPS = 0x5D;  // the context-menu key
 
 // The state of a key as of the keyboard message being handled: the high bit (a negative
 // result) while it is held down.

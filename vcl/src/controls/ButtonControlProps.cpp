@@ -29,8 +29,8 @@ namespace {
 
 // What the check box and the radio button publish after Alignment, their own in `own`.
 OwnProps& ButtonControlEnd(OwnProps& props) {
-  return props.Inherited(
-      {"ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder"});
+  return props.Inherited({"ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "PopupMenu",
+                          "ShowHint", "TabOrder"});
 }
 
 const char* const kButtonEvents[] = {"OnClick",     "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
@@ -48,14 +48,15 @@ const TPropList* CheckBoxProps() {
   using B = TCustomCheckBox;
   static const TPropList list = [] {
     OwnProps props;
-    props
+    props.Inherited({"Action"})
         .Own(Guard<B>(OrdProp("Alignment", 0, TypeInfoAlignment(), &B::GetAlignment, &B::SetAlignment)
                           .WithDefault(taRightJustify)))
         .Own(Guard<B>(OrdProp("AllowGrayed", 0, TypeInfoBoolean(), &B::GetAllowGrayed, &B::SetAllowGrayed)
                           .WithDefault(0)))
         .Inherited({"Anchors", "Caption"})
-        .Own(
-            Guard<B>(OrdProp("Checked", 0, TypeInfoBoolean(), &B::GetChecked, &B::SetChecked).WithDefault(0)))
+        .Own(Guard<B>(OrdProp("Checked", 0, TypeInfoBoolean(), &B::GetChecked, &B::SetChecked)
+                          .WithDefault(0)
+                          .StoredWhen(Test(&B::IsCheckedStored))))
         .Inherited(
             {"Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor", "DragMode", "Enabled", "Font"})
         .Inherited("ParentColor", 1);
@@ -73,12 +74,13 @@ const TPropList* RadioButtonProps() {
   using R = TRadioButton;
   static const TPropList list = [] {
     OwnProps props;
-    props
+    props.Inherited({"Action"})
         .Own(Guard<R>(OrdProp("Alignment", 0, TypeInfoAlignment(), &R::GetAlignment, &R::SetAlignment)
                           .WithDefault(taRightJustify)))
         .Inherited({"Anchors", "Caption"})
-        .Own(
-            Guard<R>(OrdProp("Checked", 0, TypeInfoBoolean(), &R::GetChecked, &R::SetChecked).WithDefault(0)))
+        .Own(Guard<R>(OrdProp("Checked", 0, TypeInfoBoolean(), &R::GetChecked, &R::SetChecked)
+                          .WithDefault(0)
+                          .StoredWhen(Test(&R::IsCheckedStored))))
         .Inherited(
             {"Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor", "DragMode", "Enabled", "Font"})
         .Inherited("ParentColor", 1);
@@ -97,10 +99,16 @@ const TPropList* GroupBoxProps() {
           .Inherited({"Align", "Anchors", "Caption", "Color", "Constraints", "Ctl3D", "DoubleBuffered",
                       "DragCursor", "DragMode", "Enabled", "Font", "Padding"})
           .Inherited("ParentColor", 1)
-          .Inherited({"ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint",
-                      "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                      "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                      "OnStartDrag"})
+          .Inherited({"ParentCtl3D", "ParentDoubleBuffered",
+                      "ParentFont",  "ParentShowHint",
+                      "PopupMenu",   "ShowHint",
+                      "TabOrder",    "TabStop",
+                      "Visible",     "OnClick",
+                      "OnDblClick",  "OnDragDrop",
+                      "OnDragOver",  "OnEndDrag",
+                      "OnEnter",     "OnExit",
+                      "OnMouseDown", "OnMouseMove",
+                      "OnMouseUp",   "OnStartDrag"})
           .Table();
   return &list;
 }
@@ -118,8 +126,8 @@ const TPropList* RadioGroupProps() {
               OrdProp("ItemIndex", 0, TypeInfoInteger(), &G::GetItemIndex, &G::SetItemIndex).WithDefault(-1)))
           .Own(Guard<G>(ObjectProp("Items", 0, stringsType, &G::GetItems)))
           .Inherited("ParentColor", 1)
-          .Inherited(
-              {"ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder"})
+          .Inherited({"ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint", "PopupMenu",
+                      "ShowHint", "TabOrder"})
           .Inherited("TabStop", 1)  // the group takes the focus its buttons take in the class library
           .Inherited({"Visible", "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                       "OnStartDrag"})

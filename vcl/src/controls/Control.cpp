@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "controls/ControlsInternal.h"
+#include "vcl/ActnList.h"
 #include "vcl/Controls.h"
 #include "vcl/Saturate.h"
 
@@ -62,6 +63,8 @@ TControl::~TControl() {
   if (GetCaptureControl() == this) SetMouseCapture(false);
   detail::ForgetCaptureControl(this);
   if (FParent != nullptr) FParent->RemoveControl(this);
+  SetPopupMenu(nullptr);
+  FActionLink.reset();
   delete FFont;
   FFont = nullptr;
   detail::Live().serials.erase(this);
@@ -289,6 +292,14 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, Integer x, Intege
 }
 
 void TControl::Click() {
+  // An OnClick of its own runs; otherwise the action's OnExecute (not in the designer).
+  TBasicAction* action = GetAction();
+  const bool own = FOnClick.Assigned() && (action == nullptr || FOnClick.MethodName().empty() ||
+                                           FOnClick.MethodName() != action->GetOnExecute().MethodName());
+  if (action != nullptr && !own) {
+    if (!IsDesigning()) action->Execute();
+    return;
+  }
   if (auto handler = FOnClick) handler(this);
 }
 

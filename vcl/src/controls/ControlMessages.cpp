@@ -127,6 +127,7 @@ void TControl::Dispatch(TMessage& message) {
       {CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged},
       {CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged},
       {CM_HITTEST, &TControl::CMHitTest},
+      {WM_CONTEXTMENU, &TControl::WMContextMenu},
   };
   if (!DispatchByTable(kMessages, *this, message)) DefaultHandler(message);
 }
@@ -207,7 +208,13 @@ void TControl::WMOtherButton(TWMMouse& message) {
   const OtherButtonMessage what = DecodeOtherButton(message.Msg);
   TShiftState shift = detail::KeysToShiftState(message.Keys);
   if (what.Release) {
+    const TAliveCheck alive(this);
     MouseUp(what.Button, shift, message.XPos, message.YPos);
+    // The release of the right button asks for the context menu, as the classic system does.
+    if (what.Button == mbRight && alive.Alive()) {
+      const TPoint screen = ClientToScreen(Point(message.XPos, message.YPos));
+      Perform(WM_CONTEXTMENU, 0, MAKELPARAM(static_cast<WORD>(screen.X), static_cast<WORD>(screen.Y)));
+    }
     return;
   }
   if (what.DoubleClick) shift += ssDouble;

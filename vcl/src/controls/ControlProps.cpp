@@ -5,8 +5,10 @@
 
 #include "controls/ControlsInternal.h"
 #include "controls/PropGuard.h"
+#include "vcl/ActnList.h"
 #include "vcl/Controls.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/Menus.h"
 
 namespace vcl {
 
@@ -55,9 +57,7 @@ const detail::PropBuilders& Builders() {
        }},
       {"Hint",
        [](Integer i) {
-         return Guard<C>(StrProp("Hint", i, &C::GetHint, &C::SetHint).StoredWhen([](TObject* o) {
-           return !static_cast<C*>(o)->GetHint().empty();
-         }));
+         return Guard<C>(StrProp("Hint", i, &C::GetHint, &C::SetHint).StoredWhen(Test(&C::IsHintStored)));
        }},
       {"HelpContext",
        [](Integer i) {
@@ -71,9 +71,8 @@ const detail::PropBuilders& Builders() {
        }},
       {"Caption",
        [](Integer i) {
-         return Guard<C>(StrProp("Caption", i, &C::GetCaption, &C::SetCaption).StoredWhen([](TObject* o) {
-           return !static_cast<C*>(o)->GetCaption().empty();
-         }));
+         return Guard<C>(
+             StrProp("Caption", i, &C::GetCaption, &C::SetCaption).StoredWhen(Test(&C::IsCaptionStored)));
        }},
       {"Color",
        [](Integer i) {
@@ -126,6 +125,18 @@ const detail::PropBuilders& Builders() {
          return Guard<C>(
              OrdProp("ParentShowHint", i, TypeInfoBoolean(), &C::GetParentShowHint, &C::SetParentShowHint)
                  .WithDefault(1));
+       }},
+      {"PopupMenu",
+       [](Integer i) {
+         return Guard<C>(detail::ReferenceProp("PopupMenu", i,
+                                               MakeClassType("TPopupMenu", TPopupMenu::StaticClass()),
+                                               &C::GetPopupMenu, &C::SetPopupMenu));
+       }},
+      {"Action",
+       [](Integer i) {
+         return Guard<C>(detail::ReferenceProp("Action", i,
+                                               MakeClassType("TBasicAction", TBasicAction::StaticClass()),
+                                               &C::GetAction, &C::SetAction));
        }},
       {"ShowHint",
        [](Integer i) {

@@ -69,6 +69,12 @@ void DrawFocusFrame(TCanvas* canvas, const TRect& rect);
 // The shift state of the MK_* flags of a mouse message.
 TShiftState KeysToShiftState(WPARAM keys);
 
+// Keys a menu takes before the control with the focus sees them (Alt, accelerators, shortcuts,
+// the context-menu keys, and every key while a menu is open): the menus unit installs it.
+// `message` is WM_KEYDOWN, WM_KEYUP or WM_CHAR; true when the menu took the key.
+using MenuKeyHandler = bool (*)(TWinControl* focused, UINT message, Word key, TShiftState shift);
+void SetMenuKeyHandler(MenuKeyHandler handler);
+
 // Published property tables of the classes of this unit.
 const TPropList* ControlProps();
 const TPropList* PanelProps();

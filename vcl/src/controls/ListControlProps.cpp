@@ -46,7 +46,8 @@ const TPropList* MemoProps() {
           .Own(Guard<M>(ObjectProp("Lines", 0, StringsType(), &M::GetLines)))
           .Own(Guard<M>(
               OrdProp("MaxLength", 0, TypeInfoInteger(), &M::GetMaxLength, &M::SetMaxLength).WithDefault(0)))
-          .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint"})
+          .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
+                      "PopupMenu"})
           .Own(Guard<M>(
               OrdProp("ReadOnly", 0, TypeInfoBoolean(), &M::GetReadOnly, &M::SetReadOnly).WithDefault(0)))
           .Own(Guard<M>(OrdProp("ScrollBars", 0, TypeInfoScrollStyle(), &M::GetScrollBars, &M::SetScrollBars)
@@ -74,7 +75,7 @@ const TPropList* ListBoxProps() {
           .Own(Guard<L>(OrdProp("ItemHeight", 0, TypeInfoInteger(), &L::GetItemHeight, &L::SetItemHeight)))
           .Own(Guard<L>(ObjectProp("Items", 0, StringsType(), &L::GetItems)))
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
-                      "ShowHint"})
+                      "PopupMenu", "ShowHint"})
           .Own(Guard<L>(OrdProp("Sorted", 0, TypeInfoBoolean(), &L::GetSorted, &L::SetSorted).WithDefault(0)))
           .Inherited({"TabOrder"})
           .Inherited("TabStop", 1)
@@ -103,7 +104,7 @@ const TPropList* ComboBoxProps() {
           .Own(Guard<C>(
               OrdProp("MaxLength", 0, TypeInfoInteger(), &C::GetMaxLength, &C::SetMaxLength).WithDefault(0)))
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
-                      "ShowHint"})
+                      "PopupMenu", "ShowHint"})
           .Own(Guard<C>(OrdProp("Sorted", 0, TypeInfoBoolean(), &C::GetSorted, &C::SetSorted).WithDefault(0)))
           .Inherited({"TabOrder"})
           .Inherited("TabStop", 1)

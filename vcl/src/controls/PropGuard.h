@@ -87,6 +87,18 @@ std::function<bool(TObject*)> Test(bool (C::*test)() const) {
   return [test](TObject* o) { return (static_cast<C*>(o)->*test)(); };
 }
 
+// The table of a component that is no control: TComponent's Name and Tag, then `own` numbered
+// in the order given.
+inline TPropList ComponentTable(std::vector<TPropInfo> own) {
+  std::vector<TPropInfo> props{ControlProp("Name", 0), ControlProp("Tag", 1)};
+  Integer index = 2;
+  for (TPropInfo& p : own) {
+    p.Index = index++;
+    props.push_back(std::move(p));
+  }
+  return MakePropList(nullptr, std::move(props));
+}
+
 using PropBuilder = TPropInfo (*)(Integer);
 using PropBuilders = std::vector<std::pair<const char*, PropBuilder>>;
 

@@ -49,7 +49,7 @@ const TPropList* LabelProps() {
           .Own(ReferenceProp("FocusControl", 0, WinControlType(), &L::GetFocusControl, &L::SetFocusControl))
           .Inherited({"Font"})
           .Inherited("ParentColor", 1)  // a label shows its parent's colour unless told otherwise
-          .Inherited({"ParentFont", "ParentShowHint"})
+          .Inherited({"ParentFont", "ParentShowHint", "PopupMenu"})
           .Own(OrdProp("ShowAccelChar", 0, TypeInfoBoolean(), &L::GetShowAccelChar, &L::SetShowAccelChar)
                    .WithDefault(1))
           .Inherited({"ShowHint"})
@@ -68,14 +68,15 @@ const TPropList* ButtonProps() {
   using B = TButton;
   static const TPropList list =
       OwnProps()
-          .Inherited({"Align", "Anchors"})
+          .Inherited({"Action", "Align", "Anchors"})
           .Own(OrdProp("Cancel", 0, TypeInfoBoolean(), &B::GetCancel, &B::SetCancel).WithDefault(0))
           .Inherited({"Caption", "Constraints"})
           .Own(OrdProp("Default", 0, TypeInfoBoolean(), &B::GetDefault, &B::SetDefault).WithDefault(0))
           .Inherited({"DoubleBuffered", "DragCursor", "DragMode", "Enabled", "Font"})
           .Own(OrdProp("ModalResult", 0, TypeInfoModalResult(), &B::GetModalResult, &B::SetModalResult)
                    .WithDefault(mrNone))
-          .Inherited({"ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder"})
+          .Inherited(
+              {"ParentDoubleBuffered", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"})
           .Inherited("TabStop", 1)  // a button is a tab stop unless told otherwise
           .Inherited({"Visible", "OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                       "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
@@ -92,7 +93,8 @@ const TPropList* EditProps() {
           .Inherited({"Align", "Anchors", "Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor",
                       "DragMode", "Enabled", "Font"})
           .Own(OrdProp("MaxLength", 0, TypeInfoInteger(), &E::GetMaxLength, &E::SetMaxLength).WithDefault(0))
-          .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint"})
+          .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
+                      "PopupMenu"})
           .Own(OrdProp("ReadOnly", 0, TypeInfoBoolean(), &E::GetReadOnly, &E::SetReadOnly).WithDefault(0))
           .Inherited({"ShowHint", "TabOrder"})
           .Inherited("TabStop", 1)  // an edit box is a tab stop unless told otherwise
@@ -121,12 +123,13 @@ const TPropList* PanelProps() {
           .Inherited({"Constraints", "Ctl3D",          "DoubleBuffered",
                       "Font",        "Locked",         "Padding",
                       "ParentColor", "ParentCtl3D",    "ParentDoubleBuffered",
-                      "ParentFont",  "ParentShowHint", "ShowHint",
-                      "TabOrder",    "TabStop",        "Visible",
-                      "OnClick",     "OnDblClick",     "OnDragDrop",
-                      "OnDragOver",  "OnEndDrag",      "OnEnter",
-                      "OnExit",      "OnMouseDown",    "OnMouseMove",
-                      "OnMouseUp",   "OnResize",       "OnStartDrag"})
+                      "ParentFont",  "ParentShowHint", "PopupMenu",
+                      "ShowHint",    "TabOrder",       "TabStop",
+                      "Visible",     "OnClick",        "OnDblClick",
+                      "OnDragDrop",  "OnDragOver",     "OnEndDrag",
+                      "OnEnter",     "OnExit",         "OnMouseDown",
+                      "OnMouseMove", "OnMouseUp",      "OnResize",
+                      "OnStartDrag"})
           .Table();
   return &list;
 }

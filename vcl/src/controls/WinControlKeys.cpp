@@ -17,6 +17,12 @@ TShiftState KeyboardShiftState() {
 
 namespace {
 
+detail::MenuKeyHandler gMenuKeys = nullptr;
+
+bool MenuTakes(TWinControl* focused, UINT message, Word key, TShiftState shift) {
+  return gMenuKeys != nullptr && gMenuKeys(focused, message, key, shift);
+}
+
 TWinControl* RootOf(TWinControl* control) {
   while (control->GetParent() != nullptr) control = control->GetParent();
   return control;
@@ -37,6 +43,8 @@ LRESULT DialogCodeFor(WPARAM key) {
 
 }  // namespace
 
+void detail::SetMenuKeyHandler(MenuKeyHandler handler) { gMenuKeys = handler; }
+
 bool TWinControl::IsFormKey(WPARAM key) {
   const LRESULT wanted = DialogCodeFor(key);
   if (wanted == 0) return false;
@@ -52,6 +60,7 @@ TWinControl* TWinControl::KeyPreviewer() {
 void TWinControl::WMKeyDown(TWMKey& message) {
   Word key = static_cast<Word>(message.CharCode);
   const TShiftState shift = KeyboardShiftState();
+  if (MenuTakes(this, WM_KEYDOWN, key, shift)) return;
   if (TWinControl* form = KeyPreviewer()) {
     const TAliveCheck alive(this);
     form->KeyDown(key, shift);
@@ -69,6 +78,7 @@ void TWinControl::WMKeyDown(TWMKey& message) {
 void TWinControl::WMKeyUp(TWMKey& message) {
   Word key = static_cast<Word>(message.CharCode);
   const TShiftState shift = KeyboardShiftState();
+  if (MenuTakes(this, WM_KEYUP, key, shift)) return;
   if (TWinControl* form = KeyPreviewer()) {
     const TAliveCheck alive(this);
     form->KeyUp(key, shift);
@@ -81,6 +91,7 @@ void TWinControl::WMKeyUp(TWMKey& message) {
 void TWinControl::WMChar(TWMKey& message) {
   // The character of a key the form took is not typed into the control as well.
   if (IsFormKey(message.CharCode)) return;
+  if (MenuTakes(this, WM_CHAR, static_cast<Word>(message.CharCode), KeyboardShiftState())) return;
   TKeyChar key = static_cast<TKeyChar>(message.CharCode);
   if (TWinControl* form = KeyPreviewer()) {
     const TAliveCheck alive(this);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "controls/ControlsInternal.h"
+#include "menus/MenusInternal.h"
 #include "vcl/Forms.h"
 
 namespace vcl {
@@ -77,6 +78,11 @@ bool TApplication::ProcessMessage(MSG& msg) {
     if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) || msg.message == WM_MOUSELEAVE) {
       DoMouseTracking(msg);
     }
+    // A press anywhere leaves a menu bar selected from the keyboard; the press goes on where it
+    // was meant. (An open drop-down has the mouse captured and sees every press itself.)
+    const bool press = msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN ||
+                       msg.message == WM_MBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN;
+    if (press && menus::TrackedMenu() != nullptr && GetCapture() == nullptr) menus::CloseAll();
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   } catch (const std::exception& e) {

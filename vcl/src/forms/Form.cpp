@@ -5,6 +5,7 @@
 
 #include "controls/ControlsInternal.h"
 #include "forms/FormsInternal.h"
+#include "menus/MenusInternal.h"
 #include "vcl/Forms.h"
 
 namespace vcl {
@@ -28,6 +29,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(new TC
 }
 
 TCustomForm::~TCustomForm() {
+  if (menus::TrackedForm() == this) menus::CloseAll();  // its bar's menu, open
   if (Screen != nullptr) {
     std::erase(Screen->FForms, this);
     if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;
@@ -84,13 +86,14 @@ TControl* TCustomForm::GetMouseControl() const {
   return root == this ? control : nullptr;
 }
 
-void TCustomForm::SetMenu(TComponent* value) { detail::SetReference(this, FMenu, value); }
-
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
   if (operation != opRemove) return;
   if (component == FActiveControl) FActiveControl = nullptr;
-  if (component == FMenu) FMenu = nullptr;
+  if (component == FMenu) {
+    FMenu = nullptr;
+    if (!IsDestroying()) menus::BarLayoutChanged(this);
+  }
 }
 
 void TCustomForm::GetChildren(TGetChildProc proc, TComponent* root) {
@@ -110,6 +113,10 @@ void TCustomForm::Dispatch(TMessage& message) {
       {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
       {CM_FOCUSCHANGED, &TCustomForm::CMFocusChanged},
       {WM_ACTIVATE, &TCustomForm::WMActivate},
+      {WM_NCCALCSIZE, &TCustomForm::WMNCCalcSize},
+      {WM_NCPAINT, &TCustomForm::WMNCPaint},
+      {WM_NCHITTEST, &TCustomForm::WMNCHitTest},
+      {WM_NCLBUTTONDOWN, &TCustomForm::WMNCLButtonDown},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }

@@ -4,6 +4,7 @@
 
 #include "controls/ControlsInternal.h"
 #include "forms/FormsInternal.h"
+#include "menus/MenusInternal.h"
 #include "vcl/Forms.h"
 #include "vcl/Saturate.h"
 
@@ -133,6 +134,8 @@ void TCustomForm::PlaceByPosition() {
 
 void TCustomForm::WMActivate(TMessage& message) {
   inherited::Dispatch(message);
+  if (LOWORD(static_cast<std::uintptr_t>(message.WParam)) == 0)
+    menus::FormDeactivated(this, reinterpret_cast<HWND>(message.LParam));
   if (IsDesigning() || IsLoading()) return;
   if (LOWORD(static_cast<std::uintptr_t>(message.WParam)) != 0) {
     if (Screen != nullptr) Screen->FActiveForm = this;

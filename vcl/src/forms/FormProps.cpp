@@ -8,6 +8,7 @@
 #include "controls/ControlsInternal.h"
 #include "forms/FormsInternal.h"
 #include "vcl/Forms.h"
+#include "vcl/Menus.h"
 #include "vcl/Saturate.h"
 
 namespace vcl::detail {
@@ -158,6 +159,8 @@ std::vector<TPropInfo> FormPublishing::Props() {
   add(ReferenceProp("Menu", 0, MakeClassType("TMainMenu", TComponent::StaticClass()), &F::GetMenu,
                     &F::SetMenu));
   add(OldCreateOrder(0));
+  add(ReferenceProp("PopupMenu", 0, MakeClassType("TPopupMenu", TPopupMenu::StaticClass()), &F::GetPopupMenu,
+                    &F::SetPopupMenu));
   add(OrdProp("Position", 0, PositionType(), &F::GetPosition, &F::SetPosition).WithDefault(poDefaultPosOnly));
   add(OrdProp("Scaled", 0, TypeInfoBoolean(), &F::GetScaled, &F::SetScaled).WithDefault(1));
   inherited("ShowHint").WithDefault(0).Stored = nullptr;  // a form has no parent to follow

@@ -203,9 +203,14 @@ void PostKeyDown(TWinControl* form, Word key, TShiftState shift) { PostKeyEvent(
 
 void PostKeyUp(TWinControl* form, Word key, TShiftState shift) { PostKeyEvent(form, key, shift, false); }
 
+// As typed: the modifiers go down once, the key goes down and up, the modifiers come up (a second
+// press of Alt between them would close a menu the first one opened).
 void PostKey(TWinControl* form, Word key, TShiftState shift) {
-  PostKeyDown(form, key, shift);
-  PostKeyUp(form, key, shift);
+  HWND top = KeyWindow(form);
+  PostModifiers(top, shift, true);
+  win32::InjectKey(top, true, key);
+  win32::InjectKey(top, false, key);
+  PostModifiers(top, shift, false);
 }
 
 void PostText(TWinControl* form, const String& utf8) { win32::InjectText(KeyWindow(form), utf8.c_str()); }

@@ -59,6 +59,12 @@ using IdleHandler = void (*)();
 void SetIdleHandler(IdleHandler handler);
 IdleHandler CurrentIdleHandler();
 
+// The clock GetTickCount, message times and timers read: the steady clock, or a manual one that
+// moves only when a test moves it (the headless display then runs timers deterministically).
+void UseManualClock(DWORD start);
+void AdvanceManualClock(DWORD ms);
+void UseSteadyClock();
+
 // ---- Provided by the GDI (Gdi*.cpp) --------------------------------------------------------
 
 // A DC that draws into a window's surface. `extraClip` (surface coordinates, may be null) is

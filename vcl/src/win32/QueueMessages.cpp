@@ -5,7 +5,6 @@
 // when it arrives, so a SetCapture made while handling a button press already applies to the
 // moves queued behind it, as on the classic desktop.
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 
@@ -137,6 +136,7 @@ bool TakePaint(MSG* out, HWND hwnd, UINT filterMin, UINT filterMax) {
 }  // namespace
 
 void DropPostedMessages(HWND hwnd) {
+  KillTimersOf(hwnd);
   std::erase_if(TheQueue().entries,
                 [&](const Entry& e) { return e.pointer ? e.event.topLevel == hwnd : e.msg.hwnd == hwnd; });
 }
@@ -211,7 +211,8 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
   bool remove = (removeMsg & PM_REMOVE) != 0;
   for (int round = 0; round < 2; ++round) {
     if (wm::TakeQueued(msg, hwnd, filterMin, filterMax, remove) ||
-        wm::TakePaint(msg, hwnd, filterMin, filterMax)) {
+        wm::TakePaint(msg, hwnd, filterMin, filterMax) ||
+        wm::TakeTimer(msg, hwnd, filterMin, filterMax, remove)) {
       wm::TheQueue().lastPos = msg->pt;
       return TRUE;
     }
@@ -227,7 +228,7 @@ BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (PeekMessageA(msg, hwnd, filterMin, filterMax, PM_REMOVE))
       return msg->message == WM_QUIT ? FALSE : TRUE;
     RunIdleHandler();
-    if (!win32::CurrentBackend().PumpEvents(wm::kWaitSliceMs)) {
+    if (!win32::CurrentBackend().PumpEvents(wm::MsUntilNextTimer(wm::kWaitSliceMs))) {
       *msg = MSG{};
       msg->message = WM_QUIT;  // the display is gone: end the loop
       return FALSE;
@@ -240,13 +241,17 @@ BOOL WaitMessage() {
     MSG m;
     if (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) return TRUE;
     RunIdleHandler();
-    if (!win32::CurrentBackend().PumpEvents(wm::kWaitSliceMs)) return FALSE;
+    if (!win32::CurrentBackend().PumpEvents(wm::MsUntilNextTimer(wm::kWaitSliceMs))) return FALSE;
   }
 }
 
 BOOL TranslateMessage(const MSG* msg) { return FALSE; }
 
 LRESULT DispatchMessageA(const MSG* msg) {
+  if (msg != nullptr && msg->message == WM_TIMER && msg->lParam != 0) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+    return 0;
+  }
   if (msg == nullptr || msg->hwnd == nullptr) return 0;
   if (msg->message == WM_PAINT) {
     // The queue makes WM_PAINT up from the update region; whatever was validated since is skipped.
@@ -254,12 +259,6 @@ LRESULT DispatchMessageA(const MSG* msg) {
     return 0;
   }
   return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-}
-
-DWORD GetTickCount() {
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
-  return static_cast<DWORD>(static_cast<std::uint64_t>(ms.count()));
 }
 
 DWORD GetMessagePos() {

@@ -77,6 +77,20 @@ WPARAM ButtonBit(int button) {
   }
 }
 
+// WM_NCMOUSEMOVE, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP at the menu bar, with the screen point.
+bool NonClientMessage(const PointerEvent& ev, HWND target, MSG* out) {
+  UINT message = 0;
+  if (ev.message == WM_MOUSEMOVE) message = WM_NCMOUSEMOVE;
+  if (ev.message == WM_LBUTTONDOWN) message = WM_NCLBUTTONDOWN;
+  if (ev.message == WM_LBUTTONUP) message = WM_NCLBUTTONUP;
+  if (message == 0) return false;
+  out->hwnd = target;
+  out->message = message;
+  out->wParam = static_cast<WPARAM>(HTMENU);
+  out->lParam = PackPoint(ev.screen);
+  return true;
+}
+
 }  // namespace
 
 bool RoutePointerEvent(const PointerEvent& ev, MSG* out) {
@@ -92,7 +106,9 @@ bool RoutePointerEvent(const PointerEvent& ev, MSG* out) {
   if (target == nullptr) {
     LRESULT hit = HTNOWHERE;
     target = HitWindow(ev.topLevel, ev.screen, &hit);
-    // Frame and other non-client answers get no client mouse message; disabled windows none.
+    // A window's menu bar gets the non-client mouse messages; the frame and other non-client
+    // answers none, disabled windows none.
+    if (target != nullptr && hit == HTMENU) return NonClientMessage(ev, target, out);
     if (target == nullptr || hit != HTCLIENT) return false;
   }
   const Window* w = LookUp(target);

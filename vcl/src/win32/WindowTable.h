@@ -167,7 +167,16 @@ void ForgetCapture(HWND hwnd);
 
 // ---- QueueMessages.cpp ---------------------------------------------------------------------
 
-void DropPostedMessages(HWND hwnd);
+void DropPostedMessages(HWND hwnd);  // and its timers
+
+// ---- QueueTimers.cpp -----------------------------------------------------------------------
+
+// The first due timer's WM_TIMER for `hwnd` (nullptr: any), when WM_TIMER passes the filter;
+// taking it (`remove`) starts the timer's next period from now.
+bool TakeTimer(MSG* out, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
+void KillTimersOf(HWND hwnd);
+// How long the loop may wait before the next timer is due (`longest` when none is sooner).
+int MsUntilNextTimer(int longest);
 
 // A mouse event waiting in the queue; it is routed (capture, hit test) when it is taken.
 struct PointerEvent {
