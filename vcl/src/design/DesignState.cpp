@@ -87,6 +87,28 @@ TWinControl* FindContainer(TCustomForm* form, const String& name) {
   return container;
 }
 
+std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control) {
+  std::vector<String> names;
+  bool after = false;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    TControl* sibling = parent->GetControl(i);
+    if (after && sibling->GetOwner() != nullptr) names.push_back(DesignedName(form, sibling));
+    if (sibling == control) after = true;
+  }
+  return names;
+}
+
+void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>& inFront) {
+  control->BringToFront();
+  for (const String& name : inFront) {
+    try {
+      FindControl(form, name)->BringToFront();
+    } catch (const EComponentError&) {
+      // Gone since: the others keep their order.
+    }
+  }
+}
+
 PropertyTarget ResolveProperty(TObject* component, const String& path) {
   TObject* target = component;
   String rest = path;
@@ -150,6 +172,7 @@ void Save(TCustomForm* form, TObject* object, const String& prefix, std::vector<
         TObject* held = prop.GetObject(object);
         if (IsReference(prop, held)) {
           saved.Str = held == nullptr ? String() : DesignedName(form, static_cast<TComponent*>(held));
+          saved.Reference = true;
           break;
         }
         if (held != nullptr) Save(form, held, saved.Path + ".", out, depth + 1);
@@ -213,6 +236,25 @@ bool Differs(TCustomForm* form, TComponent* component, const SavedProperty& save
 std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component) {
   std::vector<SavedProperty> out;
   Save(form, component, String(), out, 0);
+  return out;
+}
+
+void RestoreValue(TCustomForm* form, TComponent* component, const SavedProperty& saved) {
+  try {
+    Differs(form, component, saved, true);
+  } catch (const Exception&) {
+  }
+}
+
+std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
+  std::vector<TComponent*> out;
+  std::vector<TComponent*> pending{form};
+  while (!pending.empty()) {
+    TComponent* owner = pending.back();
+    pending.pop_back();
+    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
+    if (owner != form) out.push_back(owner);
+  }
   return out;
 }
 
