@@ -49,36 +49,6 @@ bool Inside(TComponent* component, const std::vector<TComponent*>& others) {
 
 }  // namespace
 
-String ComponentsText(TCustomForm* form, const std::vector<String>& names) {
-  std::vector<TComponent*> chosen;
-  for (const String& name : names) {
-    TComponent* component = FindDesigned(form, name);
-    if (component == form) throw EComponentError("The form itself cannot be copied");
-    if (component->GetName().empty())
-      throw EComponentError(name + " has no name of its own and cannot be copied");
-    chosen.push_back(component);
-  }
-  const std::vector<String> lines = Lines(FormFileRewritten(form, true));
-  String text;
-  for (TComponent* component : chosen) {
-    if (Inside(component, chosen)) continue;  // in the block of the one holding it
-    size_t first = 0, keyword = 0;
-    for (; first < lines.size(); ++first) {
-      if ((keyword = HeaderKeyword(lines[first], component->GetName())) != 0) break;
-    }
-    if (first == lines.size())
-      throw EComponentError(component->GetName() + " is not written to the form file");
-    const size_t indent = IndentOf(lines[first]);
-    // A copy is a component of its own, not the ancestor's.
-    text += "object " + lines[first].substr(indent + keyword) + "\n";
-    for (size_t i = first + 1; i < lines.size(); ++i) {
-      text += lines[i].substr(std::min(indent, IndentOf(lines[i]))) + "\n";
-      if (IndentOf(lines[i]) == indent && lines[i].substr(indent) == "end") break;
-    }
-  }
-  return text;
-}
-
 void TPasteCommand::Do() {
   TWinControl* parent = FParent.empty() ? FForm : FindContainer(FForm, FParent);
   auto scratch = std::make_unique<TForm>(nullptr);
@@ -155,8 +125,34 @@ String TPasteCommand::Describe() const {
 
 namespace vcl {
 
-String ComponentsText(TCustomForm* form, const std::vector<String>& components) {
-  return design::ComponentsText(form, components);
+String ComponentsText(TCustomForm* form, const std::vector<String>& names) {
+  std::vector<TComponent*> chosen;
+  for (const String& name : names) {
+    TComponent* component = design::FindDesigned(form, name);
+    if (component == form) throw EComponentError("The form itself cannot be copied");
+    if (component->GetName().empty())
+      throw EComponentError(name + " has no name of its own and cannot be copied");
+    chosen.push_back(component);
+  }
+  const std::vector<String> lines = design::Lines(FormFileRewritten(form, true));
+  String text;
+  for (TComponent* component : chosen) {
+    if (design::Inside(component, chosen)) continue;  // in the block of the one holding it
+    size_t first = 0, keyword = 0;
+    for (; first < lines.size(); ++first) {
+      if ((keyword = design::HeaderKeyword(lines[first], component->GetName())) != 0) break;
+    }
+    if (first == lines.size())
+      throw EComponentError(component->GetName() + " is not written to the form file");
+    const size_t indent = design::IndentOf(lines[first]);
+    // A copy is a component of its own, not the ancestor's.
+    text += "object " + lines[first].substr(indent + keyword) + "\n";
+    for (size_t i = first + 1; i < lines.size(); ++i) {
+      text += lines[i].substr(std::min(indent, design::IndentOf(lines[i]))) + "\n";
+      if (design::IndentOf(lines[i]) == indent && lines[i].substr(indent) == "end") break;
+    }
+  }
+  return text;
 }
 
 std::unique_ptr<TDesignCommand> PasteCommand(TCustomForm* form, const String& text, const String& parent) {

@@ -29,6 +29,8 @@ class TDeleteCommand final : public TDesignCommand {
   // went at whatever now has those names (a copy put in its place).
   const Detached& First() const { return FDetached.front(); }
   void RepointReferences();
+  // Before what has those names goes (the copy): nothing points at it any more.
+  void ClearReferences();
 
  private:
   TCustomForm* FForm;
@@ -57,10 +59,6 @@ class TPasteCommand final : public TDesignCommand {
   bool FKeepNames;
   std::vector<String> FPasted;
 };
-
-// The form-file text of the named components and what they hold, in the writer's layout: one
-// `object ... end` block for each (one inside another named is part of its block).
-String ComponentsText(TCustomForm* form, const std::vector<String>& names);
 
 // The designer's grab handles are children of the form that nobody owns.
 inline bool IsUsersControl(const TControl* control) { return control->GetOwner() != nullptr; }

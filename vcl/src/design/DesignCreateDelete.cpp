@@ -173,14 +173,7 @@ void TDeleteCommand::Do() {
     FDetached.push_back(std::move(d));
   }
   // Nothing points at what goes, and what goes points at nothing that stays.
-  for (const auto& [holder, saved] : FReferences) {
-    const bool from = FGoing.count(UpperCase(holder)) != 0;
-    const bool to = FGoing.count(UpperCase(saved.Str)) != 0;
-    if (!from && !to) continue;
-    SavedProperty cleared = saved;
-    cleared.Str.clear();
-    RestoreValue(FForm, FindDesigned(FForm, holder), cleared);
-  }
+  ClearReferences();
   for (Detached& d : FDetached) {
     if (auto* control = As<TControl>(d.Component)) control->SetParent(nullptr);
   }
@@ -220,6 +213,18 @@ void TDeleteCommand::Undo() {
   FDetached.clear();
   FOwned.clear();
   RepointReferences();
+}
+
+void TDeleteCommand::ClearReferences() {
+  for (const auto& [holder, saved] : FReferences) {
+    if (FGoing.count(UpperCase(holder)) == 0 && FGoing.count(UpperCase(saved.Str)) == 0) continue;
+    SavedProperty cleared = saved;
+    cleared.Str.clear();
+    try {
+      RestoreValue(FForm, FindDesigned(FForm, holder), cleared);
+    } catch (const EComponentError&) {
+    }
+  }
 }
 
 void TDeleteCommand::RepointReferences() {
