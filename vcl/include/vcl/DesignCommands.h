@@ -81,6 +81,12 @@ String ComponentsText(TCustomForm* form, const std::vector<String>& components);
 // read as a file would be (what this program does not know is kept).
 std::unique_ptr<TDesignCommand> PasteCommand(TCustomForm* form, const String& text, const String& parent);
 
+// The component `name` names on the form (the form, one it owns at any depth, or an unnamed one
+// as a form's differences name it: "Deck1.<page 2>"); raises EComponentError when there is none.
+TComponent* FindDesignedComponent(TCustomForm* form, const String& name);
+// The name that finds `component`.
+String DesignedComponentName(TCustomForm* form, TComponent* component);
+
 // The name a new component of `className` gets on `form`: Button1, Button2, ...
 String UniqueComponentName(TCustomForm* form, const String& className);
 

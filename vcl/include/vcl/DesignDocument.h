@@ -15,7 +15,8 @@ namespace vcl {
 // Runs verb `index` of the component's editor as one undoable step: it runs on a copy put in the
 // component's place, so that undoing it gives the very original back. `answer`: what InputQuery
 // answers (none: cancelled); with `askUser` the dialog is shown instead and its answer kept for a
-// redo.
+// redo. kEditVerb runs the editor's Edit (what a double-click does).
+constexpr Integer kEditVerb = -1;
 std::unique_ptr<TDesignCommand> VerbCommand(TCustomForm* form, const String& component, Integer index,
                                             std::optional<String> answer, TDesigner* designer,
                                             bool askUser = false);

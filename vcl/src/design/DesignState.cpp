@@ -1,6 +1,8 @@
 // Components by name and published state taken and put back, for the design commands.
 #include "design/DesignState.h"
 
+#include "vcl/DesignCommands.h"
+
 namespace vcl::design {
 
 namespace {
@@ -274,3 +276,15 @@ void RestoreState(TCustomForm* form, TComponent* component, const std::vector<Sa
 }
 
 }  // namespace vcl::design
+
+namespace vcl {
+
+TComponent* FindDesignedComponent(TCustomForm* form, const String& name) {
+  return design::FindDesigned(form, name);
+}
+
+String DesignedComponentName(TCustomForm* form, TComponent* component) {
+  return design::DesignedName(form, component);
+}
+
+}  // namespace vcl

@@ -6,8 +6,8 @@
 
 #include <cctype>
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "design/DesignState.h"
 
@@ -61,7 +61,8 @@ Int64 OrdinalOf(const TTypeInfo* type, const String& text) {
   if (type == TypeInfoBoolean()) return SameText(text, "True") ? 1 : 0;
   if (type->Kind == tkEnumeration) return GetEnumValue(type, text);
   Int64 value = 0;
-  if (IsIdentifier(text) && type->Idents.IdentToInt != nullptr && type->Idents.IdentToInt(text, value)) return value;
+  if (IsIdentifier(text) && type->Idents.IdentToInt != nullptr && type->Idents.IdentToInt(text, value))
+    return value;
   const bool negative = !text.empty() && text[0] == '-';
   const String digits = negative ? Trimmed(text.substr(1)) : text;
   value = !digits.empty() && digits[0] == '$' ? static_cast<Int64>(std::stoull(digits.substr(1), nullptr, 16))

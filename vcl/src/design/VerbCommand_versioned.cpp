@@ -49,11 +49,11 @@ class TVerbCommand final : public TDesignCommand {
     {
       std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FDesigner);
       const Integer count = editor->GetVerbCount();
-      if (FIndex < 0 || FIndex >= count) {
+      if (FIndex != kEditVerb && (FIndex < 0 || FIndex >= count)) {
         throw EComponentError("Verb index " + IntToStr(FIndex) + " is out of range: " + FName +
                               (count == 0 ? " has no verbs" : " has verbs 0 to " + IntToStr(count - 1)));
       }
-      FVerb = editor->GetVerb(FIndex);
+      FVerb = FIndex == kEditVerb ? "Edit " + FName : editor->GetVerb(FIndex);
     }
     const String text = ComponentsText(FForm, {FName});
     // What is inside it too (a deck's pages): the copy starts where the original stands, not
@@ -116,7 +116,7 @@ class TVerbCommand final : public TDesignCommand {
       };
       previous = SetInputQueryHandler(recorder);
       try {
-        editor->ExecuteVerb(FIndex);
+        Execute(*editor);
       } catch (...) {
         SetInputQueryHandler(previous);
         FAskUser = false;
@@ -127,7 +127,14 @@ class TVerbCommand final : public TDesignCommand {
       return;
     }
     TInputQueryAnswer answers(FAnswer);
-    editor->ExecuteVerb(FIndex);
+    Execute(*editor);
+  }
+  void Execute(TComponentEditor& editor) {
+    if (FIndex == kEditVerb) {
+      editor.Edit();
+    } else {
+      editor.ExecuteVerb(FIndex);
+    }
   }
 
   TCustomForm* FForm;
