@@ -68,6 +68,30 @@ TEST_F(DesignerFiles, KeysReachTheFormAfterTheMenuAndTheDialogWhichOpensOverTheF
   EXPECT_EQ(PageCaptions(Slurp(formPath)), (std::vector<std::string>{"Group1", "Files", "Group3"}));
 }
 
+TEST_F(DesignerFiles, ADeckLooksAsBeforeOnceTheSelectionLeavesIt) {
+  DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
+  const TRect headers{form.bounds.Left + 8, form.bounds.Top + 8, form.bounds.Left + 158,
+                      form.bounds.Top + 60};
+  const Image before = Crop(Screen(), headers);
+  ClickAt(form, TPoint{120, 16}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected Deck1")) << designer.Output();
+  ClickAt(form, TPoint{300, 350}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected DeckForm")) << designer.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the repaints done
+  const Image after = Crop(Screen(), headers);
+  int differing = 0;
+  for (int y = 0; y < before.Height; ++y) {
+    for (int x = 0; x < before.Width; ++x) differing += before.Pixel(x, y) != after.Pixel(x, y) ? 1 : 0;
+  }
+  // Captions drawn a second time over themselves would be bolder.
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+}
+
 TEST_F(DesignerFiles, ClosingWithUnsavedChangesAsksAndCancelKeepsThem) {
   CloseRequester closer(Display());
   ASSERT_TRUE(closer.Connected());
