@@ -36,7 +36,7 @@ class TDeleteCommand final : public TDesignCommand {
   TCustomForm* FForm;
   std::vector<String> FNames;
   std::vector<Detached> FDetached;
-  std::vector<TComponent*> FOwned;                            // what the form owned that went
+  std::vector<std::pair<TComponent*, TComponent*>> FOwned;    // what went from its owner, and the owner
   std::vector<String> FOwnedOrder;                            // the form's components before, in order
   std::vector<std::pair<String, SavedProperty>> FReferences;  // of every component, before
   std::set<String> FGoing;                                    // the designed names of what went, upper case

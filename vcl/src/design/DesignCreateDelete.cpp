@@ -129,7 +129,7 @@ void TDeleteCommand::Do() {
     if (component == FForm) throw EComponentError("The form itself cannot be deleted");
     if (component->GetComponentState().Contains(csAncestor))
       throw EComponentError(name + " belongs to the form this one inherits from and cannot be deleted");
-    if (component->GetOwner() != FForm)
+    if (IsOwnChild(FForm, component))
       throw EComponentError(name + " belongs to " + DesignedName(FForm, component->GetOwner()) +
                             ": its own verbs remove it");
     tops.push_back(component);
@@ -178,16 +178,20 @@ void TDeleteCommand::Do() {
     if (auto* control = As<TControl>(d.Component)) control->SetParent(nullptr);
   }
   FOwned.clear();
+  const std::set<TComponent*> topSet(tops.begin(), tops.end());
   for (TComponent* c : going) {
-    if (c->GetOwner() == FForm) {
-      FOwned.push_back(c);
-      FForm->RemoveComponent(c);
+    // What the form owns, and a top one owned by what it stood in (a control the file held in a
+    // deck itself); what the others own goes with them.
+    TComponent* owner = c->GetOwner();
+    if (owner != nullptr && (owner == FForm || topSet.count(c) != 0)) {
+      FOwned.emplace_back(c, owner);
+      owner->RemoveComponent(c);
     }
   }
 }
 
 void TDeleteCommand::Undo() {
-  for (TComponent* c : FOwned) FForm->InsertComponent(c);
+  for (auto [c, owner] : FOwned) owner->InsertComponent(c);
   // Back to the form's order of components (what no control holds is written in it): those that
   // came after a returned one move behind it again.
   size_t first = 0;
@@ -203,7 +207,7 @@ void TDeleteCommand::Undo() {
   for (Detached& d : FDetached) {
     auto* control = As<TControl>(d.Component);
     if (control != nullptr && !d.Parent.empty()) {
-      control->SetParent(FindContainer(FForm, d.Parent));
+      control->SetParent(FindFormerParent(FForm, d.Parent));
       PutInZOrder(FForm, control, d.InFront);
     }
     RestoreState(FForm, d.Component, d.State);
