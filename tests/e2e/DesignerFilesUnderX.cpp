@@ -179,3 +179,33 @@ TEST_F(DesignerFiles, AFormFarOffTheScreenIsShownOnItAndStaysWhereItsFileSays) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// `deckdesigner --run` as a user runs it: a script's edits saved, and a failing line named with
+// its text and the reason, the exit status 1 and nothing saved after it.
+TEST(DesignerCommandLine, RunsAScriptAndNamesTheLineThatFails) {
+  Folder folder;
+  const fs::path form = folder.Path() / "form.dfm", script = folder.Path() / "edits.txt";
+  WriteText(form, kDeckForm);
+  WriteText(script, "# rename the button and save\nselect OkButton\nset Caption 'Send'\nsave\n");
+  RunResult r = e2e::Run({Designer(), "--run", script.string(), form.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string expected = kDeckForm;
+  expected.replace(expected.find("Caption = 'OK'"), 14, "Caption = 'Send'");
+  EXPECT_EQ(Slurp(form), expected);
+
+  WriteText(form, kDeckForm);
+  WriteText(script, "select OkButton\nset Caption 'Send'\nset Color clNoSuchColour\nsave\n");
+  r = e2e::Run({Designer(), "--run", script.string(), form.string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("edits.txt:3: set Color clNoSuchColour: "), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(form), kDeckForm);  // the save after it never ran
+
+  r = e2e::Run({Designer(), "--help"});
+  EXPECT_NE(r.out.find("--run SCRIPT"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace e2e
