@@ -100,6 +100,21 @@ class TCreateCommand final : public TDesignCommand {
   String FName;
 };
 
+// The user's windowed controls on `parent` by name, in their tab order.
+std::vector<String> TabList(TWinControl* parent) {
+  std::vector<TWinControl*> controls;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    auto* windowed = As<TWinControl>(parent->GetControl(i));
+    if (windowed != nullptr && windowed->GetOwner() != nullptr && !windowed->GetName().empty())
+      controls.push_back(windowed);
+  }
+  std::sort(controls.begin(), controls.end(),
+            [](TWinControl* a, TWinControl* b) { return a->GetTabOrder() < b->GetTabOrder(); });
+  std::vector<String> names;
+  for (TWinControl* c : controls) names.push_back(c->GetName());
+  return names;
+}
+
 // The components that go with `top`: it, and the controls inside it the form owns.
 void CollectInside(TComponent* top, std::vector<TComponent*>& out) {
   out.push_back(top);
@@ -156,12 +171,21 @@ void TDeleteCommand::Do() {
   FReferences.clear();
   FGoing.clear();
   for (TComponent* c : everything) FGoing.insert(UpperCase(DesignedName(FForm, c)));
-  for (TComponent* c : DesignedComponents(FForm)) {
+  std::vector<TComponent*> holders = DesignedComponents(FForm);
+  holders.push_back(FForm);  // its ActiveControl, its Menu
+  for (TComponent* c : holders) {
     for (SavedProperty& saved : SaveState(FForm, c)) {
       if (saved.Reference && !saved.Str.empty()) FReferences.emplace_back(DesignedName(FForm, c), saved);
     }
   }
   FDetached.clear();
+  FTabLists.clear();
+  std::set<TWinControl*> parents;
+  for (TComponent* top : tops) {
+    if (auto* control = As<TControl>(top); control != nullptr && control->GetParent() != nullptr)
+      parents.insert(control->GetParent());
+  }
+  for (TWinControl* parent : parents) FTabLists.emplace_back(DesignedName(FForm, parent), TabList(parent));
   for (TComponent* top : tops) {
     Detached d;
     d.Component = top;
@@ -213,6 +237,14 @@ void TDeleteCommand::Undo() {
     RestoreState(FForm, d.Component, d.State);
     if (auto* windowed = As<TWinControl>(d.Component); windowed != nullptr && FForm->HandleAllocated())
       windowed->HandleNeeded();
+  }
+  // Each parent's tab order as it was, whole: putting each control back at its number would move
+  // the others (a file may even number two alike).
+  for (const auto& [parent, names] : FTabLists) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (auto* windowed = As<TWinControl>(FForm->FindComponent(names[i])))
+        windowed->SetTabOrder(static_cast<TTabOrder>(i));
+    }
   }
   FDetached.clear();
   FOwned.clear();
