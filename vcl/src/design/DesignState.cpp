@@ -152,11 +152,12 @@ bool IsReference(const TPropInfo& prop, TObject* held) {
 }
 
 void Save(TCustomForm* form, TObject* object, const String& prefix, std::vector<SavedProperty>& out,
-          int depth) {
+          int depth, bool referencesOnly) {
   const TPropList* list = GetPropList(object->ClassType());
   if (list == nullptr || depth > 4) return;
   for (const TPropInfo& prop : list->Props) {
     if (prop.Type == nullptr || (depth == 0 && prop.Name == "Name")) continue;
+    if (referencesOnly && prop.Type->Kind != tkClass) continue;
     SavedProperty saved;
     saved.Path = prefix + prop.Name;
     switch (prop.Type->Kind) {
@@ -191,7 +192,7 @@ void Save(TCustomForm* form, TObject* object, const String& prefix, std::vector<
           saved.Reference = true;
           break;
         }
-        if (held != nullptr) Save(form, held, saved.Path + ".", out, depth + 1);
+        if (held != nullptr) Save(form, held, saved.Path + ".", out, depth + 1, referencesOnly);
         continue;
       }
     }
@@ -251,7 +252,14 @@ bool Differs(TCustomForm* form, TComponent* component, const SavedProperty& save
 
 std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component) {
   std::vector<SavedProperty> out;
-  Save(form, component, String(), out, 0);
+  Save(form, component, String(), out, 0, false);
+  return out;
+}
+
+std::vector<SavedProperty> SaveReferences(TCustomForm* form, TComponent* component) {
+  std::vector<SavedProperty> out;
+  Save(form, component, String(), out, 0, true);
+  std::erase_if(out, [](const SavedProperty& saved) { return !saved.Reference || saved.Str.empty(); });
   return out;
 }
 
