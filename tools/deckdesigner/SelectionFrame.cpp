@@ -1,5 +1,7 @@
 #include "SelectionFrame.h"
 
+#include <vector>
+
 namespace deckdesigner {
 
 using namespace vcl;
@@ -38,8 +40,37 @@ TSelectionFrame::~TSelectionFrame() {
   for (auto* handle : FHandles) delete handle;
 }
 
+namespace {
+
+// The windowed controls inside `parent` whose place on `form` meets `r`.
+void Meeting(TWinControl* form, TWinControl* parent, const TRect& r, std::vector<TWinControl*>& out) {
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    auto* child = As<TWinControl>(parent->GetControl(i));
+    if (child == nullptr || child->GetOwner() == nullptr || !child->GetVisible()) continue;
+    const TPoint at = form->ScreenToClient(parent->ClientToScreen(TPoint{child->GetLeft(), child->GetTop()}));
+    const TRect bounds = Rect(at.X, at.Y, at.X + child->GetWidth(), at.Y + child->GetHeight());
+    TRect common;
+    if (IntersectRect(&common, &bounds, &r) == 0) continue;
+    out.push_back(child);
+    Meeting(form, child, r, out);
+  }
+}
+
+}  // namespace
+
+void TSelectionFrame::Uncover() {
+  // What the handles leave is painted again whole: a control that draws through its window's
+  // own DC (the deck's captions) would otherwise draw over the part not cleared again.
+  std::vector<TWinControl*> under;
+  for (const TCustomControl* handle : FHandles) {
+    if (handle->GetVisible()) Meeting(FForm, FForm, handle->GetBoundsRect(), under);
+  }
+  for (TWinControl* control : under) control->Invalidate();
+}
+
 void TSelectionFrame::Show(TComponent* component) {
   auto* control = As<TControl>(component);
+  Uncover();
   if (control == nullptr || control == FForm || control->GetParent() == nullptr) {
     FBounds = TRect{};
     for (auto* handle : FHandles) handle->Hide();

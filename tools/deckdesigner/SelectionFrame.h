@@ -27,6 +27,7 @@ class TSelectionFrame {
   vcl::TRect Bounds() const { return FBounds; }
 
  private:
+  void Uncover();
   vcl::TWinControl* FForm;
   std::array<vcl::TCustomControl*, 8> FHandles{};
   vcl::TRect FBounds{};
