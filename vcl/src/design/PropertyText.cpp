@@ -1,136 +1,124 @@
-// Values between an inspector's fields and the text form a form file (and a designer command)
-// uses: quoting strings, sets from their element names and back, the names of identifiers.
-#include <algorithm>
+// A property set from its form-file text: the value is read by the form reader itself, into a
+// scratch component of the same class, so it is checked and converted exactly as a file's would
+// be; then it is copied over. References and events, which a scratch root cannot resolve, are
+// taken here.
+#include "design/PropertyText.h"
 
-#include "vcl/Controls.h"
-#include "vcl/Graphics.h"
-#include "vcl/PropertyList.h"
+#include <cctype>
+#include <memory>
 
-namespace vcl {
+#include "design/DesignState.h"
+
+namespace vcl::design {
 
 namespace {
 
 String Trimmed(const String& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == String::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  return text.substr(begin, end - begin);
 }
 
-// The next code point of UTF-8 `text` at `i`, advancing `i`; a byte that starts no valid
-// sequence stands for itself, as the readers of this ecosystem take a stray byte.
-char32_t NextCodePoint(const String& text, size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-  if (length == 0 || i + length > text.size()) {
-    ++i;
-    return lead;
+bool IsIdentifier(const String& text) {
+  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
   }
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next >> 6) != 2) {
-      ++i;
-      return lead;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  i += length;
-  return code;
+  return true;
 }
 
-// The named colours: the sixteen of the palette, then the system colours, then the two specials.
-std::vector<Int64> ColorCandidates() {
-  std::vector<Int64> values = {clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
-                               clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
-  for (Integer index = 0; index <= 31; ++index) values.push_back(SysColor(index));
-  values.push_back(clNone);
-  values.push_back(clDefault);
-  return values;
+// The reader's message without its place in the one-line scratch file.
+String WithoutPlace(const String& message) {
+  const size_t at = message.rfind(" (at ");
+  return at == String::npos ? message : message.substr(0, at);
+}
+
+// The nearest class of the component's that can be made: a designed form's own class cannot.
+TClass ScratchClass(TComponent* component) {
+  for (TClass cls = component->ClassType(); cls != nullptr; cls = cls->Parent) {
+    if (cls->Create != nullptr) return cls;
+  }
+  throw EComponentError(component->ClassName() + " cannot be edited: its class is not known here");
+}
+
+void CopyValue(TObject* from, TObject* to, const TPropInfo& prop) {
+  switch (prop.Type->Kind) {
+    case tkInteger:
+    case tkInt64:
+    case tkEnumeration:
+    case tkSet:
+      if (!prop.SetOrd) break;
+      prop.SetOrd(to, prop.GetOrd(from));
+      return;
+    case tkFloat:
+      if (!prop.SetFloat) break;
+      prop.SetFloat(to, prop.GetFloat(from));
+      return;
+    case tkString:
+      if (!prop.SetStr) break;
+      prop.SetStr(to, prop.GetStr(from));
+      return;
+    case tkStrings:
+      if (!prop.SetStrings) break;
+      prop.SetStrings(to, prop.GetStrings(from));
+      return;
+    default:
+      break;
+  }
+  throw EPropertyError(prop.Name + " cannot be set");
+}
+
+void SetReference(TCustomForm* form, const PropertyTarget& t, const String& path, const String& text) {
+  if (SameText(text, "nil")) {
+    t.Prop->SetObject(t.Object, nullptr);
+    return;
+  }
+  TComponent* target = FindDesigned(form, text);
+  if (t.Prop->Type->ClassRef != nullptr && !target->InheritsFrom(t.Prop->Type->ClassRef))
+    throw EPropertyError(text + " is a " + target->ClassName() + ", not a " + t.Prop->Type->ClassRef->Name);
+  (void)path;
+  t.Prop->SetObject(t.Object, target);
+}
+
+void SetEvent(const PropertyTarget& t, const String& text) {
+  if (SameText(text, "nil") || text.empty()) {
+    t.Prop->SetMethod(t.Object, std::any());
+  } else if (IsIdentifier(text)) {
+    t.Prop->SetMethodName(t.Object, text);
+  } else {
+    throw EPropertyError("'" + text + "' is not a valid handler name");
+  }
 }
 
 }  // namespace
 
-String QuotedFormString(const String& utf8) {
-  if (utf8.empty()) return "''";
-  String out;
-  bool quoted = false;
-  for (size_t i = 0; i < utf8.size();) {
-    const char32_t code = NextCodePoint(utf8, i);
-    if (code >= 32 && code <= 126) {
-      if (!quoted) out += '\'';
-      quoted = true;
-      if (code == '\'') out += '\'';
-      out += static_cast<char>(code);
-      continue;
-    }
-    if (quoted) out += '\'';
-    quoted = false;
-    out += '#' + IntToStr(code);
+void SetPropertyText(TCustomForm* form, TComponent* component, const String& path, const String& valueText) {
+  const String text = Trimmed(valueText);
+  if (SameText(path, "Name")) {
+    String name = text;
+    if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'')
+      name = name.substr(1, name.size() - 2);
+    component->SetName(name);
+    return;
   }
-  if (quoted) out += '\'';
-  return out;
+  const PropertyTarget t = ResolveProperty(component, path);
+  if (t.Prop->Type->Kind == tkMethod && t.Prop->SetMethodName) return SetEvent(t, text);
+  if (t.Prop->Type->Kind == tkClass) {
+    if (!t.Prop->SetObject)
+      throw EPropertyError(path + " holds an object: set its own properties (" + path + ".X)");
+    return SetReference(form, t, path, text);
+  }
+  if (text.empty()) throw EPropertyError("No value for " + path);
+  const TClass cls = ScratchClass(component);
+  std::unique_ptr<TComponent> scratch(cls->Create(nullptr));
+  const std::string data = "object Scratch: " + String(cls->Name) + "\n  " + path + " = " + text + "\nend\n";
+  try {
+    ReadFormData(data, scratch.get());
+  } catch (const Exception& e) {
+    throw EPropertyError(WithoutPlace(e.Message()));
+  }
+  CopyValue(ResolveProperty(scratch.get(), path).Object, t.Object, *t.Prop);
 }
 
-String PropertyValueFromInput(const TPropertyRow& row, const String& typed) {
-  switch (row.Kind) {
-    case TPropertyKind::String:
-      return QuotedFormString(typed);  // the field holds the text itself, spaces included
-    case TPropertyKind::Component:
-    case TPropertyKind::Event: {
-      const String name = Trimmed(typed);
-      return name.empty() ? String("nil") : name;  // an empty field clears it
-    }
-    default:
-      return Trimmed(typed);
-  }
-}
-
-String SetValueText(const TPropertyRow& row, const std::vector<String>& included) {
-  String text = "[";
-  for (const String& element : row.Choices) {
-    const bool in = std::any_of(included.begin(), included.end(),
-                                [&](const String& name) { return SameText(name, element); });
-    if (!in) continue;
-    if (text.size() > 1) text += ", ";
-    text += element;
-  }
-  return text + "]";
-}
-
-std::vector<String> SetValueNames(const String& value) {
-  std::vector<String> names;
-  String inner = Trimmed(value);
-  if (!inner.empty() && inner.front() == '[') inner.erase(0, 1);
-  if (!inner.empty() && inner.back() == ']') inner.pop_back();
-  size_t start = 0;
-  while (start <= inner.size()) {
-    const size_t comma = inner.find(',', start);
-    const String name = Trimmed(inner.substr(start, comma == String::npos ? String::npos : comma - start));
-    if (!name.empty()) names.push_back(name);
-    if (comma == String::npos) break;
-    start = comma + 1;
-  }
-  return names;
-}
-
-std::vector<String> IdentifierNames(const TTypeInfo* type) {
-  std::vector<String> names;
-  if (type == nullptr || type->Idents.IntToIdent == nullptr) return names;
-  // The map gives no list of its own; its values are found by asking it about each candidate.
-  std::vector<Int64> candidates;
-  if (type->Name == "TColor") {
-    candidates = ColorCandidates();
-  } else {
-    const Int64 low = std::max<Int64>(type->MinValue, -256), high = std::min<Int64>(type->MaxValue, 256);
-    for (Int64 v = high; v >= low; --v) candidates.push_back(v);  // cursors count down from crDefault
-    if (type->MinValue >= 0) std::reverse(candidates.begin(), candidates.end());
-  }
-  for (Int64 value : candidates) {
-    String ident;
-    if (type->Idents.IntToIdent(value, ident) && std::find(names.begin(), names.end(), ident) == names.end())
-      names.push_back(ident);
-  }
-  return names;
-}
-
-}  // namespace vcl
+}  // namespace vcl::design

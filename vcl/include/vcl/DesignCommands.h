@@ -1,0 +1,64 @@
+// The designer's edits as commands: each one does and undoes itself on a designed form, and a
+// stack per form records them for undo and redo and tells whether the form differs from its
+// last save. The mouse, the keys, the menus and scripts all edit through these.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vcl/Forms.h"
+
+namespace vcl {
+
+class TDesignCommand {  // one undoable edit of a designed form
+ public:
+  virtual ~TDesignCommand() = default;
+  // Throws (with a message for the user) and leaves the form as it was when refused.
+  virtual void Do() = 0;
+  virtual void Undo() = 0;
+  virtual String Describe() const = 0;  // "Set Button1.Caption", "Move Panel1", ...
+};
+
+class TCommandStack {  // per designed form
+ public:
+  // Do, then record; a throw records nothing and is rethrown. Recording drops what could be redone.
+  void Run(std::unique_ptr<TDesignCommand> command);
+  bool Undo();  // false when there is nothing to undo
+  bool Redo();
+  bool CanUndo() const { return FDone > 0; }
+  bool CanRedo() const { return FDone < FCommands.size(); }
+  String UndoDescription() const;  // of the command Undo would undo; empty when none
+  String RedoDescription() const;
+  // Whether the form differs from what was last saved (or opened).
+  bool IsModified() const { return !FSavedAt || *FSavedAt != FDone; }
+  void MarkSaved();
+  // Forgets every command (a form opened anew); the form counts as saved.
+  void Clear();
+  std::function<void()> OnChange;  // after Run/Undo/Redo/MarkSaved/Clear
+
+ private:
+  void Changed();
+  std::vector<std::unique_ptr<TDesignCommand>> FCommands;
+  size_t FDone = 0;                    // commands done; the rest can be redone
+  std::optional<size_t> FSavedAt = 0;  // FDone at the last save; none when that state is gone
+};
+
+// Components are named by their Name within the designed form (resolved at Do/Undo time, so a
+// command stays valid after an undone delete recreates its component).
+
+// valueText in form-file text syntax: 'Hello', clRed, [fsBold], True, 12, ('a' 'b'), a
+// component's name or nil for a reference, a handler's name or nil for an event.
+// propertyPath reaches into held objects: Font.Style, Margins.Left.
+std::unique_ptr<TDesignCommand> SetPropertyCommand(TCustomForm* form, const String& component,
+                                                   const String& propertyPath, const String& valueText);
+std::unique_ptr<TDesignCommand> SetBoundsCommand(TCustomForm* form, const String& control, TRect bounds);
+std::unique_ptr<TDesignCommand> ReparentCommand(TCustomForm* form, const String& control,
+                                                const String& newParent, TRect boundsInNewParent);
+// Several steps as one undo step (moving several controls); undone last step first. A step that
+// fails undoes the steps before it.
+std::unique_ptr<TDesignCommand> CompoundCommand(String description,
+                                                std::vector<std::unique_ptr<TDesignCommand>> steps);
+
+}  // namespace vcl

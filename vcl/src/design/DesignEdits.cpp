@@ -1,0 +1,147 @@
+// The commands that change a component in place: a property, the bounds, the parent.
+#include "design/DesignState.h"
+#include "design/PropertyText.h"
+#include "vcl/DesignCommands.h"
+
+namespace vcl {
+
+using namespace design;
+
+namespace {
+
+class TSetPropertyCommand final : public TDesignCommand {
+ public:
+  TSetPropertyCommand(TCustomForm* form, String component, String path, String value)
+      : FForm(form), FName(std::move(component)), FPath(std::move(path)), FValue(std::move(value)) {}
+
+  void Do() override {
+    TComponent* component = FindDesigned(FForm, FName);
+    FBefore = SaveState(FForm, component);
+    WithRollback(FForm, component, [&] {
+      const String oldName = component->GetName();
+      try {
+        SetPropertyText(FForm, component, FPath, FValue);
+      } catch (...) {
+        if (component->GetName() != oldName) component->SetName(oldName);
+        throw;
+      }
+    });
+    FNameAfter = component == FForm ? FName : DesignedName(FForm, component);
+  }
+  void Undo() override {
+    TComponent* component = FindDesigned(FForm, FNameAfter);
+    if (SameText(FPath, "Name")) component->SetName(FName);
+    RestoreState(FForm, component, FBefore);
+  }
+  String Describe() const override { return "Set " + FName + "." + FPath; }
+
+ private:
+  TCustomForm* FForm;
+  String FName, FPath, FValue;
+  String FNameAfter;
+  std::vector<SavedProperty> FBefore;
+};
+
+class TSetBoundsCommand final : public TDesignCommand {
+ public:
+  TSetBoundsCommand(TCustomForm* form, String control, TRect bounds)
+      : FForm(form), FName(std::move(control)), FBounds(bounds) {}
+
+  void Do() override {
+    TControl* control = FindControl(FForm, FName);
+    if (FBounds.Width() < 0 || FBounds.Height() < 0) throw EComponentError("A size cannot be negative");
+    FBefore = control->GetBoundsRect();
+    WithRollback(FForm, control, [&] { control->SetBoundsRect(FBounds); });
+  }
+  void Undo() override { FindControl(FForm, FName)->SetBoundsRect(FBefore); }
+  String Describe() const override {
+    return (FBounds.Width() == FBefore.Width() && FBounds.Height() == FBefore.Height() ? "Move " : "Size ") +
+           FName;
+  }
+
+ private:
+  TCustomForm* FForm;
+  String FName;
+  TRect FBounds;
+  TRect FBefore{};
+};
+
+// The controls of `parent` in front of `control`, back to front.
+std::vector<String> InFrontOf(TCustomForm* form, TWinControl* parent, TControl* control) {
+  std::vector<String> names;
+  bool after = false;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    TControl* sibling = parent->GetControl(i);
+    if (after && sibling->GetOwner() != nullptr) names.push_back(DesignedName(form, sibling));
+    if (sibling == control) after = true;
+  }
+  return names;
+}
+
+class TReparentCommand final : public TDesignCommand {
+ public:
+  TReparentCommand(TCustomForm* form, String control, String parent, TRect bounds)
+      : FForm(form), FName(std::move(control)), FNewParent(std::move(parent)), FBounds(bounds) {}
+
+  void Do() override {
+    TControl* control = FindControl(FForm, FName);
+    TWinControl* parent = FindContainer(FForm, FNewParent);
+    if (control == FForm) throw EComponentError("The form has no parent to change");
+    auto* windowed = As<TWinControl>(control);
+    if (parent == control || (windowed != nullptr && windowed->ContainsControl(parent)))
+      throw EComponentError("Cannot put " + FName + " inside itself");
+    TWinControl* old = control->GetParent();
+    FOldParent = DesignedName(FForm, old);
+    FInFront = InFrontOf(FForm, old, control);
+    FBefore = SaveState(FForm, control);
+    try {
+      control->SetParent(parent);
+      control->SetBoundsRect(FBounds);
+    } catch (...) {
+      PutBack(control, old);
+      throw;
+    }
+  }
+  void Undo() override { PutBack(FindControl(FForm, FName), FindContainer(FForm, FOldParent)); }
+  String Describe() const override { return "Move " + FName + " to " + FNewParent; }
+
+ private:
+  void PutBack(TControl* control, TWinControl* parent) {
+    control->SetParent(parent);
+    // Back to its place in the z-order (and so in the file): those that were in front of it
+    // come forward again, in their order.
+    control->BringToFront();
+    for (const String& name : FInFront) {
+      try {
+        FindControl(FForm, name)->BringToFront();
+      } catch (const EComponentError&) {
+      }
+    }
+    RestoreState(FForm, control, FBefore);
+  }
+
+  TCustomForm* FForm;
+  String FName, FNewParent;
+  TRect FBounds;
+  String FOldParent;
+  std::vector<String> FInFront;
+  std::vector<SavedProperty> FBefore;
+};
+
+}  // namespace
+
+std::unique_ptr<TDesignCommand> SetPropertyCommand(TCustomForm* form, const String& component,
+                                                   const String& propertyPath, const String& valueText) {
+  return std::make_unique<TSetPropertyCommand>(form, component, propertyPath, valueText);
+}
+
+std::unique_ptr<TDesignCommand> SetBoundsCommand(TCustomForm* form, const String& control, TRect bounds) {
+  return std::make_unique<TSetBoundsCommand>(form, control, bounds);
+}
+
+std::unique_ptr<TDesignCommand> ReparentCommand(TCustomForm* form, const String& control,
+                                                const String& newParent, TRect boundsInNewParent) {
+  return std::make_unique<TReparentCommand>(form, control, newParent, boundsInNewParent);
+}
+
+}  // namespace vcl

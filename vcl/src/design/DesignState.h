@@ -1,0 +1,58 @@
+// What the design commands share: components found by their names in the designed form, and the
+// published state of a component taken and put back, so an edit undoes its setters' side effects
+// (setting Color clears ParentColor) along with its own value.
+#pragma once
+
+#include <vector>
+
+#include "vcl/Forms.h"
+
+namespace vcl::design {
+
+// The form itself, a component it owns at any depth, or the n-th unnamed child a form file holds
+// under a named one, as a form's differences name it ("Deck1.<page 2>"). Raises EComponentError
+// "Component <name> not found on form <form>".
+TComponent* FindDesigned(TCustomForm* form, const String& name);
+// The name FindDesigned finds `component` by.
+String DesignedName(TCustomForm* form, TComponent* component);
+// FindDesigned, and a control that can hold others (raises otherwise).
+TWinControl* FindContainer(TCustomForm* form, const String& name);
+TControl* FindControl(TCustomForm* form, const String& name);
+
+// The object a dotted property path ends in and the property there (Font.Style: the font and its
+// Style); raises EPropertyError "Property <path> does not exist in <class>".
+struct PropertyTarget {
+  TObject* Object = nullptr;
+  const TPropInfo* Prop = nullptr;
+};
+PropertyTarget ResolveProperty(TObject* component, const String& path);
+
+// One published value, by its path from the component.
+struct SavedProperty {
+  String Path;
+  Int64 Ord = 0;
+  double Float = 0;
+  String Str;  // strings, method names, and the designed name of a referenced component
+  std::vector<String> Lines;
+};
+
+// Every published value of `component` and of the objects its properties hold (not components),
+// its name left out.
+std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component);
+// Puts back what differs, in table order, again while a setter's side effect changed a value
+// put back before it.
+void RestoreState(TCustomForm* form, TComponent* component, const std::vector<SavedProperty>& state);
+
+// Runs `step` and, when it throws, gives `component` its state back before rethrowing.
+template <class Step>
+void WithRollback(TCustomForm* form, TComponent* component, Step step) {
+  const std::vector<SavedProperty> before = SaveState(form, component);
+  try {
+    step();
+  } catch (...) {
+    RestoreState(form, component, before);
+    throw;
+  }
+}
+
+}  // namespace vcl::design
