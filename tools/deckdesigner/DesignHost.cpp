@@ -32,9 +32,20 @@ TDesignHost::TDesignHost(TDesignFormFile& file, TPaletteBar& palette)
       FPalette(palette),
       FSession(std::make_unique<TDesignSession>(file.Form.get())),
       FFrame(file.Form.get()),
+      FGestures(std::make_unique<TDesignGestures>(file.Form.get(), FCommands, FFrame)),
       FMenu(std::make_unique<TVerbMenu>(nullptr)) {
   // The session answers the form's input through this host, which adds what it lacks.
   FFile.Form->SetDesigner(this);
+  FGestures->OnError = ReportError;
+  FGestures->OnSelectionChange = [this] {
+    FSession->Select(FGestures->Selection().Primary());
+    Report("selected " + NameOf(FSession->GetSelection()));
+    if (OnSelectionChange) OnSelectionChange();
+  };
+  FCommands.OnChange = [this] {
+    FGestures->Refresh();
+    Changed();
+  };
 }
 
 TDesignHost::~TDesignHost() {
@@ -42,11 +53,7 @@ TDesignHost::~TDesignHost() {
   FFile.Form->SetDesigner(FSession.get());
 }
 
-void TDesignHost::Select(TComponent* component) {
-  FSession->Select(component);
-  FFrame.Show(component);
-  Report("selected " + NameOf(component));
-}
+void TDesignHost::Select(TComponent* component) { FGestures->Selection().Select(component); }
 
 void TDesignHost::Changed() {
   if (OnChange) OnChange();
@@ -58,16 +65,23 @@ bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
       case WM_LBUTTONDOWN:
       case WM_RBUTTONDOWN:
         return MouseDown(sender, message);
+      case WM_MOUSEMOVE:
+        FGestures->MouseMove(sender, MousePoint(message));
+        return true;
+      case WM_LBUTTONUP:
+        FGestures->MouseUp(sender, MousePoint(message));
+        return true;
       case WM_KEYDOWN:
         if (message.WParam == 'S' && KeyboardShiftState().Contains(ssCtrl)) {
           Save();
           return true;
         }
-        if (message.WParam == VK_ESCAPE) {
+        if (message.WParam == VK_ESCAPE && (FMenu->IsOpen() || FPalette.GetArmedClass() != nullptr)) {
           FMenu->Dismiss();
           FPalette.Disarm();
           return true;
         }
+        if (FGestures->KeyDown(static_cast<Word>(message.WParam), KeyboardShiftState())) return true;
         break;
       default:
         break;
@@ -76,7 +90,7 @@ bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
   } catch (const std::exception& e) {
     // A verb or an editor failed: the form stays open and unsaved.
     ReportError(e.what());
-    FFrame.Show(FSession->GetSelection());
+    FGestures->Refresh();
     Changed();
     return true;
   }
@@ -87,8 +101,7 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   const bool menuWasOpen = FMenu->IsOpen();
   FMenu->Dismiss();
   if (message.Msg == WM_RBUTTONDOWN) {
-    FSession->IsDesignMsg(sender, message);
-    Select(FSession->GetSelection());
+    if (!FGestures->IsDesignerWindow(sender) && !FGestures->Selection().Contains(sender)) Select(sender);
     ShowVerbs(sender, at);
     return true;
   }
@@ -105,13 +118,15 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   FLastPressed = twice ? nullptr : sender;
   FLastPressAt = at;
   FLastPressTime = now;
-  if (twice) {
-    message.Msg = WM_LBUTTONDBLCLK;
-    Report("edit " + NameOf(sender));
+  if (!twice) {
+    FGestures->MouseDown(sender, at);
+    return true;
   }
+  message.Msg = WM_LBUTTONDBLCLK;
+  Report("edit " + NameOf(sender));
   FSession->IsDesignMsg(sender, message);
   Select(FSession->GetSelection());
-  if (twice) Changed();
+  Changed();
   return true;
 }
 
@@ -136,7 +151,7 @@ void TDesignHost::RunVerb(TComponent* component, Integer index) {
   } catch (const std::exception& e) {
     ReportError(e.what());
   }
-  FFrame.Show(FSession->GetSelection());
+  FGestures->Refresh();
   Changed();
 }
 
@@ -172,7 +187,8 @@ void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
         TTabOrder order = 0;
         for (Integer i = 0; i < parent->GetControlCount(); ++i) {
           const TControl* sibling = parent->GetControl(i);
-          if (sibling != control && Is<TWinControl>(sibling) && !FFrame.IsHandle(sibling)) ++order;
+          if (sibling != control && Is<TWinControl>(sibling) && !FGestures->IsDesignerWindow(sibling))
+            ++order;
         }
         windowed->SetTabOrder(order);
       }
@@ -196,6 +212,7 @@ bool TDesignHost::Save() {
     return false;
   }
   FSavedAt = FSession->GetModifiedCount();
+  FCommands.MarkSaved();
   Report("saved " + FFile.Path);
   Changed();
   return true;

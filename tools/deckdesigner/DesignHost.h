@@ -3,12 +3,14 @@
 // palette with a click, turns two quick clicks into a double-click, and saves with Ctrl+S.
 #pragma once
 
+#include <vcl/DesignCommands.h>
 #include <vcl/DsgnIntf.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
+#include "DesignGestures.h"
 #include "PaletteBar.h"
 #include "SelectionFrame.h"
 #include "VerbMenu.h"
@@ -30,10 +32,13 @@ class TDesignHost final : public vcl::TFormDesignHook {
   void RunVerb(vcl::TComponent* component, Integer index);
   // Writes the form to its file; reports the outcome. False when the save failed.
   bool Save();
-  bool IsModified() const { return FSession->GetModifiedCount() != FSavedAt; }
+  bool IsModified() const { return FCommands.IsModified() || FSession->GetModifiedCount() != FSavedAt; }
   TVerbMenu& Menu() { return *FMenu; }
+  vcl::TCommandStack& Commands() { return FCommands; }
+  TDesignGestures& Gestures() { return *FGestures; }
   // Called after anything that may change the modified state.
   std::function<void()> OnChange;
+  std::function<void()> OnSelectionChange;
 
  private:
   bool MouseDown(vcl::TControl* sender, vcl::TMessage& message);
@@ -46,6 +51,8 @@ class TDesignHost final : public vcl::TFormDesignHook {
   TPaletteBar& FPalette;
   std::unique_ptr<vcl::TDesignSession> FSession;
   TSelectionFrame FFrame;
+  vcl::TCommandStack FCommands;
+  std::unique_ptr<TDesignGestures> FGestures;
   std::unique_ptr<TVerbMenu> FMenu;
   Integer FSavedAt = 0;
   // The last left press, to tell a double-click.
