@@ -42,6 +42,10 @@ void DesignedForm::SetUp() {
   edit->SetName("Edit1");
   edit->SetParent(panel);
   edit->SetBounds(8, 8, 100, 21);
+  auto* label = new TLabel(form);
+  label->SetName("Label1");
+  label->SetParent(panel);
+  label->SetBounds(8, 60, 40, 13);
   deck = new groupdeck::TGroupDeck(form);
   deck->SetName("Deck1");
   deck->SetParent(form);

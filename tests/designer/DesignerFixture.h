@@ -1,4 +1,5 @@
-// A designed form for the designer's tests: a button, a panel holding an edit box, a deck with
+// A designed form for the designer's tests: a button, a panel holding an edit box and a label, a
+// deck with
 // two groups and a component that is not a control, shown headless in design mode, with the
 // designer's gestures taking its input as the design host hands it to them.
 #pragma once
