@@ -14,8 +14,10 @@
 #include <new>
 #include <optional>
 
+#include "ComponentTree.h"
 #include "DesignHost.h"
 #include "DesignPackages.h"
+#include "Inspector.h"
 #include "PaletteBar.h"
 
 using namespace vcl;
@@ -69,6 +71,20 @@ String UnusedFormFileName() {
   for (Integer n = 1;; ++n) {
     const String name = "Form" + IntToStr(n) + ".dfm";
     if (!std::filesystem::exists(name)) return name;
+  }
+}
+
+// The palette, the tree and the inspector in one column beside the form, from the form's top
+// or higher where the screen ends sooner.
+void PlaceColumn(const std::vector<TForm*>& windows) {
+  constexpr Integer kGap = 8;
+  Integer total = 0;
+  for (const TForm* w : windows) total += w->GetHeight() + kGap;
+  Integer top =
+      std::max<Integer>(0, std::min<Integer>(windows.front()->GetTop(), Screen->GetHeight() - total));
+  for (TForm* w : windows) {
+    w->SetBounds(windows.front()->GetLeft(), top, w->GetWidth(), w->GetHeight());
+    top += w->GetHeight() + kGap;
   }
 }
 
@@ -139,7 +155,20 @@ int Run(int argc, char** argv) {
   std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(*packages, form, bar);
   {
     TDesignHost host(file, *bar);
-    host.OnChange = [&] { ShowState(paletteWindow.get(), file, host); };
+    TComponentTree tree(form);
+    TInspector inspector(form, host.Commands());
+    PlaceColumn({paletteWindow.get(), tree.Window(), inspector.Window()});
+    tree.OnSelect = [&](TComponent* component) { host.Select(component); };
+    host.OnSelectionChange = [&] {
+      inspector.Inspect(host.GetSelection());
+      tree.Follow(host.GetSelection());
+    };
+    host.OnChange = [&] {
+      ShowState(paletteWindow.get(), file, host);
+      inspector.Refresh();
+      tree.Rebuild(host.GetSelection());
+    };
+    host.Select(form);
     ShowState(paletteWindow.get(), file, host);
     // Ctrl+S in the palette's window saves as well.
     paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
@@ -153,6 +182,8 @@ int Run(int argc, char** argv) {
     paletteWindow->SetOnClose(quit);
     form->Show();
     paletteWindow->Show();
+    tree.Window()->Show();
+    inspector.Window()->Show();
     Application->SetMainForm(paletteWindow.get());
     Application->Run();
     if (host.IsModified())
