@@ -74,16 +74,16 @@ String UnusedFormFileName() {
   }
 }
 
-// The palette, the tree and the inspector in one column beside the form, from the form's top
-// or higher where the screen ends sooner.
-void PlaceColumn(const std::vector<TForm*>& windows) {
+// The tree and the inspector under the palette, one above the other, as far up as the screen
+// makes them go; the palette stays where it was put.
+void PlaceUnder(TForm* palette, const std::vector<TForm*>& windows) {
   constexpr Integer kGap = 8;
   Integer total = 0;
   for (const TForm* w : windows) total += w->GetHeight() + kGap;
-  Integer top =
-      std::max<Integer>(0, std::min<Integer>(windows.front()->GetTop(), Screen->GetHeight() - total));
+  Integer top = std::max<Integer>(
+      0, std::min<Integer>(palette->GetTop() + palette->GetHeight() + kGap, Screen->GetHeight() - total));
   for (TForm* w : windows) {
-    w->SetBounds(windows.front()->GetLeft(), top, w->GetWidth(), w->GetHeight());
+    w->SetBounds(palette->GetLeft(), top, w->GetWidth(), w->GetHeight());
     top += w->GetHeight() + kGap;
   }
 }
@@ -157,7 +157,7 @@ int Run(int argc, char** argv) {
     TDesignHost host(file, *bar);
     TComponentTree tree(form);
     TInspector inspector(form, host.Commands());
-    PlaceColumn({paletteWindow.get(), tree.Window(), inspector.Window()});
+    PlaceUnder(paletteWindow.get(), {tree.Window(), inspector.Window()});
     tree.OnSelect = [&](TComponent* component) { host.Select(component); };
     host.OnSelectionChange = [&] {
       inspector.Inspect(host.GetSelection());
