@@ -85,7 +85,7 @@ TRect DesignedForm::BoundsOf(const char* name) const {
 
 std::vector<String> DesignedForm::Selected() const {
   std::vector<String> names;
-  for (TComponent* c : gestures->Selection().Items()) names.push_back(DesignName(form, c));
+  for (TComponent* c : gestures->Selection().Items()) names.push_back(DesignedComponentName(form, c));
   return names;
 }
 

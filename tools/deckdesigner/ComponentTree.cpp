@@ -14,7 +14,7 @@ constexpr int kIndent = 3;
 
 // The last part of the name the commands know it by: Button1, or <page 2> for an unnamed page.
 String ShortName(TCustomForm* form, TComponent* component) {
-  const String name = DesignName(form, component);
+  const String name = DesignedComponentName(form, component);
   const size_t open = name.rfind(".<");
   return open == String::npos ? name : name.substr(open + 1);
 }

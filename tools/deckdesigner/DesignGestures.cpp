@@ -145,7 +145,7 @@ void TDesignGestures::Nudge(Integer dx, Integer dy, bool size) {
     } else {
       OffsetRect(&r, dx, dy);
     }
-    steps.push_back(SetBoundsCommand(FForm, DesignName(FForm, control), r));
+    steps.push_back(SetBoundsCommand(FForm, DesignedComponentName(FForm, control), r));
   }
   if (steps.empty()) return;
   if (steps.size() == 1) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DesignerPanes.h"
+
 namespace deckdesigner {
 
 using namespace vcl;
@@ -25,75 +27,133 @@ String NameOf(TComponent* component) {
 void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
 void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
+// The verbs of the component's editor, or of the nearest control around it that has some: a
+// right-click on a deck's page offers the deck's.
+TComponent* WithVerbs(TComponent* component, TDesigner* designer) {
+  for (TComponent* c = component; c != nullptr;) {
+    if (GetComponentEditor(c, designer)->GetVerbCount() > 0) return c;
+    auto* control = As<TControl>(c);
+    c = control != nullptr ? static_cast<TComponent*>(control->GetParent()) : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-TDesignHost::TDesignHost(TDesignFormFile& file, TPaletteBar& palette)
-    : FFile(file),
+TDesignHost::TDesignHost(TDesignDocument& document, TPaletteBar& palette)
+    : FDocument(document),
+      FForm(document.Form()),
       FPalette(palette),
-      FSession(std::make_unique<TDesignSession>(file.Form.get())),
-      FFrame(file.Form.get()),
-      FGestures(std::make_unique<TDesignGestures>(file.Form.get(), FCommands, FFrame)),
+      FFrame(document.Form()),
       FMenu(std::make_unique<TVerbMenu>(nullptr)) {
   // The session answers the form's input through this host, which adds what it lacks.
-  FFile.Form->SetDesigner(this);
-  FGestures->OnError = ReportError;
-  FGestures->OnSelectionChange = [this] {
-    FSession->Select(FGestures->Selection().Primary());
-    Report("selected " + NameOf(FSession->GetSelection()));
-    if (OnSelectionChange) OnSelectionChange();
-  };
-  FCommands.OnChange = [this] {
-    FGestures->Refresh();
-    Changed();
-  };
+  FForm->SetDesigner(this);
+  FDocument.Commands().OnChange = [this] { Changed(); };
+  // A menu that closes gives the keys back to the form.
+  FMenu->OnDismissed = [this] { FocusForm(); };
+  FPanes = std::make_unique<TDesignerPanes>(*this, FPalette);
 }
 
 TDesignHost::~TDesignHost() {
+  FPanes.reset();
+  FDocument.Commands().OnChange = nullptr;
   // Back to the session, which takes itself off the form when it ends.
-  FFile.Form->SetDesigner(FSession.get());
+  FForm->SetDesigner(&FDocument.Session());
 }
 
-void TDesignHost::Select(TComponent* component) { FGestures->Selection().Select(component); }
+void TDesignHost::Select(TComponent* component) {
+  try {
+    FDocument.Select(component == nullptr ? std::vector<String>{}
+                                          : std::vector<String>{DesignedComponentName(FForm, component)});
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  FFrame.Show(FDocument.Selected());
+  if (FPanes) FPanes->Selected();
+  Report("selected " + NameOf(component));
+}
 
 void TDesignHost::Changed() {
+  // A command may have put new objects in the place of the selected ones (a verb runs on a copy).
+  FDocument.Session().Select(FDocument.Selected());
+  FFrame.Show(FDocument.Selected());
+  if (FPanes) FPanes->FormChanged();
   if (OnChange) OnChange();
 }
 
-bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
+bool TDesignHost::Edit(const std::function<void()>& edit) {
   try {
-    switch (message.Msg) {
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-        return MouseDown(sender, message);
-      case WM_MOUSEMOVE:
-        FGestures->MouseMove(sender, MousePoint(message));
-        return true;
-      case WM_LBUTTONUP:
-        FGestures->MouseUp(sender, MousePoint(message));
-        return true;
-      case WM_KEYDOWN:
-        if (message.WParam == 'S' && KeyboardShiftState().Contains(ssCtrl)) {
-          Save();
-          return true;
-        }
-        if (message.WParam == VK_ESCAPE && (FMenu->IsOpen() || FPalette.GetArmedClass() != nullptr)) {
-          FMenu->Dismiss();
-          FPalette.Disarm();
-          return true;
-        }
-        if (FGestures->KeyDown(static_cast<Word>(message.WParam), KeyboardShiftState())) return true;
-        break;
-      default:
-        break;
-    }
-    return FSession->IsDesignMsg(sender, message);
+    edit();
+    return true;
   } catch (const std::exception& e) {
-    // A verb or an editor failed: the form stays open and unsaved.
+    // Refused: the form is as it was.
     ReportError(e.what());
-    FGestures->Refresh();
+    Changed();
+    return false;
+  }
+}
+
+void TDesignHost::FocusForm() {
+  if (FForm->GetVisible() && FForm->HandleAllocated()) FForm->SetFocus();
+}
+
+bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
+  for (const auto& hook : InputHooks) {
+    if (hook(sender, message)) return true;
+  }
+  try {
+    return Route(sender, message);
+  } catch (const std::exception& e) {
+    ReportError(e.what());
     Changed();
     return true;
   }
+}
+
+bool TDesignHost::Route(TControl* sender, TMessage& message) {
+  switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      return MouseDown(sender, message);
+    case WM_KEYDOWN:
+      if (KeyDown(static_cast<Word>(message.WParam), KeyboardShiftState())) return true;
+      break;
+    default:
+      break;
+  }
+  return FDocument.Session().IsDesignMsg(sender, message);
+}
+
+bool TDesignHost::KeyDown(Word key, TShiftState shift) {
+  const bool ctrl = shift.Contains(ssCtrl), shiftDown = shift.Contains(ssShift);
+  auto file = [this](TFileAction action) {
+    if (OnFile) OnFile(action);
+    return true;
+  };
+  if (ctrl && key == 'S') return shiftDown ? file(TFileAction::SaveAs) : (Save(), true);
+  if (ctrl && key == 'N') return file(TFileAction::New);
+  if (ctrl && key == 'O') return file(TFileAction::Open);
+  if (shift.Contains(ssAlt) && key == 'F') return file(TFileAction::Menu);
+  if (ctrl && (key == 'Y' || (key == 'Z' && shiftDown))) return Edit([this] { FDocument.Redo(); });
+  if (ctrl && key == 'Z') return Edit([this] { FDocument.Undo(); });
+  if (ctrl && key == 'C') return Edit([this] { FDocument.CopySelection(); });
+  if (ctrl && key == 'X') return Edit([this] { FDocument.CutSelection(); });
+  if (ctrl && key == 'V') {
+    // Onto the selected container, else beside the selected control.
+    TComponent* at = FDocument.Selected();
+    auto* control = As<TControl>(at);
+    while (control != nullptr && !control->GetControlStyle().Contains(csAcceptsControls))
+      control = control->GetParent();
+    const String parent = control != nullptr ? DesignedComponentName(FForm, control) : String();
+    return Edit([&] { FDocument.Paste(parent); });
+  }
+  if (key == VK_DELETE) return Edit([this] { FDocument.DeleteSelection(); });
+  if (key == VK_ESCAPE) {
+    FMenu->Dismiss();
+    FPalette.Disarm();
+    return true;
+  }
+  return false;
 }
 
 bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
@@ -101,7 +161,8 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   const bool menuWasOpen = FMenu->IsOpen();
   FMenu->Dismiss();
   if (message.Msg == WM_RBUTTONDOWN) {
-    if (!FGestures->IsDesignerWindow(sender) && !FGestures->Selection().Contains(sender)) Select(sender);
+    FDocument.Session().IsDesignMsg(sender, message);
+    Select(FDocument.Session().GetSelection());
     ShowVerbs(sender, at);
     return true;
   }
@@ -118,103 +179,118 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   FLastPressed = twice ? nullptr : sender;
   FLastPressAt = at;
   FLastPressTime = now;
-  if (!twice) {
-    FGestures->MouseDown(sender, at);
+  if (FPanes && !twice) {
+    FPanes->LeftPress(sender, at);
     return true;
   }
-  message.Msg = WM_LBUTTONDBLCLK;
-  Report("edit " + NameOf(sender));
-  FSession->IsDesignMsg(sender, message);
-  Select(FSession->GetSelection());
-  Changed();
+  FDocument.Session().IsDesignMsg(sender, message);
+  Select(FDocument.Session().GetSelection());
+  if (twice) {
+    Report("edit " + NameOf(sender));
+    // The base editor's Edit does nothing: no step for it.
+    if (GetComponentEditor(sender, &FDocument.Session())->ClassType() != TComponentEditor::StaticClass())
+      RunVerb(sender, kEditVerb);
+  }
   return true;
 }
 
 void TDesignHost::ShowVerbs(TControl* sender, TPoint at) {
-  TComponent* component = FSession->GetSelection();
-  std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FSession.get());
+  TComponent* component = WithVerbs(FDocument.Session().GetSelection(), &FDocument.Session());
+  if (component == nullptr) return;
+  if (component != FDocument.Selected()) Select(component);
+  std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, &FDocument.Session());
   std::vector<String> verbs;
   for (Integer i = 0; i < editor->GetVerbCount(); ++i) verbs.push_back(editor->GetVerb(i));
-  if (verbs.empty()) return;
   // Just off the pointer, so the release of the button lands on the form, not on an item.
   const TPoint screen = sender->ClientToScreen(TPoint{at.X + 2, at.Y + 2});
-  FMenu->Popup(screen, verbs, [this, component](Integer index) { RunVerb(component, index); });
+  const String name = DesignedComponentName(FForm, component);
+  FMenu->Popup(screen, verbs, [this, name](Integer index) {
+    try {
+      RunVerb(FindDesignedComponent(FForm, name), index);
+    } catch (const std::exception& e) {
+      ReportError(e.what());
+    }
+  });
   Report("menu " + NameOf(component));
 }
 
 void TDesignHost::RunVerb(TComponent* component, Integer index) {
-  try {
-    std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FSession.get());
-    const String verb = editor->GetVerb(index);
-    editor->ExecuteVerb(index);
-    Report("ran \"" + verb + "\" on " + NameOf(component));
-  } catch (const std::exception& e) {
-    ReportError(e.what());
-  }
-  FGestures->Refresh();
-  Changed();
-}
-
-String TDesignHost::UniqueName(TClass cls) const {
-  String base = cls->Name;
-  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
-  for (Integer n = 1;; ++n) {
-    const String name = base + IntToStr(n);
-    if (FFile.Form->FindComponent(name) == nullptr && !SameText(name, FFile.Form->GetName())) return name;
-  }
+  const String name = DesignedComponentName(FForm, component);
+  String verb;
+  if (index != kEditVerb) verb = GetComponentEditor(component, &FDocument.Session())->GetVerb(index);
+  // A dialog the verb opens stands over the form, and the form has the keys once it closes.
+  FocusForm();
+  const bool ran = Edit([&] {
+    FDocument.Select({name});
+    FDocument.RunVerb(index, std::nullopt, true);
+  });
+  FocusForm();
+  if (ran && index != kEditVerb)
+    Report("ran \"" + verb + "\" on " + NameOf(FindDesignedComponent(FForm, name)));
 }
 
 void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
   FPalette.Disarm();
-  if (cls->Create == nullptr) throw EComponentError(String("Class ") + cls->Name + " cannot be created");
   // The nearest control under the click that takes children, the form at the latest.
   TWinControl* parent = As<TWinControl>(sender);
   if (parent == nullptr) parent = sender->GetParent();
   while (parent != nullptr && !parent->GetControlStyle().Contains(csAcceptsControls))
     parent = parent->GetParent();
-  if (parent == nullptr) parent = FFile.Form.get();
+  if (parent == nullptr) parent = FForm;
   const TPoint where = parent->ScreenToClient(sender->ClientToScreen(at));
+  const String name = UniqueComponentName(FForm, cls->Name);
+  const String parentName = DesignedComponentName(FForm, parent);
+  if (!Edit([&] {
+        FDocument.Run(
+            CreateCommand(FForm, cls->Name, parentName, Rect(where.X, where.Y, where.X, where.Y), name));
+      }))
+    return;
+  Report("placed " + name + " on " + NameOf(parent));
+  Select(FindDesignedComponent(FForm, name));
+}
 
-  TComponent* component = cls->Create(FFile.Form.get());
+void TDesignHost::SetShownAt(TPoint stored, TPoint shown) {
+  FShownElsewhere = true;
+  FStoredAt = stored;
+  FShownAt = shown;
+}
+
+void TDesignHost::AtStoredPlace(const std::function<void()>& save) {
+  const bool put = FShownElsewhere && FForm->GetLeft() == FShownAt.X && FForm->GetTop() == FShownAt.Y;
+  if (!put) {
+    FShownElsewhere = false;  // moved by the user: where it is now is where it goes
+    save();
+    return;
+  }
+  FForm->SetBounds(FStoredAt.X, FStoredAt.Y, FForm->GetWidth(), FForm->GetHeight());
   try {
-    component->SetName(UniqueName(cls));
-    if (auto* control = As<TControl>(component)) {
-      control->SetParent(parent);
-      control->SetBounds(where.X, where.Y, control->GetWidth(), control->GetHeight());
-      // Last in the tab order among the user's controls: the selection's handles are windows of
-      // the form too, and do not count.
-      if (auto* windowed = As<TWinControl>(control)) {
-        TTabOrder order = 0;
-        for (Integer i = 0; i < parent->GetControlCount(); ++i) {
-          const TControl* sibling = parent->GetControl(i);
-          if (sibling != control && Is<TWinControl>(sibling) && !FGestures->IsDesignerWindow(sibling))
-            ++order;
-        }
-        windowed->SetTabOrder(order);
-      }
-    }
-    component->SetDesigning(true);
+    save();
   } catch (...) {
-    delete component;
+    FForm->SetBounds(FShownAt.X, FShownAt.Y, FForm->GetWidth(), FForm->GetHeight());
     throw;
   }
-  FSession->Modified();
-  Report("placed " + component->GetName() + " on " + NameOf(parent));
-  Select(component);
-  Changed();
+  FForm->SetBounds(FShownAt.X, FShownAt.Y, FForm->GetWidth(), FForm->GetHeight());
 }
 
 bool TDesignHost::Save() {
   try {
-    SaveDesignFormFile(FFile);
+    AtStoredPlace([this] { FDocument.Save(); });
   } catch (const std::exception& e) {
     ReportError("not saved: " + String(e.what()));
     return false;
   }
-  FSavedAt = FSession->GetModifiedCount();
-  FCommands.MarkSaved();
-  Report("saved " + FFile.Path);
-  Changed();
+  Report("saved " + FDocument.File().Path);
+  return true;
+}
+
+bool TDesignHost::SaveAs(const String& path) {
+  try {
+    AtStoredPlace([&] { FDocument.SaveAs(path); });
+  } catch (const std::exception& e) {
+    ReportError("not saved: " + String(e.what()));
+    return false;
+  }
+  Report("saved " + FDocument.File().Path);
   return true;
 }
 

@@ -52,17 +52,6 @@ void TDesignSelection::Changed() {
 
 namespace {
 
-// An unnamed component is listed under its parent control, else under its parent component.
-TComponent* HolderOf(TComponent* component) {
-  if (auto* control = As<TControl>(component); control != nullptr && control->GetParent() != nullptr)
-    return control->GetParent();
-  return component->GetParentComponent();
-}
-
-String UnnamedLabel(const TComponent* component) {
-  return SameText(component->ClassName(), "TDeckPage") ? String("page") : component->ClassName();
-}
-
 void AddOwned(TComponent* owner, std::vector<TComponent*>& out) {
   for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
     out.push_back(owner->GetComponent(i));
@@ -71,19 +60,6 @@ void AddOwned(TComponent* owner, std::vector<TComponent*>& out) {
 }
 
 }  // namespace
-
-String DesignName(TCustomForm* form, TComponent* component) {
-  if (component == form || !component->GetName().empty()) return component->GetName();
-  TComponent* holder = HolderOf(component);
-  if (holder == nullptr) return String();
-  Integer seen = 0, position = 0;
-  GetFormChildren(holder, form, [&](TComponent* child) {
-    if (!child->GetName().empty() || !SameText(UnnamedLabel(child), UnnamedLabel(component))) return;
-    ++seen;
-    if (child == component) position = seen;
-  });
-  return DesignName(form, holder) + ".<" + UnnamedLabel(component) + " " + IntToStr(position) + ">";
-}
 
 std::vector<TComponent*> DesignComponents(TCustomForm* form) {
   std::vector<TComponent*> all;

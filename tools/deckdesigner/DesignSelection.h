@@ -3,6 +3,7 @@
 // taking the last one away selects the form.
 #pragma once
 
+#include <vcl/DesignCommands.h>
 #include <vcl/Forms.h>
 
 #include <functional>
@@ -30,10 +31,6 @@ class TDesignSelection {
   vcl::TCustomForm* FForm;
   std::vector<vcl::TComponent*> FItems;
 };
-
-// The name the design commands know `component` by: its Name, or the place of an unnamed one
-// under the component that holds it, as a form's differences name it ("Deck1.<page 2>").
-vcl::String DesignName(vcl::TCustomForm* form, vcl::TComponent* component);
 
 // Every component of the form, depth first in the order the form owns them (a deck's pages
 // under the deck): the order Tab steps through.

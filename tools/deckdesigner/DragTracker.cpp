@@ -164,13 +164,13 @@ std::unique_ptr<TDesignCommand> TDragTracker::MoveCommand(TPoint at, bool snap) 
   const bool reparent = FMode == Mode::Move && target != parent && sameParent;
   std::vector<std::unique_ptr<TDesignCommand>> steps;
   for (const Moved& m : FMoved) {
-    const String name = DesignName(FForm, m.Control);
+    const String name = DesignedComponentName(FForm, m.Control);
     if (reparent) {
       // Where the outline was, seen from the new parent, on its grid.
       const TPoint origin = ClientOrigin(target, FForm);
       TRect r = Offset(Offset(m.Now, m.Parent), TPoint{-origin.X, -origin.Y});
       if (snap) r = Offset(r, TPoint{SnapToGrid(r.Left) - r.Left, SnapToGrid(r.Top) - r.Top});
-      steps.push_back(ReparentCommand(FForm, name, DesignName(FForm, target), r));
+      steps.push_back(ReparentCommand(FForm, name, DesignedComponentName(FForm, target), r));
     } else if (m.Now != m.Start) {
       steps.push_back(SetBoundsCommand(FForm, name, m.Now));
     }
@@ -178,7 +178,7 @@ std::unique_ptr<TDesignCommand> TDragTracker::MoveCommand(TPoint at, bool snap) 
   if (steps.empty()) return nullptr;
   if (steps.size() == 1) return std::move(steps.front());
   const String verb = reparent ? "Move " + IntToStr(static_cast<Integer>(steps.size())) + " controls to " +
-                                     DesignName(FForm, target)
+                                     DesignedComponentName(FForm, target)
                                : "Move " + IntToStr(static_cast<Integer>(steps.size())) + " controls";
   return CompoundCommand(verb, std::move(steps));
 }

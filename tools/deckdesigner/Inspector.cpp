@@ -108,8 +108,9 @@ void TInspector::Refresh() {
     if (std::find(all.begin(), all.end(), FComponent) == all.end()) FComponent = nullptr;
   }
   FRows = ListProperties(FComponent, FDesigned);
-  FTitle->SetCaption(
-      FComponent == nullptr ? String() : DesignName(FDesigned, FComponent) + ": " + FComponent->ClassName());
+  FTitle->SetCaption(FComponent == nullptr
+                         ? String()
+                         : DesignedComponentName(FDesigned, FComponent) + ": " + FComponent->ClassName());
   List();
   ShowEditor();
 }
@@ -235,7 +236,8 @@ bool TInspector::Apply(const String& valueText) {
   // Nothing to change, no step to undo (an empty reference or handler reads as nil).
   if (valueText == row->Value || (row->Value.empty() && valueText == "nil")) return true;
   try {
-    FCommands.Run(SetPropertyCommand(FDesigned, DesignName(FDesigned, FComponent), row->Path, valueText));
+    FCommands.Run(
+        SetPropertyCommand(FDesigned, DesignedComponentName(FDesigned, FComponent), row->Path, valueText));
   } catch (const std::exception& e) {
     FError->SetCaption(e.what());
     Refresh();  // the editor shows the value the property kept

@@ -1,7 +1,8 @@
 // deckdesigner: a small design host. It loads the class library's and the deck's packages from
 // its own folder or the class library's (an install), runs their Register, and designs a form
-// file with the palette and the component editors they registered.
-#include <vcl/DsgnIntf.h>
+// file with the palette and the component editors they registered; or runs a script of edits on
+// one without a window.
+#include <vcl/DesignDocument.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
 
@@ -9,16 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
 
-#include "ComponentTree.h"
-#include "DesignHost.h"
 #include "DesignPackages.h"
-#include "Inspector.h"
+#include "FileMenu.h"
 #include "PaletteBar.h"
+#include "Script.h"
 
 using namespace vcl;
 using namespace deckdesigner;
@@ -27,15 +26,33 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: deckdesigner [--ancestors DIR]... [FILE]\n"
+    "       deckdesigner [--ancestors DIR]... --run SCRIPT FILE\n"
     "  FILE  the form file to design, text or binary (default: a new form, saved as Form1.dfm,\n"
     "        or as the first FormN.dfm not taken). Classes and properties the platform does not\n"
     "        know are kept and saved back as they were; a save changes only what was edited.\n"
     "  --ancestors DIR  where the forms inherited forms derive from are, besides FILE's folder\n"
+    "  --run SCRIPT  runs the edits in SCRIPT on FILE without a window, one command a line\n"
+    "        ('#' starts a comment); only save and saveas write. Exits 1 naming the first line\n"
+    "        that fails, which changed nothing:\n"
+    "          select NAME            select a component (Deck1.<page 2>: a deck's second page)\n"
+    "          set PROP VALUE         a property of the selection, VALUE as a form file writes it:\n"
+    "                                 'Hello', clRed, [fsBold], True, 12, Edit1, nil; Font.Style\n"
+    "          move X Y | size W H    the selected control's place or size\n"
+    "          add CLASS PARENT [X Y W H]  a new component (selected), its caption its name\n"
+    "          delete                 the selection, with what is on it\n"
+    "          verb INDEX [ANSWER]    the selected component's editor's verb; ANSWER answers its\n"
+    "                                 dialog (none: cancelled)\n"
+    "          undo | redo            the last edit, or the last one undone\n"
+    "          copy | cut | paste [PARENT]  as form-file text, through the clipboard\n"
+    "          save | saveas PATH     write the form (saveas: from now on to PATH)\n"
     "Loads the packages vcl40 and deckpack40 from the folder of the executable, else from the\n"
     "folder of the class library it runs on (an install's library folder). Click a component\n"
     "to select it, right-click it for its editor's verbs, double-click it to run its editor; press\n"
-    "a palette button and click the form to place one; Ctrl+S saves. Without a display\n"
-    "(VCL_BACKEND=headless) it opens the file, reports what it holds and exits.\n";
+    "a palette button and click the form to place one. Delete deletes the selection, Ctrl+Z and\n"
+    "Ctrl+Y undo and redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste; the File button or Alt+F\n"
+    "opens the File menu: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Save As (Ctrl+Shift+S).\n"
+    "Without a display (VCL_BACKEND=headless) it opens the file, reports what it holds and exits.\n"
+    "See docs/designer.md.\n";
 
 bool HasDisplay() {
   const char* backend = std::getenv("VCL_BACKEND");
@@ -47,79 +64,127 @@ bool HasDisplay() {
 #endif
 }
 
-// The palette's window: beside the form, or at the bottom of the screen when there is no room.
-std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TCustomForm* form,
-                                         TPaletteBar*& bar) {
+// The palette's window: beside the form, or at the bottom of the screen when there is no room;
+// the File button at its right.
+std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPaletteBar*& bar, TButton*& file) {
   auto window = std::make_unique<TForm>(nullptr);
   window->SetName("Palette");
+  file = new TButton(window.get());
+  file->SetParent(window.get());
+  file->SetCaption("File");
+  file->SetAlign(alRight);
+  file->SetWidth(48);
   bar = new TPaletteBar(window.get(), packages);
   bar->SetParent(window.get());
   bar->SetAlign(alClient);
-  const Integer width = 320, height = TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12;
+  return window;
+}
+
+void PlacePaletteWindow(TForm* window, TCustomForm* form) {
+  const Integer width = 372, height = TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12;
   const Integer screenWidth = Screen->GetWidth(), screenHeight = Screen->GetHeight();
   Integer left = form->GetLeft() + form->GetWidth() + 8, top = form->GetTop();
-  if (left + width > screenWidth) {
+  if (left + width > screenWidth || top + height > screenHeight || top < 0) {
     left = std::max<Integer>(0, screenWidth - width);
     top = std::max<Integer>(0, screenHeight - height);
   }
   window->SetBounds(left, top, width, height);
-  return window;
 }
 
-// Form1.dfm, or the first FormN.dfm not taken, so a new form never overwrites a file.
-String UnusedFormFileName() {
-  for (Integer n = 1;; ++n) {
-    const String name = "Form" + IntToStr(n) + ".dfm";
-    if (!std::filesystem::exists(name)) return name;
-  }
-}
-
-// The tree and the inspector under the palette, one above the other, as far up as the screen
-// makes them go; the palette stays where it was put.
-void PlaceUnder(TForm* palette, const std::vector<TForm*>& windows) {
-  constexpr Integer kGap = 8;
-  Integer total = 0;
-  for (const TForm* w : windows) total += w->GetHeight() + kGap;
-  Integer top = std::max<Integer>(
-      0, std::min<Integer>(palette->GetTop() + palette->GetHeight() + kGap, Screen->GetHeight() - total));
-  for (TForm* w : windows) {
-    w->SetBounds(palette->GetLeft(), top, w->GetWidth(), w->GetHeight());
-    top += w->GetHeight() + kGap;
-  }
-}
-
-void ShowState(TForm* window, const TDesignFormFile& file, const TDesignHost& host) {
-  window->SetCaption("deckdesigner - " + file.Path + (host.IsModified() ? " *" : ""));
-}
-
-int Run(int argc, char** argv) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they happen
-  std::optional<String> path;
+struct Options {
+  std::optional<String> path, script;
   std::vector<String> ancestors;
+};
+
+// 0 when the arguments are good, else the exit status (help: 0 with `help` set).
+int ParseArguments(int argc, char** argv, Options& options, bool& help) {
   for (int i = 1; i < argc; ++i) {
     const String arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      help = true;
       return 0;
     }
-    if (arg == "--ancestors") {
+    if (arg == "--ancestors" || arg == "--run") {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "deckdesigner: --ancestors needs a folder\n%s", kUsage);
+        std::fprintf(stderr, "deckdesigner: %s needs %s\n%s", arg.c_str(),
+                     arg == "--run" ? "a script" : "a folder", kUsage);
         return 2;
       }
-      ancestors.push_back(argv[++i]);
+      if (arg == "--run") {
+        options.script = argv[++i];
+      } else {
+        options.ancestors.push_back(argv[++i]);
+      }
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "deckdesigner: unknown option '%s'\n%s", arg.c_str(), kUsage);
       return 2;
     }
-    if (path) {
+    if (options.path) {
       std::fprintf(stderr, "deckdesigner: more than one form file\n%s", kUsage);
       return 2;
     }
-    path = arg;
+    options.path = arg;
   }
+  if (options.script && !options.path) {
+    std::fprintf(stderr, "deckdesigner: --run needs a form file\n%s", kUsage);
+    return 2;
+  }
+  return 0;
+}
+
+int Design(const Options& options, const TDesignPackages& packages) {
+  TPaletteBar* bar = nullptr;
+  TButton* fileButton = nullptr;
+  std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(packages, bar, fileButton);
+  int status = 0;
+  {
+    TDesignerFiles files(*paletteWindow, *bar, options.ancestors);
+    const bool opened = options.path ? files.Open(*options.path) : files.New();
+    if (!opened) return 1;
+    files.OnQuit = [] { Application->Terminate(); };
+    PlacePaletteWindow(paletteWindow.get(), files.Document()->Form());
+    paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
+      if (key == 'S' && shift.Contains(ssCtrl) && files.Host() != nullptr) {
+        shift.Contains(ssShift) ? files.SaveAsAsked() : files.Save();
+      } else if (key == 'F' && shift.Contains(ssAlt)) {
+        files.ShowMenu(fileButton->ClientToScreen(TPoint{0, fileButton->GetHeight()}));
+      }
+    }));
+    fileButton->SetOnClick(TNotifyEvent([&](TObject*) {
+      files.ShowMenu(fileButton->ClientToScreen(TPoint{0, fileButton->GetHeight()}));
+    }));
+    // A press on the palette closes an open verb menu, as one on the form does.
+    bar->SetOnMouseDown(TMouseEvent([&](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+      if (files.Host() != nullptr) files.Host()->Menu().Dismiss();
+    }));
+    paletteWindow->SetOnCloseQuery(
+        TCloseQueryEvent([&](TObject*, bool& canClose) { canClose = files.MayClose(); }));
+    paletteWindow->SetOnClose(TCloseEvent([](TObject*, TCloseAction&) { Application->Terminate(); }));
+    paletteWindow->Show();
+    Application->SetMainForm(paletteWindow.get());
+    Application->Run();
+    if (files.Document() != nullptr && files.Document()->Commands().IsModified()) {
+      std::fprintf(stderr, "deckdesigner: closed with changes not saved to %s\n",
+                   files.Document()->File().Path.c_str());
+    }
+  }
+  paletteWindow.reset();
+  return status;
+}
+
+int Run(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they happen
+  Options options;
+  bool help = false;
+  if (const int status = ParseArguments(argc, argv, options, help)) return status;
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  // A script never opens a window, display or not.
+  if (options.script) setenv("VCL_BACKEND", "headless", 1);
 
   std::unique_ptr<TDesignPackages> packages;
   try {
@@ -133,65 +198,11 @@ int Run(int argc, char** argv) {
   // The platform's own controls, on the pages the ecosystem uses, after the packages' pages.
   RegisterStandardPalette();
 
-  const String filePath = path ? *path : UnusedFormFileName();
-  TDesignFormFile file;
-  try {
-    file = path ? OpenDesignFormFile(filePath, ancestors) : NewDesignFormFile(filePath, "TForm1", "Form1");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "deckdesigner: %s: %s\n", filePath.c_str(), e.what());
-    return 1;
-  }
-  TCustomForm* form = file.Form.get();
-  std::printf("deckdesigner: opened %s: form %s with %d components\n", file.Path.c_str(),
-              form->GetName().c_str(), form->GetComponentCount());
-  if (!file.Notes.empty()) {
-    std::printf(
-        "deckdesigner: %zu things the platform does not know are kept as read (formtool check lists them)\n",
-        file.Notes.size());
-  }
-  if (!HasDisplay()) return 0;
-
-  TPaletteBar* bar = nullptr;
-  std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(*packages, form, bar);
-  {
-    TDesignHost host(file, *bar);
-    TComponentTree tree(form);
-    TInspector inspector(form, host.Commands());
-    PlaceUnder(paletteWindow.get(), {tree.Window(), inspector.Window()});
-    tree.OnSelect = [&](TComponent* component) { host.Select(component); };
-    host.OnSelectionChange = [&] {
-      inspector.Inspect(host.GetSelection());
-      tree.Follow(host.GetSelection());
-    };
-    host.OnChange = [&] {
-      ShowState(paletteWindow.get(), file, host);
-      inspector.Refresh();
-      tree.Rebuild(host.GetSelection());
-    };
-    host.Select(form);
-    ShowState(paletteWindow.get(), file, host);
-    // Ctrl+S in the palette's window saves as well.
-    paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
-      if (key == 'S' && shift.Contains(ssCtrl)) host.Save();
-    }));
-    // A press on the palette closes an open verb menu, as one on the form does.
-    bar->SetOnMouseDown(
-        TMouseEvent([&](TObject*, TMouseButton, TShiftState, Integer, Integer) { host.Menu().Dismiss(); }));
-    auto quit = TCloseEvent([](TObject*, TCloseAction&) { Application->Terminate(); });
-    form->SetOnClose(quit);
-    paletteWindow->SetOnClose(quit);
-    form->Show();
-    paletteWindow->Show();
-    tree.Window()->Show();
-    inspector.Window()->Show();
-    Application->SetMainForm(paletteWindow.get());
-    Application->Run();
-    if (host.IsModified())
-      std::fprintf(stderr, "deckdesigner: closed with changes not saved to %s\n", file.Path.c_str());
-  }
-  paletteWindow.reset();
-  file.Form.reset();  // before the packages whose code it runs go
-  return 0;
+  if (options.script) return RunScriptFile(*options.script, *options.path, options.ancestors);
+  if (!HasDisplay())
+    return ReportForm(options.path ? *options.path : UnusedFormFileName(), options.path.has_value(),
+                      options.ancestors);
+  return Design(options, *packages);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::func
   for (const String& item : FItems) width = std::max(width, canvas->TextWidth(item) + 2 * kTextIndent + 4);
   const Integer height = static_cast<Integer>(FItems.size()) * kItemHeight + 4;
   SetBounds(screen.X, screen.Y, width, height);
+  if (!IsOpen()) FFocusBefore = GetFocus();
   Show();
   BringToFront();
   SetFocus();
@@ -51,7 +52,13 @@ void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::func
 
 void TVerbMenu::Dismiss() {
   FChosen = nullptr;
+  if (!IsOpen()) return;
   Hide();
+  // A hidden window keeps no keyboard: the one that had it takes it back.
+  const HWND before = FFocusBefore;
+  FFocusBefore = nullptr;
+  if (before != nullptr && IsWindow(before) && IsWindowVisible(before)) vcl::SetFocus(before);
+  if (OnDismissed) OnDismissed();
 }
 
 void TVerbMenu::Paint() {

@@ -1,6 +1,7 @@
 // A context menu: a small top-level window without a frame listing the verbs of a component
-// editor. A click on an item hides the menu and then reports the item; Escape or a click
-// outside the items hides it without a choice.
+// editor (or the file commands). A click on an item hides the menu and then reports the item;
+// Escape or a click outside the items hides it without a choice. Whenever it closes, the
+// window that had the keyboard before it opened gets it back.
 #pragma once
 
 #include <vcl/Forms.h>
@@ -24,6 +25,8 @@ class TVerbMenu : public vcl::TForm {
   void Popup(vcl::TPoint screen, const std::vector<String>& items, std::function<void(Integer)> chosen);
   void Dismiss();
   bool IsOpen() const { return GetVisible(); }
+  // After it closed, with or without a choice (before the choice is reported).
+  std::function<void()> OnDismissed;
   // The item's rectangle in the menu's client coordinates.
   vcl::TRect ItemRect(Integer index);
 
@@ -41,6 +44,7 @@ class TVerbMenu : public vcl::TForm {
   std::function<void(Integer)> FChosen;
   Integer FHot = -1;
   bool FPressed = false;
+  vcl::HWND FFocusBefore = nullptr;
 };
 
 }  // namespace deckdesigner

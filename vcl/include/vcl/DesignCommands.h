@@ -61,4 +61,33 @@ std::unique_ptr<TDesignCommand> ReparentCommand(TCustomForm* form, const String&
 std::unique_ptr<TDesignCommand> CompoundCommand(String description,
                                                 std::vector<std::unique_ptr<TDesignCommand>> steps);
 
+// A new component of the registered class `className` owned by the form, named `name` (empty: the
+// class's name without its T and the first free number, Button1), on `parent` (a control; for a
+// component that is not a control, ignored) at `bounds` (an empty rectangle: the class's own size
+// at the rectangle's corner), its size cut to fit the parent's client area. A new control's
+// Caption or Text is its name, as the ecosystem's designers do.
+std::unique_ptr<TDesignCommand> CreateCommand(TCustomForm* form, const String& className,
+                                              const String& parent, TRect bounds,
+                                              const String& name = String());
+// Removes components with the controls inside them; undone, they come back as they were, with
+// the references of other components that pointed at them.
+std::unique_ptr<TDesignCommand> DeleteCommand(TCustomForm* form, std::vector<String> components);
+
+// The form-file text of the named components, with the controls inside them, in the writer's
+// layout: an `object ... end` block for each, as the ecosystem's designers put on the clipboard.
+String ComponentsText(TCustomForm* form, const std::vector<String>& components);
+// Reads such text onto `parent` (empty: the form). A name the form has already is replaced by the
+// class's first free one; references among the pasted components follow; the rest of the text is
+// read as a file would be (what this program does not know is kept).
+std::unique_ptr<TDesignCommand> PasteCommand(TCustomForm* form, const String& text, const String& parent);
+
+// The component `name` names on the form (the form, one it owns at any depth, or an unnamed one
+// as a form's differences name it: "Deck1.<page 2>"); raises EComponentError when there is none.
+TComponent* FindDesignedComponent(TCustomForm* form, const String& name);
+// The name that finds `component`.
+String DesignedComponentName(TCustomForm* form, TComponent* component);
+
+// The name a new component of `className` gets on `form`: Button1, Button2, ...
+String UniqueComponentName(TCustomForm* form, const String& className);
+
 }  // namespace vcl

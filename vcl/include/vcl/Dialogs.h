@@ -43,3 +43,17 @@ class TInputQueryAnswer {
 };
 
 }  // namespace vcl
+
+namespace vcl {
+
+// Shows a modal dialog titled `caption` with `message` above a row of `buttons`, the first one the
+// default (Enter) and button `cancel` the one Escape or closing the window choose, over the middle
+// of the active form. Returns the index of the button chosen.
+Integer AskQuestion(const String& caption, const String& message, const std::vector<String>& buttons,
+                    Integer cancel);
+// Answers AskQuestion without a window while set (tests, tools); returns the handler set before.
+using TQuestionHandler =
+    std::function<Integer(const String& caption, const String& message, const std::vector<String>& buttons)>;
+TQuestionHandler SetQuestionHandler(TQuestionHandler handler);
+
+}  // namespace vcl

@@ -66,18 +66,6 @@ class TSetBoundsCommand final : public TDesignCommand {
   TRect FBefore{};
 };
 
-// The controls of `parent` in front of `control`, back to front.
-std::vector<String> InFrontOf(TCustomForm* form, TWinControl* parent, TControl* control) {
-  std::vector<String> names;
-  bool after = false;
-  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
-    TControl* sibling = parent->GetControl(i);
-    if (after && sibling->GetOwner() != nullptr) names.push_back(DesignedName(form, sibling));
-    if (sibling == control) after = true;
-  }
-  return names;
-}
-
 class TReparentCommand final : public TDesignCommand {
  public:
   TReparentCommand(TCustomForm* form, String control, String parent, TRect bounds)
@@ -92,7 +80,7 @@ class TReparentCommand final : public TDesignCommand {
       throw EComponentError("Cannot put " + FName + " inside itself");
     TWinControl* old = control->GetParent();
     FOldParent = DesignedName(FForm, old);
-    FInFront = InFrontOf(FForm, old, control);
+    FInFront = ControlsInFront(FForm, old, control);
     FBefore = SaveState(FForm, control);
     try {
       control->SetParent(parent);
@@ -108,15 +96,7 @@ class TReparentCommand final : public TDesignCommand {
  private:
   void PutBack(TControl* control, TWinControl* parent) {
     control->SetParent(parent);
-    // Back to its place in the z-order (and so in the file): those that were in front of it
-    // come forward again, in their order.
-    control->BringToFront();
-    for (const String& name : FInFront) {
-      try {
-        FindControl(FForm, name)->BringToFront();
-      } catch (const EComponentError&) {
-      }
-    }
+    PutInZOrder(FForm, control, FInFront);
     RestoreState(FForm, control, FBefore);
   }
 

@@ -1,6 +1,8 @@
 // Components by name and published state taken and put back, for the design commands.
 #include "design/DesignState.h"
 
+#include "vcl/DesignCommands.h"
+
 namespace vcl::design {
 
 namespace {
@@ -87,6 +89,28 @@ TWinControl* FindContainer(TCustomForm* form, const String& name) {
   return container;
 }
 
+std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control) {
+  std::vector<String> names;
+  bool after = false;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    TControl* sibling = parent->GetControl(i);
+    if (after && sibling->GetOwner() != nullptr) names.push_back(DesignedName(form, sibling));
+    if (sibling == control) after = true;
+  }
+  return names;
+}
+
+void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>& inFront) {
+  control->BringToFront();
+  for (const String& name : inFront) {
+    try {
+      FindControl(form, name)->BringToFront();
+    } catch (const EComponentError&) {
+      // Gone since: the others keep their order.
+    }
+  }
+}
+
 PropertyTarget ResolveProperty(TObject* component, const String& path) {
   TObject* target = component;
   String rest = path;
@@ -150,6 +174,7 @@ void Save(TCustomForm* form, TObject* object, const String& prefix, std::vector<
         TObject* held = prop.GetObject(object);
         if (IsReference(prop, held)) {
           saved.Str = held == nullptr ? String() : DesignedName(form, static_cast<TComponent*>(held));
+          saved.Reference = true;
           break;
         }
         if (held != nullptr) Save(form, held, saved.Path + ".", out, depth + 1);
@@ -216,6 +241,25 @@ std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component) {
   return out;
 }
 
+void RestoreValue(TCustomForm* form, TComponent* component, const SavedProperty& saved) {
+  try {
+    Differs(form, component, saved, true);
+  } catch (const Exception&) {
+  }
+}
+
+std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
+  std::vector<TComponent*> out;
+  std::vector<TComponent*> pending{form};
+  while (!pending.empty()) {
+    TComponent* owner = pending.back();
+    pending.pop_back();
+    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
+    if (owner != form) out.push_back(owner);
+  }
+  return out;
+}
+
 void RestoreState(TCustomForm* form, TComponent* component, const std::vector<SavedProperty>& state) {
   constexpr int kPasses = 3;
   for (int pass = 0; pass < kPasses; ++pass) {
@@ -232,3 +276,15 @@ void RestoreState(TCustomForm* form, TComponent* component, const std::vector<Sa
 }
 
 }  // namespace vcl::design
+
+namespace vcl {
+
+TComponent* FindDesignedComponent(TCustomForm* form, const String& name) {
+  return design::FindDesigned(form, name);
+}
+
+String DesignedComponentName(TCustomForm* form, TComponent* component) {
+  return design::DesignedName(form, component);
+}
+
+}  // namespace vcl

@@ -19,6 +19,12 @@ String DesignedName(TCustomForm* form, TComponent* component);
 TWinControl* FindContainer(TCustomForm* form, const String& name);
 TControl* FindControl(TCustomForm* form, const String& name);
 
+// The user's controls of `parent` in front of `control`, back to front, by name.
+std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control);
+// Puts `control` back to its place in its parent's z-order (and so in the file): in front of all,
+// then the controls named in `inFront` come forward again, in their order.
+void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>& inFront);
+
 // The object a dotted property path ends in and the property there (Font.Style: the font and its
 // Style); raises EPropertyError "Property <path> does not exist in <class>".
 struct PropertyTarget {
@@ -34,6 +40,7 @@ struct SavedProperty {
   double Float = 0;
   String Str;  // strings, method names, and the designed name of a referenced component
   std::vector<String> Lines;
+  bool Reference = false;  // Str names the component a reference points at ("" for nil)
 };
 
 // Every published value of `component` and of the objects its properties hold (not components),
@@ -42,6 +49,11 @@ std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component);
 // Puts back what differs, in table order, again while a setter's side effect changed a value
 // put back before it.
 void RestoreState(TCustomForm* form, TComponent* component, const std::vector<SavedProperty>& state);
+
+// Puts one value back (a setter that refuses it leaves the property as it stands).
+void RestoreValue(TCustomForm* form, TComponent* component, const SavedProperty& saved);
+// Every component of the form: the ones it owns, and what they own, at any depth.
+std::vector<TComponent*> DesignedComponents(TCustomForm* form);
 
 // Runs `step` and, when it throws, gives `component` its state back before rethrowing.
 template <class Step>

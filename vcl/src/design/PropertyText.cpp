@@ -5,7 +5,9 @@
 #include "design/PropertyText.h"
 
 #include <cctype>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "design/DesignState.h"
 
@@ -42,14 +44,40 @@ TClass ScratchClass(TComponent* component) {
   throw EComponentError(component->ClassName() + " cannot be edited: its class is not known here");
 }
 
-void CopyValue(TObject* from, TObject* to, const TPropInfo& prop) {
+// An ordinal as the reader takes it, from text the reader has accepted already. Not read back
+// from the scratch component: some getters answer from more than the value (a TabOrder without a
+// parent).
+Int64 OrdinalOf(const TTypeInfo* type, const String& text) {
+  if (type->Kind == tkSet) {
+    std::uint64_t bits = 0;
+    String rest = text.substr(1, text.size() - 2);
+    for (size_t comma; !rest.empty(); rest = comma == String::npos ? String() : rest.substr(comma + 1)) {
+      comma = rest.find(',');
+      const String name = Trimmed(rest.substr(0, comma));
+      if (!name.empty()) bits |= std::uint64_t{1} << GetEnumValue(type, name);
+    }
+    return static_cast<Int64>(bits);
+  }
+  if (type == TypeInfoBoolean()) return SameText(text, "True") ? 1 : 0;
+  if (type->Kind == tkEnumeration) return GetEnumValue(type, text);
+  Int64 value = 0;
+  if (IsIdentifier(text) && type->Idents.IdentToInt != nullptr && type->Idents.IdentToInt(text, value))
+    return value;
+  const bool negative = !text.empty() && text[0] == '-';
+  const String digits = negative ? Trimmed(text.substr(1)) : text;
+  value = !digits.empty() && digits[0] == '$' ? static_cast<Int64>(std::stoull(digits.substr(1), nullptr, 16))
+                                              : static_cast<Int64>(std::stoull(digits));
+  return negative ? -value : value;
+}
+
+void CopyValue(TObject* from, TObject* to, const TPropInfo& prop, const String& text) {
   switch (prop.Type->Kind) {
     case tkInteger:
     case tkInt64:
     case tkEnumeration:
     case tkSet:
       if (!prop.SetOrd) break;
-      prop.SetOrd(to, prop.GetOrd(from));
+      prop.SetOrd(to, OrdinalOf(prop.Type, text));
       return;
     case tkFloat:
       if (!prop.SetFloat) break;
@@ -118,7 +146,7 @@ void SetPropertyText(TCustomForm* form, TComponent* component, const String& pat
   } catch (const Exception& e) {
     throw EPropertyError(WithoutPlace(e.Message()));
   }
-  CopyValue(ResolveProperty(scratch.get(), path).Object, t.Object, *t.Prop);
+  CopyValue(ResolveProperty(scratch.get(), path).Object, t.Object, *t.Prop, text);
 }
 
 }  // namespace vcl::design

@@ -28,8 +28,9 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"StdCtrls", NoUnitWork, NoUnitWork},        {"Buttons", NoUnitWork, NoUnitWork},
     {"Forms", NoUnitWork, NoUnitWork},           {"Dialogs", NoUnitWork, NoUnitWork},
     {"Packages", NoUnitWork, NoUnitWork},        {"DsgnIntf", NoUnitWork, NoUnitWork},
-    {"DesignCommands", NoUnitWork, NoUnitWork},  {"PropertyList", NoUnitWork, NoUnitWork},
-    {"Testing", NoUnitWork, NoUnitWork},         {kMainUnit, NoUnitWork, NoUnitWork},
+    {"DesignCommands", NoUnitWork, NoUnitWork},  {"DesignDocument", NoUnitWork, NoUnitWork},
+    {"PropertyList", NoUnitWork, NoUnitWork},    {"Testing", NoUnitWork, NoUnitWork},
+    {kMainUnit, NoUnitWork, NoUnitWork},
 };
 
 constexpr TPackageInfoTable kPlatformTable{static_cast<Integer>(std::size(kPlatformUnits)), kPlatformUnits};
