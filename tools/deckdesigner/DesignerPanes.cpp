@@ -11,22 +11,25 @@ using namespace vcl;
 
 namespace {
 
-constexpr Integer kGap = 8, kPaletteRoom = 80;
+constexpr Integer kGap = 8, kPaletteRoom = 100;
 
 TPoint MousePoint(const TMessage& message) {
   const TWMMouse mouse(const_cast<TMessage&>(message));
   return TPoint{mouse.XPos, mouse.YPos};
 }
 
-// The tree and the inspector one above the other right of the form, below the palette's place,
-// kept on the screen.
+// The tree and the inspector one above the other left of the form, where the palette (right of
+// it) leaves them alone; right of the palette's place when the screen has no room on the left.
 void PlaceBeside(TCustomForm* form, TForm* tree, TForm* inspector) {
   const Integer width = std::max(tree->GetWidth(), inspector->GetWidth());
   const Integer height = tree->GetHeight() + kGap + inspector->GetHeight();
-  const Integer left = std::max<Integer>(
-      0, std::min<Integer>(form->GetLeft() + form->GetWidth() + kGap, Screen->GetWidth() - width));
-  const Integer top =
-      std::max<Integer>(0, std::min<Integer>(form->GetTop() + kPaletteRoom, Screen->GetHeight() - height));
+  Integer left = form->GetLeft() - kGap - width, top = form->GetTop();
+  if (left < 0) {
+    left = form->GetLeft() + form->GetWidth() + kGap;
+    top += kPaletteRoom;
+  }
+  left = std::max<Integer>(0, std::min<Integer>(left, Screen->GetWidth() - width));
+  top = std::max<Integer>(0, std::min<Integer>(top, Screen->GetHeight() - height));
   tree->SetBounds(left, top, tree->GetWidth(), tree->GetHeight());
   inspector->SetBounds(left, top + tree->GetHeight() + kGap, inspector->GetWidth(), inspector->GetHeight());
 }
