@@ -94,7 +94,11 @@ bool TDesignHost::Edit(const std::function<void()>& edit) {
 }
 
 void TDesignHost::FocusForm() {
-  if (FForm->GetVisible() && FForm->HandleAllocated()) FForm->SetFocus();
+  if (!FForm->GetVisible() || !FForm->HandleAllocated()) return;
+  // Activation does not make a form in design mode the screen's active form, which the
+  // platform's dialogs centre over; showing it does.
+  FForm->Show();
+  FForm->SetFocus();
 }
 
 bool TDesignHost::IsDesignMsg(TControl* sender, TMessage& message) {
@@ -160,6 +164,7 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   const TPoint at = MousePoint(message);
   const bool menuWasOpen = FMenu->IsOpen();
   FMenu->Dismiss();
+  FocusForm();  // a click gives the form the keyboard, also where no window manager does
   if (message.Msg == WM_RBUTTONDOWN) {
     FDocument.Session().IsDesignMsg(sender, message);
     Select(FDocument.Session().GetSelection());

@@ -49,6 +49,8 @@ class TDesignHost final : public vcl::TFormDesignHook {
   bool IsModified() const { return FDocument.Commands().IsModified(); }
   TVerbMenu& Menu() { return *FMenu; }
   TSelectionFrame& Frame() { return FFrame; }
+  // A key pressed in one of the designer's other windows (the palette's), as if on the form.
+  bool HandleKey(vcl::Word key, vcl::TShiftState shift) { return KeyDown(key, shift); }
   // The designed form takes the keyboard again (after a menu or a dialog).
   void FocusForm();
   // Called after anything that may change the form, the selection or the modified state.

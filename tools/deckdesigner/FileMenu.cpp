@@ -49,17 +49,20 @@ void TDesignerFiles::Show(std::unique_ptr<TDesignDocument> document) {
   FHost = std::make_unique<TDesignHost>(*FDocument, FPalette);
   FHost->OnChange = [this] { ShowState(); };
   FHost->OnFile = [this](TFileAction action) { Act(action); };
-  TCustomForm* form = FDocument->Form();
-  form->SetOnCloseQuery(TCloseQueryEvent([this](TObject*, bool& canClose) { canClose = MayClose(); }));
-  form->SetOnClose(TCloseEvent([this](TObject*, TCloseAction&) {
+  TDesignedForm* form = FDocument->File().Form.get();
+  // Closing the designed form's window ends the designer, once unsaved changes are dealt with.
+  form->OnDesignerCloseQuery = [this] {
+    if (!MayClose()) return false;
     if (OnQuit) OnQuit();
-  }));
+    return true;
+  };
   // A form far off the screen is shown on it; its file keeps where it stands unless the user
   // moves it (the host puts the stored place back for a save).
   const Integer screenWidth = Screen->GetWidth(), screenHeight = Screen->GetHeight();
   FStoredAt = TPoint{form->GetLeft(), form->GetTop()};
-  FShownAt = TPoint{std::clamp<Integer>(FStoredAt.X, 0, std::max<Integer>(0, screenWidth - 64)),
-                    std::clamp<Integer>(FStoredAt.Y, 0, std::max<Integer>(0, screenHeight - 64))};
+  FShownAt =
+      TPoint{std::clamp<Integer>(FStoredAt.X, 0, std::max<Integer>(0, screenWidth - form->GetWidth())),
+             std::clamp<Integer>(FStoredAt.Y, 0, std::max<Integer>(0, screenHeight - form->GetHeight()))};
   FMoved = FShownAt.X != FStoredAt.X || FShownAt.Y != FStoredAt.Y;
   if (FMoved) {
     form->SetBounds(FShownAt.X, FShownAt.Y, form->GetWidth(), form->GetHeight());

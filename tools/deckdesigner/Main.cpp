@@ -145,11 +145,13 @@ int Design(const Options& options, const TDesignPackages& packages) {
     if (!opened) return 1;
     files.OnQuit = [] { Application->Terminate(); };
     PlacePaletteWindow(paletteWindow.get(), files.Document()->Form());
+    // The palette's keys are the form's: Ctrl+S saves, Delete deletes the selection, ...
+    paletteWindow->SetKeyPreview(true);
     paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
-      if (key == 'S' && shift.Contains(ssCtrl) && files.Host() != nullptr) {
-        shift.Contains(ssShift) ? files.SaveAsAsked() : files.Save();
-      } else if (key == 'F' && shift.Contains(ssAlt)) {
+      if (key == 'F' && shift.Contains(ssAlt)) {
         files.ShowMenu(fileButton->ClientToScreen(TPoint{0, fileButton->GetHeight()}));
+      } else if (files.Host() != nullptr && files.Host()->HandleKey(key, shift)) {
+        key = 0;
       }
     }));
     fileButton->SetOnClick(TNotifyEvent([&](TObject*) {

@@ -134,6 +134,22 @@ void SdlBackend::Shown(HWND topLevel, bool visible) {
   Present(topLevel, p);
 }
 
+void SdlBackend::Activated(HWND topLevel) {
+  auto it = FWindows.find(topLevel);
+  if (it == FWindows.end() || it->second.window == nullptr) return;
+  // The program chose it (a menu or a dialog closed, a window shown): it takes the keyboard.
+  SDL_Window* focused = SDL_GetKeyboardFocus();
+  if (focused == it->second.window) return;
+  SDL_RaiseWindow(it->second.window);
+  SDL_SetWindowInputFocus(it->second.window);
+}
+
+void SdlBackend::TitleChanged(HWND topLevel) {
+  auto it = FWindows.find(topLevel);
+  if (it != FWindows.end() && it->second.window != nullptr)
+    SDL_SetWindowTitle(it->second.window, WindowTitle(topLevel).c_str());
+}
+
 void SdlBackend::PresentAll() {
   for (auto& [hwnd, p] : FWindows) {
     if (p.dirty) Present(hwnd, p);

@@ -27,6 +27,8 @@ class SdlBackend final : public Backend {
   void SurfaceDestroyed(HWND topLevel) override;
   void Damaged(HWND topLevel, const TRect& surfaceRect) override;
   void Shown(HWND topLevel, bool visible) override;
+  void Activated(HWND topLevel) override;
+  void TitleChanged(HWND topLevel) override;
   bool PumpEvents(int timeoutMs) override;
   void SetClipboardText(const String& text) override;
   String GetClipboardText() override;

@@ -139,6 +139,10 @@ class TDesignedForm : public TForm {
  public:
   explicit TDesignedForm(const String& className);
   TClass ClassType() const override { return FClass; }
+  // The form's own events do not run at design time: the designer answers whether its window
+  // may close (unsaved changes), when it sets this.
+  std::function<bool()> OnDesignerCloseQuery;
+  bool CloseQuery() override { return OnDesignerCloseQuery ? OnDesignerCloseQuery() : TForm::CloseQuery(); }
 
  private:
   TClass FClass;

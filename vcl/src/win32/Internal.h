@@ -92,6 +92,11 @@ class Backend {
   virtual void SurfaceDestroyed(HWND topLevel) = 0;
   virtual void Damaged(HWND topLevel, const TRect& surfaceRect) = 0;
   virtual void Shown(HWND topLevel, bool visible) = 0;
+  // The program made this shown top-level window the active one: a display gives it the keyboard
+  // (a menu or a dialog that closes leaves no window without it).
+  virtual void Activated(HWND topLevel) {}
+  // A shown top-level window's text changed: its title on the display follows.
+  virtual void TitleChanged(HWND topLevel) {}
   // Turns pending display events into posted messages; waits up to `timeoutMs` (0: poll) when
   // nothing is pending. Returns false when the display is gone.
   virtual bool PumpEvents(int timeoutMs) = 0;

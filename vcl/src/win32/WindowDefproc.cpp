@@ -117,6 +117,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
       auto* text = reinterpret_cast<const char*>(lParam);
       w->text = text != nullptr ? text : "";
+      // A shown window's title on the display follows (a designer's mark while modified).
+      if (wm::IsTopLevel(*w) && IsWindowVisible(hwnd)) win32::CurrentBackend().TitleChanged(hwnd);
       return TRUE;
     }
     case WM_GETTEXT:

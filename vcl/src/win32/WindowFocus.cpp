@@ -75,6 +75,7 @@ HWND SetActiveWindow(HWND hwnd) {
   }
   if (hwnd != nullptr && LookUp(hwnd) != nullptr && wm::activeWindow == hwnd) {
     SendMessageA(hwnd, WM_ACTIVATE, wm::kActive, reinterpret_cast<LPARAM>(old));
+    if (wm::activeWindow == hwnd && IsWindowVisible(hwnd)) win32::CurrentBackend().Activated(hwnd);
   }
   return old;
 }
