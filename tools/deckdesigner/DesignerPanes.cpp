@@ -34,6 +34,13 @@ void PlaceBeside(TCustomForm* form, TForm* tree, TForm* inspector) {
   inspector->SetBounds(left, top + tree->GetHeight() + kGap, inspector->GetWidth(), inspector->GetHeight());
 }
 
+// The keys of the files and the history, which work from any of the designer's windows; the rest
+// (Ctrl+C in a field, Delete) stay with the window's own controls.
+bool IsDesignerShortcut(Word key, TShiftState shift) {
+  if (shift.Contains(ssAlt)) return key == 'F';
+  return shift.Contains(ssCtrl) && (key == 'S' || key == 'Z' || key == 'Y' || key == 'N' || key == 'O');
+}
+
 }  // namespace
 
 TDesignerPanes::TDesignerPanes(TDesignHost& host, TPaletteBar& palette)
@@ -49,10 +56,20 @@ TDesignerPanes::TDesignerPanes(TDesignHost& host, TPaletteBar& palette)
   FGestures.OnSelectionChange = [this] { ShowSelection(); };
   FTree.OnSelect = [this](TComponent* component) { FGestures.Selection().Select(component); };
   FHost.InputHooks.push_back([this](TControl* sender, TMessage& message) { return Input(sender, message); });
+  for (TForm* window : {FTree.Window(), FInspector.Window()}) {
+    window->SetKeyPreview(true);
+    window->SetOnKeyDown(TKeyEvent([this](TObject*, Word& key, TShiftState shift) {
+      if (IsDesignerShortcut(key, shift) && FHost.HandleKey(key, shift)) key = 0;
+    }));
+  }
   if (FForm->GetVisible() || FForm->HandleAllocated())
     PlaceBeside(FForm, FTree.Window(), FInspector.Window());
-  FTree.Window()->Show();
-  FInspector.Window()->Show();
+  // Shown without taking the activation from the form: the form stays the window the user works
+  // in, and a menu it pops up is not covered by it coming to the front again.
+  for (TForm* window : {FTree.Window(), FInspector.Window()}) {
+    ShowWindow(window->GetHandle(), SW_SHOWNOACTIVATE);
+    window->Show();
+  }
   FGestures.Selection().Select(FForm);
 }
 
