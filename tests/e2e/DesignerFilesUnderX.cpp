@@ -68,6 +68,30 @@ TEST_F(DesignerFiles, KeysReachTheFormAfterTheMenuAndTheDialogWhichOpensOverTheF
   EXPECT_EQ(PageCaptions(Slurp(formPath)), (std::vector<std::string>{"Group1", "Files", "Group3"}));
 }
 
+TEST_F(DesignerFiles, ADeckLooksAsBeforeOnceTheSelectionLeavesIt) {
+  DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
+  const TRect headers{form.bounds.Left + 8, form.bounds.Top + 8, form.bounds.Left + 158,
+                      form.bounds.Top + 60};
+  const Image before = Crop(Screen(), headers);
+  ClickAt(form, TPoint{120, 16}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected Deck1")) << designer.Output();
+  ClickAt(form, TPoint{300, 350}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected DeckForm")) << designer.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the repaints done
+  const Image after = Crop(Screen(), headers);
+  int differing = 0;
+  for (int y = 0; y < before.Height; ++y) {
+    for (int x = 0; x < before.Width; ++x) differing += before.Pixel(x, y) != after.Pixel(x, y) ? 1 : 0;
+  }
+  // Captions drawn a second time over themselves would be bolder.
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+}
+
 TEST_F(DesignerFiles, ClosingWithUnsavedChangesAsksAndCancelKeepsThem) {
   CloseRequester closer(Display());
   ASSERT_TRUE(closer.Connected());
@@ -151,6 +175,36 @@ TEST_F(DesignerFiles, AFormFarOffTheScreenIsShownOnItAndStaysWhereItsFileSays) {
   ASSERT_TRUE(designer.WaitForOutput("saved " + formPath.string())) << designer.Output() << designer.Errors();
   EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
   EXPECT_EQ(Slurp(formPath), text);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// `deckdesigner --run` as a user runs it: a script's edits saved, and a failing line named with
+// its text and the reason, the exit status 1 and nothing saved after it.
+TEST(DesignerCommandLine, RunsAScriptAndNamesTheLineThatFails) {
+  Folder folder;
+  const fs::path form = folder.Path() / "form.dfm", script = folder.Path() / "edits.txt";
+  WriteText(form, kDeckForm);
+  WriteText(script, "# rename the button and save\nselect OkButton\nset Caption 'Send'\nsave\n");
+  RunResult r = e2e::Run({Designer(), "--run", script.string(), form.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string expected = kDeckForm;
+  expected.replace(expected.find("Caption = 'OK'"), 14, "Caption = 'Send'");
+  EXPECT_EQ(Slurp(form), expected);
+
+  WriteText(form, kDeckForm);
+  WriteText(script, "select OkButton\nset Caption 'Send'\nset Color clNoSuchColour\nsave\n");
+  r = e2e::Run({Designer(), "--run", script.string(), form.string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("edits.txt:3: set Color clNoSuchColour: "), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(form), kDeckForm);  // the save after it never ran
+
+  r = e2e::Run({Designer(), "--help"});
+  EXPECT_NE(r.out.find("--run SCRIPT"), std::string::npos) << r.out;
 }
 
 }  // namespace

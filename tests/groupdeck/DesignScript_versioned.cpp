@@ -96,6 +96,14 @@ const char* const kForm = R"(object Form1: TForm1
       Caption = 'Notes'
       Enabled = True
     end
+    object Loose: TButton
+      Left = 8
+      Top = 150
+      Width = 75
+      Height = 25
+      Caption = 'Loose'
+      TabOrder = 2
+    end
   end
 end
 )";
@@ -197,6 +205,27 @@ TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {
        "TEdit\n"},
       {"tab order", "select Panel1\nset TabOrder 0",
        "-    TabOrder = 0\n+    TabOrder = 1\n-    TabOrder = 1\n+    TabOrder = 0\n"},
+      // A control a file holds in the deck itself, not on a page, is written where it was read;
+      // moved or deleted, it is written once where it is, or not at all.
+      // (The line diff matches the moved block's lines where they stand: it went after the deck.)
+      {"move a control out of the deck", "select Loose\nparent Form1",
+       "+  end\n-      TabOrder = 2\n+    TabOrder = 3\n-  end\n"},
+      {"move a control out of the deck, undone", "select Loose\nparent Form1\nundo", ""},
+      {"delete a control in the deck", "select Loose\ndelete",
+       "-    object Loose: TButton\n-      Left = 8\n-      Top = 150\n-      Width = 75\n-      Height = "
+       "25\n"
+       "-      Caption = 'Loose'\n-      TabOrder = 2\n-    end\n"},
+      {"delete a control in the deck, undone", "select Loose\ndelete\nundo", ""},
+      // A deck is 150 x 300 of its own; in a panel of 100 x 80 it is cut to what the panel shows.
+      {"add a deck to a smaller panel", "add TGroupDeck Panel1 10 10",
+       "+    object GroupDeck1: TGroupDeck\n+      Left = 10\n+      Top = 10\n+      Width = 90\n+      "
+       "Height = 70\n"
+       "+      HotTrackColor = clHighlight\n+      HotTrack = True\n+      Flat = False\n"
+       "+      GroupPosition = tgVertical\n+      GroupJustification = tjLeftText\n+      Color = clGray\n"
+       "+      GroupHeight = 17\n+      GroupFont.Charset = DEFAULT_CHARSET\n+      GroupFont.Color = "
+       "clWindowText\n"
+       "+      GroupFont.Height = -11\n+      GroupFont.Name = 'MS Sans Serif'\n+      GroupFont.Style = []\n"
+       "+      ActiveGroupIndex = -1\n+      ScrollSpeed = 0\n+    end\n"},
       {"comments and blank lines", "# nothing\n\n   # indented\n", ""},
   };
   for (const Case& c : cases) {
@@ -225,6 +254,10 @@ TEST_F(DesignScriptTest, TheFirstFailingCommandStopsTheScriptAndChangesNothing) 
       {"a verb out of range", "select Deck1\nverb 8", 2, "Verb index 8 is out of range", ""},
       {"nothing to undo", "undo", 1, "Nothing to undo", ""},
       {"the form cannot be deleted", "select Form1\ndelete", 2, "cannot be deleted", ""},
+      {"a deck's page is removed by the deck's verb", "select Deck1.<page 1>\ndelete", 2,
+       "its own verbs remove it", ""},
+      {"a deck's page stays in the deck", "select Deck1.<page 2>\nparent Form1", 2,
+       "stays where Deck1 puts it", ""},
       {"an unknown command", "select Edit1\nfrobnicate", 2, "Unknown command 'frobnicate'", ""},
   };
   for (const Case& c : cases) {

@@ -14,8 +14,8 @@ namespace {
 
 void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
-const std::vector<String> kItems = {"New          Ctrl+N", "Open...      Ctrl+O", "Save         Ctrl+S",
-                                    "Save As...   Ctrl+Shift+S"};
+const std::vector<String> kItems = {"New\tCtrl+N", "Open...\tCtrl+O", "Save\tCtrl+S",
+                                    "Save As...\tCtrl+Shift+S"};
 
 }  // namespace
 

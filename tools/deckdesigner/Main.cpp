@@ -54,6 +54,8 @@ constexpr const char* kUsage =
     "Without a display (VCL_BACKEND=headless) it opens the file, reports what it holds and exits.\n"
     "See docs/designer.md.\n";
 
+constexpr Integer kPaletteWidth = 372;
+
 bool HasDisplay() {
   const char* backend = std::getenv("VCL_BACKEND");
   if (backend != nullptr && std::strcmp(backend, "headless") == 0) return false;
@@ -69,19 +71,19 @@ bool HasDisplay() {
 std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPaletteBar*& bar, TButton*& file) {
   auto window = std::make_unique<TForm>(nullptr);
   window->SetName("Palette");
-  file = new TButton(window.get());
-  file->SetParent(window.get());
-  file->SetCaption("File");
-  file->SetAlign(alRight);
-  file->SetWidth(48);
   bar = new TPaletteBar(window.get(), packages);
   bar->SetParent(window.get());
   bar->SetAlign(alClient);
+  // In the tabs' row at the right, in front of the palette.
+  file = new TButton(window.get());
+  file->SetParent(window.get());
+  file->SetCaption("File");
+  file->SetBounds(kPaletteWidth - 52, 0, 48, TPaletteBar::kTabHeight);
   return window;
 }
 
 void PlacePaletteWindow(TForm* window, TCustomForm* form) {
-  const Integer width = 372, height = TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12;
+  const Integer width = kPaletteWidth, height = TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12;
   const Integer screenWidth = Screen->GetWidth(), screenHeight = Screen->GetHeight();
   Integer left = form->GetLeft() + form->GetWidth() + 8, top = form->GetTop();
   if (left + width > screenWidth || top + height > screenHeight || top < 0) {

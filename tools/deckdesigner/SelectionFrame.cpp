@@ -1,6 +1,7 @@
 #include "SelectionFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace deckdesigner {
 
@@ -21,7 +22,25 @@ class TGrabHandle : public TCustomControl {
 
 constexpr size_t kPerControl = 8;
 
+void CollectMeeting(TWinControl* form, TWinControl* parent, const TRect& r, std::vector<TWinControl*>& out) {
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    auto* child = As<TWinControl>(parent->GetControl(i));
+    if (child == nullptr || child->GetOwner() == nullptr || !child->GetVisible()) continue;
+    const TRect bounds = BoundsInForm(child, form);
+    TRect common;
+    if (IntersectRect(&common, &bounds, &r) == 0) continue;
+    out.push_back(child);
+    CollectMeeting(form, child, r, out);
+  }
+}
+
 }  // namespace
+
+void RepaintUnder(TWinControl* form, const TRect& r) {
+  std::vector<TWinControl*> under;
+  CollectMeeting(form, form, r, under);
+  for (TWinControl* control : under) control->Invalidate();
+}
 
 TRect BoundsInForm(const TControl* control, TWinControl* form) {
   if (control->GetParent() == nullptr) return Rect(0, 0, control->GetWidth(), control->GetHeight());
@@ -65,7 +84,14 @@ Integer TSelectionFrame::ShownCount() const {
                                             [](const TCustomControl* h) { return h->GetVisible(); }));
 }
 
+void TSelectionFrame::Uncover() {
+  for (const TCustomControl* handle : FHandles) {
+    if (handle->GetVisible()) RepaintUnder(FForm, handle->GetBoundsRect());
+  }
+}
+
 void TSelectionFrame::Hide() {
+  Uncover();
   for (auto* handle : FHandles) handle->Hide();
 }
 
@@ -76,6 +102,7 @@ void TSelectionFrame::ShowAll(const std::vector<TComponent*>& components, bool s
     if (control != nullptr && control != FForm && control->GetParent() != nullptr)
       controls.push_back(control);
   }
+  Uncover();
   FSizing = sizable && controls.size() == 1 && components.size() == 1;
   FBounds = controls.empty() ? TRect{} : BoundsInForm(controls.front(), FForm);
   const TColor color = FSizing ? kSizingColor : kFixedColor;

@@ -42,6 +42,7 @@ class TSelectionFrame {
 
  private:
   vcl::TCustomControl* HandleAt(size_t index);
+  void Uncover();  // before the handles move or hide
 
   vcl::TWinControl* FForm;
   std::vector<vcl::TCustomControl*> FHandles;  // eight per control shown, a pool
@@ -51,5 +52,11 @@ class TSelectionFrame {
 
 // `control`'s rectangle in the client coordinates of `form`.
 vcl::TRect BoundsInForm(const vcl::TControl* control, vcl::TWinControl* form);
+
+// Has the user's windowed controls that meet `r` (the form's client coordinates) painted again
+// whole, before a window of the designer's own that covered that place moves or hides: a control
+// that draws through its window's own DC (the deck's captions) would otherwise draw over the
+// part not cleared again.
+void RepaintUnder(vcl::TWinControl* form, const vcl::TRect& r);
 
 }  // namespace deckdesigner

@@ -1,6 +1,7 @@
 #include "VerbMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace deckdesigner {
 
@@ -8,7 +9,15 @@ using namespace vcl;
 
 namespace {
 constexpr Integer kTextIndent = 18;
+constexpr Integer kShortcutGap = 24;
+
+// An item's text and, after a tab, its shortcut.
+std::pair<String, String> Split(const String& item) {
+  const size_t tab = item.find('\t');
+  return tab == String::npos ? std::pair<String, String>{item, String()}
+                             : std::pair<String, String>{item.substr(0, tab), item.substr(tab + 1)};
 }
+}  // namespace
 
 TVerbMenu::TVerbMenu(TComponent* owner) : TForm(owner) {
   SetName("VerbMenu");
@@ -40,7 +49,11 @@ void TVerbMenu::Popup(TPoint screen, const std::vector<String>& items, std::func
   TCanvas* canvas = GetCanvas();
   canvas->SetFont(GetFont());
   Integer width = 120;
-  for (const String& item : FItems) width = std::max(width, canvas->TextWidth(item) + 2 * kTextIndent + 4);
+  for (const String& item : FItems) {
+    const auto [text, shortcut] = Split(item);
+    const Integer shortcutWidth = shortcut.empty() ? 0 : canvas->TextWidth(shortcut) + kShortcutGap;
+    width = std::max(width, canvas->TextWidth(text) + shortcutWidth + 2 * kTextIndent + 4);
+  }
   const Integer height = static_cast<Integer>(FItems.size()) * kItemHeight + 4;
   SetBounds(screen.X, screen.Y, width, height);
   if (!IsOpen()) FFocusBefore = GetFocus();
@@ -74,7 +87,10 @@ void TVerbMenu::Paint() {
     canvas->FillRect(item);
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->GetFont()->SetColor(hot ? clHighlightText : clMenuText);
-    canvas->TextOut(item.Left + kTextIndent, item.Top + 3, FItems[static_cast<size_t>(i)]);
+    const auto [text, shortcut] = Split(FItems[static_cast<size_t>(i)]);
+    canvas->TextOut(item.Left + kTextIndent, item.Top + 3, text);
+    if (!shortcut.empty())
+      canvas->TextOut(item.Right - kTextIndent - canvas->TextWidth(shortcut), item.Top + 3, shortcut);
     canvas->GetBrush()->SetStyle(bsSolid);
   }
 }

@@ -20,8 +20,8 @@ class TVerbMenu : public vcl::TForm {
 
   explicit TVerbMenu(vcl::TComponent* owner);
 
-  // Shows `items` with the menu's top left corner at `screen`; `chosen` gets the index of the
-  // item clicked.
+  // Shows `items` (a tab parts an item's text from its shortcut, drawn at the right) with the menu's top left
+  // corner at `screen`; `chosen` gets the index of the item clicked.
   void Popup(vcl::TPoint screen, const std::vector<String>& items, std::function<void(Integer)> chosen);
   void Dismiss();
   bool IsOpen() const { return GetVisible(); }

@@ -66,7 +66,7 @@ struct TScriptFailure {
 };
 
 // Runs a designer script, one command a line ('#' starts a comment):
-//   select NAME | set PROP VALUE | move X Y | size W H | add CLASS PARENT [X Y W H] | delete |
+//   select NAME | set PROP VALUE | move X Y | size W H | parent NAME | add CLASS PARENT [X Y W H] | delete |
 //   verb INDEX [ANSWER] | undo | redo | copy | cut | paste [PARENT] | save | saveas PATH
 // It stops at the first command that fails, which has left the form as it was before it.
 std::optional<TScriptFailure> RunDesignScript(TDesignDocument& document, const String& script);

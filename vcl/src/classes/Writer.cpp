@@ -93,7 +93,8 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
       case tkStrings:
         if (!prop.GetStrings) continue;
         written.Value.Type = vaList;
-        for (const String& line : prop.GetStrings(instance)) written.Value.Items.push_back(MakeStringValue(line));
+        for (const String& line : prop.GetStrings(instance))
+          written.Value.Items.push_back(MakeStringValue(line));
         break;
       case tkMethod: {
         // A handler set in code without a published name is not part of the form.
@@ -195,7 +196,9 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   }
   if (nests) {
     for (TComponent* child : record->Nested) {
-      if (seen.count(child) == 0 && child->GetParentComponent() == component) place(child, std::string::npos);
+      // One taken off the form (a designer's delete, kept for its undo) has no owner: not written.
+      if (seen.count(child) == 0 && child->GetOwner() != nullptr && child->GetParentComponent() == component)
+        place(child, std::string::npos);
     }
   }
   std::stable_sort(placed.begin(), placed.end(),

@@ -36,10 +36,11 @@ class TDeleteCommand final : public TDesignCommand {
   TCustomForm* FForm;
   std::vector<String> FNames;
   std::vector<Detached> FDetached;
-  std::vector<TComponent*> FOwned;                            // what the form owned that went
-  std::vector<String> FOwnedOrder;                            // the form's components before, in order
-  std::vector<std::pair<String, SavedProperty>> FReferences;  // of every component, before
-  std::set<String> FGoing;                                    // the designed names of what went, upper case
+  std::vector<std::pair<TComponent*, TComponent*>> FOwned;        // what went from its owner, and the owner
+  std::vector<String> FOwnedOrder;                                // the form's components before, in order
+  std::vector<std::pair<String, SavedProperty>> FReferences;      // of every component, before
+  std::vector<std::pair<String, std::vector<String>>> FTabLists;  // the parents' tab orders before
+  std::set<String> FGoing;  // the designed names of what went, upper case
 };
 
 class TPasteCommand final : public TDesignCommand {

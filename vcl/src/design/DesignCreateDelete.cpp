@@ -100,6 +100,21 @@ class TCreateCommand final : public TDesignCommand {
   String FName;
 };
 
+// The user's windowed controls on `parent` by name, in their tab order.
+std::vector<String> TabList(TWinControl* parent) {
+  std::vector<TWinControl*> controls;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    auto* windowed = As<TWinControl>(parent->GetControl(i));
+    if (windowed != nullptr && windowed->GetOwner() != nullptr && !windowed->GetName().empty())
+      controls.push_back(windowed);
+  }
+  std::sort(controls.begin(), controls.end(),
+            [](TWinControl* a, TWinControl* b) { return a->GetTabOrder() < b->GetTabOrder(); });
+  std::vector<String> names;
+  for (TWinControl* c : controls) names.push_back(c->GetName());
+  return names;
+}
+
 // The components that go with `top`: it, and the controls inside it the form owns.
 void CollectInside(TComponent* top, std::vector<TComponent*>& out) {
   out.push_back(top);
@@ -129,7 +144,7 @@ void TDeleteCommand::Do() {
     if (component == FForm) throw EComponentError("The form itself cannot be deleted");
     if (component->GetComponentState().Contains(csAncestor))
       throw EComponentError(name + " belongs to the form this one inherits from and cannot be deleted");
-    if (component->GetOwner() != FForm)
+    if (IsOwnChild(FForm, component))
       throw EComponentError(name + " belongs to " + DesignedName(FForm, component->GetOwner()) +
                             ": its own verbs remove it");
     tops.push_back(component);
@@ -156,12 +171,21 @@ void TDeleteCommand::Do() {
   FReferences.clear();
   FGoing.clear();
   for (TComponent* c : everything) FGoing.insert(UpperCase(DesignedName(FForm, c)));
-  for (TComponent* c : DesignedComponents(FForm)) {
+  std::vector<TComponent*> holders = DesignedComponents(FForm);
+  holders.push_back(FForm);  // its ActiveControl, its Menu
+  for (TComponent* c : holders) {
     for (SavedProperty& saved : SaveState(FForm, c)) {
       if (saved.Reference && !saved.Str.empty()) FReferences.emplace_back(DesignedName(FForm, c), saved);
     }
   }
   FDetached.clear();
+  FTabLists.clear();
+  std::set<TWinControl*> parents;
+  for (TComponent* top : tops) {
+    if (auto* control = As<TControl>(top); control != nullptr && control->GetParent() != nullptr)
+      parents.insert(control->GetParent());
+  }
+  for (TWinControl* parent : parents) FTabLists.emplace_back(DesignedName(FForm, parent), TabList(parent));
   for (TComponent* top : tops) {
     Detached d;
     d.Component = top;
@@ -178,16 +202,20 @@ void TDeleteCommand::Do() {
     if (auto* control = As<TControl>(d.Component)) control->SetParent(nullptr);
   }
   FOwned.clear();
+  const std::set<TComponent*> topSet(tops.begin(), tops.end());
   for (TComponent* c : going) {
-    if (c->GetOwner() == FForm) {
-      FOwned.push_back(c);
-      FForm->RemoveComponent(c);
+    // What the form owns, and a top one owned by what it stood in (a control the file held in a
+    // deck itself); what the others own goes with them.
+    TComponent* owner = c->GetOwner();
+    if (owner != nullptr && (owner == FForm || topSet.count(c) != 0)) {
+      FOwned.emplace_back(c, owner);
+      owner->RemoveComponent(c);
     }
   }
 }
 
 void TDeleteCommand::Undo() {
-  for (TComponent* c : FOwned) FForm->InsertComponent(c);
+  for (auto [c, owner] : FOwned) owner->InsertComponent(c);
   // Back to the form's order of components (what no control holds is written in it): those that
   // came after a returned one move behind it again.
   size_t first = 0;
@@ -203,12 +231,20 @@ void TDeleteCommand::Undo() {
   for (Detached& d : FDetached) {
     auto* control = As<TControl>(d.Component);
     if (control != nullptr && !d.Parent.empty()) {
-      control->SetParent(FindContainer(FForm, d.Parent));
+      control->SetParent(FindFormerParent(FForm, d.Parent));
       PutInZOrder(FForm, control, d.InFront);
     }
     RestoreState(FForm, d.Component, d.State);
     if (auto* windowed = As<TWinControl>(d.Component); windowed != nullptr && FForm->HandleAllocated())
       windowed->HandleNeeded();
+  }
+  // Each parent's tab order as it was, whole: putting each control back at its number would move
+  // the others (a file may even number two alike).
+  for (const auto& [parent, names] : FTabLists) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (auto* windowed = As<TWinControl>(FForm->FindComponent(names[i])))
+        windowed->SetTabOrder(static_cast<TTabOrder>(i));
+    }
   }
   FDetached.clear();
   FOwned.clear();

@@ -14,7 +14,7 @@ TDesignDocument::~TDesignDocument() {
 }
 
 void TDesignDocument::Select(std::vector<String> names) {
-  for (const String& name : names) FSession->FindDesignComponent(name);  // raises for an unknown one
+  for (const String& name : names) FindDesignedComponent(Form(), name);  // raises for an unknown one
   FSelection = std::move(names);
   FSession->Select(Selected());
 }
@@ -22,7 +22,7 @@ void TDesignDocument::Select(std::vector<String> names) {
 TComponent* TDesignDocument::Selected() const {
   for (const String& name : FSelection) {
     try {
-      return FSession->FindDesignComponent(name);
+      return FindDesignedComponent(Form(), name);
     } catch (const EComponentError&) {
       // Deleted since: the next one.
     }
@@ -34,7 +34,7 @@ std::vector<String> TDesignDocument::NeedSelection() const {
   std::vector<String> names;
   for (const String& name : FSelection) {
     try {
-      FSession->FindDesignComponent(name);
+      FindDesignedComponent(Form(), name);
       names.push_back(name);
     } catch (const EComponentError&) {
     }

@@ -78,11 +78,25 @@ class TReparentCommand final : public TDesignCommand {
     auto* windowed = As<TWinControl>(control);
     if (parent == control || (windowed != nullptr && windowed->ContainsControl(parent)))
       throw EComponentError("Cannot put " + FName + " inside itself");
+    if (IsOwnChild(FForm, control))
+      throw EComponentError(FName + " stays where " + DesignedName(FForm, control->GetOwner()) + " puts it");
+    // A control a file held in another component itself (not on a page) is that one's; out of
+    // it, it is the form's, or no file would hold it.
+    FOldOwner = nullptr;
+    TComponent* owner = control->GetOwner();
+    auto* holder = As<TWinControl>(owner);
+    if (owner != nullptr && owner != FForm &&
+        !(holder != nullptr && (holder == parent || holder->ContainsControl(parent))))
+      FOldOwner = owner;
     TWinControl* old = control->GetParent();
     FOldParent = DesignedName(FForm, old);
     FInFront = ControlsInFront(FForm, old, control);
     FBefore = SaveState(FForm, control);
     try {
+      if (FOldOwner != nullptr) {
+        FOldOwner->RemoveComponent(control);
+        FForm->InsertComponent(control);
+      }
       control->SetParent(parent);
       control->SetBoundsRect(FBounds);
     } catch (...) {
@@ -90,11 +104,15 @@ class TReparentCommand final : public TDesignCommand {
       throw;
     }
   }
-  void Undo() override { PutBack(FindControl(FForm, FName), FindContainer(FForm, FOldParent)); }
+  void Undo() override { PutBack(FindControl(FForm, FName), FindFormerParent(FForm, FOldParent)); }
   String Describe() const override { return "Move " + FName + " to " + FNewParent; }
 
  private:
   void PutBack(TControl* control, TWinControl* parent) {
+    if (FOldOwner != nullptr && control->GetOwner() == FForm) {
+      FForm->RemoveComponent(control);
+      FOldOwner->InsertComponent(control);
+    }
     control->SetParent(parent);
     PutInZOrder(FForm, control, FInFront);
     RestoreState(FForm, control, FBefore);
@@ -104,6 +122,7 @@ class TReparentCommand final : public TDesignCommand {
   String FName, FNewParent;
   TRect FBounds;
   String FOldParent;
+  TComponent* FOldOwner = nullptr;  // the control went from it to the form
   std::vector<String> FInFront;
   std::vector<SavedProperty> FBefore;
 };

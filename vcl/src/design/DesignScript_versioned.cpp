@@ -46,9 +46,7 @@ void RunLine(TDesignDocument& document, const String& line) {
   const String command = LowerCase(NextWord(rest));
   TCustomForm* form = document.Form();
   if (command == "select") {
-    const String name = NextWord(rest);
-    NoMore(rest);
-    document.Select({name});
+    document.Select({rest});  // a name may hold a space: Deck1.<page 2>
   } else if (command == "set") {
     const String prop = NextWord(rest);
     if (document.Selected() == nullptr) throw EComponentError("Nothing selected");
@@ -64,16 +62,23 @@ void RunLine(TDesignDocument& document, const String& line) {
   } else if (command == "add") {
     const String cls = NextWord(rest), parent = NextWord(rest);
     if (cls.empty() || parent.empty()) throw EConvertError("add needs a class and a parent");
-    TRect bounds{};
+    TRect bounds{};  // empty: the class's own size
     if (!rest.empty()) {
       const Integer x = NextNumber(rest, "X"), y = NextNumber(rest, "Y");
-      const Integer w = NextNumber(rest, "width"), h = NextNumber(rest, "height");
-      bounds = Rect(x, y, x + w, y + h);
+      bounds = Rect(x, y, x, y);
+      if (!rest.empty()) {
+        const Integer w = NextNumber(rest, "width"), h = NextNumber(rest, "height");
+        bounds = Rect(x, y, x + w, y + h);
+      }
     }
     NoMore(rest);
     const String name = UniqueComponentName(form, cls);
     document.Run(CreateCommand(form, cls, parent, bounds, name));
     document.Select({name});
+  } else if (command == "parent") {
+    if (rest.empty()) throw EConvertError("parent needs a parent");
+    TControl* control = SelectedControl(document);
+    document.Run(ReparentCommand(form, document.Selection().front(), rest, control->GetBoundsRect()));
   } else if (command == "delete") {
     NoMore(rest);
     document.DeleteSelection();

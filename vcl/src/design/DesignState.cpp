@@ -82,11 +82,25 @@ TControl* FindControl(TCustomForm* form, const String& name) {
   return control;
 }
 
+TWinControl* FindFormerParent(TCustomForm* form, const String& name) {
+  auto* parent = As<TWinControl>(FindDesigned(form, name));
+  if (parent == nullptr) throw EComponentError(name + " cannot hold controls");
+  return parent;
+}
+
 TWinControl* FindContainer(TCustomForm* form, const String& name) {
   auto* container = As<TWinControl>(FindDesigned(form, name));
   if (container == nullptr || !container->GetControlStyle().Contains(csAcceptsControls))
     throw EComponentError(name + " cannot hold controls");
   return container;
+}
+
+bool IsOwnChild(TCustomForm* form, TComponent* component) {
+  TComponent* owner = component->GetOwner();
+  if (owner == nullptr || owner == form) return false;
+  bool listed = false;
+  owner->GetChildren([&](TComponent* child) { listed = listed || child == component; }, form);
+  return listed;
 }
 
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control) {

@@ -18,6 +18,13 @@ String DesignedName(TCustomForm* form, TComponent* component);
 // FindDesigned, and a control that can hold others (raises otherwise).
 TWinControl* FindContainer(TCustomForm* form, const String& name);
 TControl* FindControl(TCustomForm* form, const String& name);
+// A windowed control, whether or not it takes new controls: where one stood before (a deck
+// holds a control a file put in it, though it takes none from the designer).
+TWinControl* FindFormerParent(TCustomForm* form, const String& name);
+
+// Whether `component` is one its owner writes as its own child (a deck's page), which only the
+// owner's editor adds and removes, rather than a component of the form's.
+bool IsOwnChild(TCustomForm* form, TComponent* component);
 
 // The user's controls of `parent` in front of `control`, back to front, by name.
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control);
