@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "SelectionFrame.h"
-
 namespace deckdesigner {
 
 using namespace vcl;
@@ -41,7 +39,6 @@ void TDragFeedback::Line(size_t& next, TRect rect, TColor color) {
     FLines.push_back(line);
   }
   TCustomControl* line = FLines[next++];
-  if (line->GetVisible()) RepaintUnder(FForm, line->GetBoundsRect());
   line->SetColor(color);
   line->SetBounds(rect.Left, rect.Top, std::max<Integer>(1, rect.Width()),
                   std::max<Integer>(1, rect.Height()));
@@ -58,10 +55,7 @@ void TDragFeedback::Frame(size_t& next, const TRect& r, TColor color) {
 }
 
 void TDragFeedback::HideFrom(size_t next) {
-  for (size_t i = next; i < FLines.size(); ++i) {
-    if (FLines[i]->GetVisible()) RepaintUnder(FForm, FLines[i]->GetBoundsRect());
-    FLines[i]->Hide();
-  }
+  for (size_t i = next; i < FLines.size(); ++i) FLines[i]->Hide();
 }
 
 void TDragFeedback::ShowDrag(const std::vector<TRect>& outlines, const std::vector<TGuide>& guides) {
