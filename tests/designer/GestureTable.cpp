@@ -120,6 +120,8 @@ TEST_F(Gestures, TableOfGestures) {
        "Panel1",
        {"Button1"},
        1},
+      {"dropped on the deck's page: moved onto it, on its grid",
+       Drag(20, 20, 60, 200), "Button1", {40, 40, 75, 25}, "Deck1.<page 1>", {"Button1"}, 1},
       {"dropped on the form from the panel",
        Drag(130, 30, 330, 200),
        "Edit1",
@@ -214,7 +216,7 @@ TEST_F(Gestures, TableOfGestures) {
     SetUp();
     Play(c.steps);
     EXPECT_EQ(BoundsOf(c.control), c.bounds);
-    EXPECT_EQ(Control(c.control)->GetParent()->GetName(), c.parent);
+    EXPECT_EQ(DesignedComponentName(form, Control(c.control)->GetParent()), c.parent);
     EXPECT_EQ(Selected(), c.selection);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(gestures->Feedback().Outlines().size(), 0u) << "the drag's outline stays after it";
