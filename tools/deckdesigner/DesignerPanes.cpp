@@ -55,6 +55,7 @@ TDesignerPanes::TDesignerPanes(TDesignHost& host, TPaletteBar& palette)
   };
   FGestures.OnSelectionChange = [this] { ShowSelection(); };
   FTree.OnSelect = [this](TComponent* component) { FGestures.Selection().Select(component); };
+  FHookIndex = FHost.InputHooks.size();
   FHost.InputHooks.push_back([this](TControl* sender, TMessage& message) { return Input(sender, message); });
   for (TForm* window : {FTree.Window(), FInspector.Window()}) {
     window->SetKeyPreview(true);
@@ -73,7 +74,10 @@ TDesignerPanes::TDesignerPanes(TDesignHost& host, TPaletteBar& palette)
   FGestures.Selection().Select(FForm);
 }
 
-TDesignerPanes::~TDesignerPanes() { FHost.InputHooks.clear(); }
+TDesignerPanes::~TDesignerPanes() {
+  // Only its own hook goes; the host may hold others'.
+  if (FHookIndex < FHost.InputHooks.size()) FHost.InputHooks.erase(FHost.InputHooks.begin() + FHookIndex);
+}
 
 void TDesignerPanes::ShowSelection() {
   TComponent* primary = FGestures.Selection().Primary();
