@@ -134,6 +134,35 @@ TEST_F(DesignerFiles, ClosingWithUnsavedChangesAsksAndCancelKeepsThem) {
   EXPECT_NE(saved.find("Caption = 'Orders'"), std::string::npos) << saved;
 }
 
+TEST_F(DesignerFiles, ANewFormAsksFirstAndDiscardDropsTheChanges) {
+  DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
+  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
+  XWindow form, palette;
+  WaitForDesigner("Deck", form, palette);
+  if (HasFatalFailure()) return;
+  ClickAt(form, TPoint{40, 45}, 1);
+  ASSERT_TRUE(designer.WaitForOutput("selected OkButton")) << designer.Output();
+  Xdotool({"key", "Delete"});
+  Xdotool({"key", "ctrl+n"});
+  XWindow question = WaitForWindow("deckdesigner");
+  ASSERT_FALSE(question.id.empty()) << designer.Output();
+  Xdotool({"key", "Escape"});  // Cancel: the form and its change stay
+  ASSERT_TRUE(designer.WaitForOutput("asked to save form.dfm: cancel")) << designer.Output();
+  EXPECT_FALSE(WaitForWindow("Deck").id.empty());
+
+  Xdotool({"key", "ctrl+n"});
+  question = WaitForWindow("deckdesigner");
+  ASSERT_FALSE(question.id.empty());
+  // Discard, the middle button of the three.
+  const TPoint discard{(question.bounds.Right - question.bounds.Left) / 2,
+                       question.bounds.Bottom - question.bounds.Top - 24};
+  ClickAt(question, discard, 1);
+  ASSERT_TRUE(designer.WaitForOutput("asked to save form.dfm: discard")) << designer.Output();
+  EXPECT_FALSE(WaitForWindow("Form1").id.empty()) << designer.Output();
+  EXPECT_EQ(designer.Stop(), 0) << designer.Errors();
+  EXPECT_EQ(Slurp(formPath), kDeckForm);  // nothing was saved
+}
+
 TEST_F(DesignerFiles, CopyAndPasteGoThroughTheClipboard) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();

@@ -258,6 +258,8 @@ TEST_F(DesignScriptTest, TheFirstFailingCommandStopsTheScriptAndChangesNothing) 
        "its own verbs remove it", ""},
       {"a deck's page stays in the deck", "select Deck1.<page 2>\nparent Form1", 2,
        "stays where Deck1 puts it", ""},
+      // A verb that changes nothing (its dialog cancelled) is no step of the history.
+      {"a cancelled rename is nothing to undo", "select Deck1\nverb 2\nundo", 3, "Nothing to undo", ""},
       {"an unknown command", "select Edit1\nfrobnicate", 2, "Unknown command 'frobnicate'", ""},
   };
   for (const Case& c : cases) {

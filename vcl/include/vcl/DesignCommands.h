@@ -19,11 +19,15 @@ class TDesignCommand {  // one undoable edit of a designed form
   virtual void Do() = 0;
   virtual void Undo() = 0;
   virtual String Describe() const = 0;  // "Set Button1.Caption", "Move Panel1", ...
+  // After Do: it found nothing to change (a verb whose dialog was cancelled) and left the form
+  // as it was; the history records nothing for it.
+  virtual bool ChangedNothing() const { return false; }
 };
 
 class TCommandStack {  // per designed form
  public:
-  // Do, then record; a throw records nothing and is rethrown. Recording drops what could be redone.
+  // Do, then record; a throw records nothing and is rethrown, a command that changed nothing is
+  // not recorded. Recording drops what could be redone.
   void Run(std::unique_ptr<TDesignCommand> command);
   bool Undo();  // false when there is nothing to undo
   bool Redo();

@@ -84,10 +84,8 @@ void TPasteCommand::Do() {
   // others left.
   std::vector<std::pair<String, SavedProperty>> references;
   for (TComponent* c : DesignedComponents(scratch.get())) {
-    for (SavedProperty& saved : SaveState(scratch.get(), c)) {
-      if (saved.Reference && !saved.Str.empty())
-        references.emplace_back(DesignedName(scratch.get(), c), saved);
-    }
+    for (SavedProperty& saved : SaveReferences(scratch.get(), c))
+      references.emplace_back(DesignedName(scratch.get(), c), saved);
   }
   FPasted.clear();
   std::vector<TControl*> tops;

@@ -5,6 +5,7 @@ namespace vcl {
 
 void TCommandStack::Run(std::unique_ptr<TDesignCommand> command) {
   command->Do();  // a refusal records nothing
+  if (command->ChangedNothing()) return;
   FCommands.resize(FDone);
   // The saved state could only have been reached again by redoing what is dropped now.
   if (FSavedAt && *FSavedAt > FDone) FSavedAt.reset();

@@ -102,16 +102,15 @@ class TCreateCommand final : public TDesignCommand {
 
 // The user's windowed controls on `parent` by name, in their tab order.
 std::vector<String> TabList(TWinControl* parent) {
-  std::vector<TWinControl*> controls;
+  std::vector<std::pair<TTabOrder, String>> controls;
   for (Integer i = 0; i < parent->GetControlCount(); ++i) {
     auto* windowed = As<TWinControl>(parent->GetControl(i));
     if (windowed != nullptr && windowed->GetOwner() != nullptr && !windowed->GetName().empty())
-      controls.push_back(windowed);
+      controls.emplace_back(windowed->GetTabOrder(), windowed->GetName());
   }
-  std::sort(controls.begin(), controls.end(),
-            [](TWinControl* a, TWinControl* b) { return a->GetTabOrder() < b->GetTabOrder(); });
+  std::sort(controls.begin(), controls.end());
   std::vector<String> names;
-  for (TWinControl* c : controls) names.push_back(c->GetName());
+  for (auto& [order, name] : controls) names.push_back(std::move(name));
   return names;
 }
 
@@ -174,9 +173,8 @@ void TDeleteCommand::Do() {
   std::vector<TComponent*> holders = DesignedComponents(FForm);
   holders.push_back(FForm);  // its ActiveControl, its Menu
   for (TComponent* c : holders) {
-    for (SavedProperty& saved : SaveState(FForm, c)) {
-      if (saved.Reference && !saved.Str.empty()) FReferences.emplace_back(DesignedName(FForm, c), saved);
-    }
+    for (SavedProperty& saved : SaveReferences(FForm, c))
+      FReferences.emplace_back(DesignedName(FForm, c), saved);
   }
   FDetached.clear();
   FTabLists.clear();
@@ -216,15 +214,19 @@ void TDeleteCommand::Do() {
 
 void TDeleteCommand::Undo() {
   for (auto [c, owner] : FOwned) owner->InsertComponent(c);
-  // Back to the form's order of components (what no control holds is written in it): those that
-  // came after a returned one move behind it again.
+  // Back to the form's order of components, in which what no control holds is written (controls
+  // go by their parents): those of them after a returned one move behind it again.
+  const bool orderMatters = std::any_of(FOwned.begin(), FOwned.end(), [this](const auto& entry) {
+    return entry.second == FForm && !Is<TControl>(entry.first);
+  });
   size_t first = 0;
-  while (first < FOwnedOrder.size() && first < static_cast<size_t>(FForm->GetComponentCount()) &&
+  while (orderMatters && first < FOwnedOrder.size() &&
+         first < static_cast<size_t>(FForm->GetComponentCount()) &&
          SameText(DesignedName(FForm, FForm->GetComponent(static_cast<Integer>(first))), FOwnedOrder[first]))
     ++first;
-  for (size_t i = first; i < FOwnedOrder.size(); ++i) {
+  for (size_t i = first; orderMatters && i < FOwnedOrder.size(); ++i) {
     TComponent* c = FForm->FindComponent(FOwnedOrder[i]);
-    if (c == nullptr) continue;  // unnamed: it keeps its place
+    if (c == nullptr || Is<TControl>(c)) continue;  // unnamed: it keeps its place
     FForm->RemoveComponent(c);
     FForm->InsertComponent(c);
   }
@@ -242,7 +244,8 @@ void TDeleteCommand::Undo() {
   // the others (a file may even number two alike).
   for (const auto& [parent, names] : FTabLists) {
     for (size_t i = 0; i < names.size(); ++i) {
-      if (auto* windowed = As<TWinControl>(FForm->FindComponent(names[i])))
+      auto* windowed = As<TWinControl>(FForm->FindComponent(names[i]));
+      if (windowed != nullptr && windowed->GetTabOrder() != static_cast<TTabOrder>(i))
         windowed->SetTabOrder(static_cast<TTabOrder>(i));
     }
   }

@@ -53,6 +53,8 @@ struct SavedProperty {
 // Every published value of `component` and of the objects its properties hold (not components),
 // its name left out.
 std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component);
+// The references among them that point at a component, the way SaveState has them.
+std::vector<SavedProperty> SaveReferences(TCustomForm* form, TComponent* component);
 // Puts back what differs, in table order, again while a setter's side effect changed a value
 // put back before it.
 void RestoreState(TCustomForm* form, TComponent* component, const std::vector<SavedProperty>& state);

@@ -45,6 +45,7 @@ class TVerbCommand final : public TDesignCommand {
   }
 
   void Do() override {
+    FNothing = false;
     TComponent* component = FindDesigned(FForm, FName);
     {
       std::unique_ptr<TComponentEditor> editor = GetComponentEditor(component, FDesigner);
@@ -75,6 +76,14 @@ class TVerbCommand final : public TDesignCommand {
       for (const auto& [name, state] : inside) RestoreState(FForm, FindDesigned(FForm, name), state);
       original->RepointReferences();
       RunOn(twin);
+      FNothing = ComponentsText(FForm, {FName}) == text;
+      if (FNothing) {
+        // The original stays: what a save gives back for it is the file's own text.
+        original->ClearReferences();
+        copy->Undo();
+        original->Undo();
+        return;
+      }
     } catch (...) {
       if (copy) {
         original->ClearReferences();
@@ -94,6 +103,7 @@ class TVerbCommand final : public TDesignCommand {
     FOriginal.reset();
   }
   String Describe() const override { return FVerb.empty() ? "Verb " + IntToStr(FIndex) : FVerb; }
+  bool ChangedNothing() const override { return FNothing; }
 
  private:
   void RunOn(TComponent* component) {
@@ -144,6 +154,7 @@ class TVerbCommand final : public TDesignCommand {
   TDesigner* FDesigner;
   bool FAskUser;
   String FVerb;
+  bool FNothing = false;
   std::unique_ptr<TDeleteCommand> FOriginal;
   std::unique_ptr<TPasteCommand> FCopy;
 };
