@@ -1,6 +1,6 @@
 // What is selected on the designed form: one component or several, the first one the primary
-// (the one the inspector shows and the handles size). Never empty once something was selected:
-// taking the last one away selects the form.
+// (the one the inspector shows and the handles size). A Shift+click that takes the last one away
+// selects the form.
 #pragma once
 
 #include <vcl/DesignCommands.h>
