@@ -82,8 +82,12 @@ TDesignerPanes::~TDesignerPanes() {
 void TDesignerPanes::ShowSelection() {
   TComponent* primary = FGestures.Selection().Primary();
   if (!FSyncing) {
-    std::printf("deckdesigner: selected %s\n",
-                primary == nullptr ? "nothing" : DesignedComponentName(FForm, primary).c_str());
+    // A press and its release may select the same again: said once.
+    if (primary != FReported) {
+      std::printf("deckdesigner: selected %s\n",
+                  primary == nullptr ? "nothing" : DesignedComponentName(FForm, primary).c_str());
+    }
+    FReported = primary;
     FSyncing = true;
     std::vector<String> names;
     for (TComponent* c : FGestures.Selection().Items()) names.push_back(DesignedComponentName(FForm, c));
@@ -104,6 +108,7 @@ void TDesignerPanes::Selected() {
   // The host reported it already.
   FSyncing = true;
   FGestures.Selection().Select(FHost.Document().Selected());
+  FReported = FGestures.Selection().Primary();
   FSyncing = false;
 }
 

@@ -38,8 +38,9 @@ class TDesignerPanes {
   TDesignGestures FGestures;
   TComponentTree FTree;
   TInspector FInspector;
-  size_t FHookIndex = 0;  // its place among the host's input hooks
-  bool FSyncing = false;  // the document's selection is being given to the gestures, or back
+  vcl::TComponent* FReported = nullptr;  // the selection last reported, compared only
+  size_t FHookIndex = 0;                 // its place among the host's input hooks
+  bool FSyncing = false;                 // the document's selection is being given to the gestures, or back
 };
 
 }  // namespace deckdesigner
