@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DesignerPanes.h"
+
 namespace deckdesigner {
 
 using namespace vcl;
@@ -49,9 +51,11 @@ TDesignHost::TDesignHost(TDesignDocument& document, TPaletteBar& palette)
   FDocument.Commands().OnChange = [this] { Changed(); };
   // A menu that closes gives the keys back to the form.
   FMenu->OnDismissed = [this] { FocusForm(); };
+  FPanes = std::make_unique<TDesignerPanes>(*this, FPalette);
 }
 
 TDesignHost::~TDesignHost() {
+  FPanes.reset();
   FDocument.Commands().OnChange = nullptr;
   // Back to the session, which takes itself off the form when it ends.
   FForm->SetDesigner(&FDocument.Session());
@@ -65,6 +69,7 @@ void TDesignHost::Select(TComponent* component) {
     ReportError(e.what());
   }
   FFrame.Show(FDocument.Selected());
+  if (FPanes) FPanes->Selected();
   Report("selected " + NameOf(component));
 }
 
@@ -72,6 +77,7 @@ void TDesignHost::Changed() {
   // A command may have put new objects in the place of the selected ones (a verb runs on a copy).
   FDocument.Session().Select(FDocument.Selected());
   FFrame.Show(FDocument.Selected());
+  if (FPanes) FPanes->FormChanged();
   if (OnChange) OnChange();
 }
 
@@ -178,6 +184,10 @@ bool TDesignHost::MouseDown(TControl* sender, TMessage& message) {
   FLastPressed = twice ? nullptr : sender;
   FLastPressAt = at;
   FLastPressTime = now;
+  if (FPanes && !twice) {
+    FPanes->LeftPress(sender, at);
+    return true;
+  }
   FDocument.Session().IsDesignMsg(sender, message);
   Select(FDocument.Session().GetSelection());
   if (twice) {

@@ -17,6 +17,8 @@
 
 namespace deckdesigner {
 
+class TDesignerPanes;
+
 enum class TFileAction { New, Open, Save, SaveAs, Menu };
 
 class TDesignHost final : public vcl::TFormDesignHook {
@@ -46,6 +48,7 @@ class TDesignHost final : public vcl::TFormDesignHook {
   void SetShownAt(vcl::TPoint stored, vcl::TPoint shown);
   bool IsModified() const { return FDocument.Commands().IsModified(); }
   TVerbMenu& Menu() { return *FMenu; }
+  TSelectionFrame& Frame() { return FFrame; }
   // A key pressed in one of the designer's other windows (the palette's), as if on the form.
   bool HandleKey(vcl::Word key, vcl::TShiftState shift) { return KeyDown(key, shift); }
   // The designed form takes the keyboard again (after a menu or a dialog).
@@ -75,6 +78,7 @@ class TDesignHost final : public vcl::TFormDesignHook {
   std::chrono::steady_clock::time_point FLastPressTime{};
   bool FShownElsewhere = false;
   vcl::TPoint FStoredAt{}, FShownAt{};
+  std::unique_ptr<TDesignerPanes> FPanes;  // the gestures, the tree and the inspector
 };
 
 }  // namespace deckdesigner

@@ -1,5 +1,6 @@
 #include "SelectionFrame.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace deckdesigner {
@@ -14,84 +15,116 @@ class TGrabHandle : public TCustomControl {
 
  protected:
   void Paint() override {
-    GetCanvas()->GetBrush()->SetColor(clBlack);
+    GetCanvas()->GetBrush()->SetColor(GetColor());
     GetCanvas()->FillRect(GetClientRect());
   }
 };
 
+constexpr size_t kPerControl = 8;
+
+void CollectMeeting(TWinControl* form, TWinControl* parent, const TRect& r, std::vector<TWinControl*>& out) {
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    auto* child = As<TWinControl>(parent->GetControl(i));
+    if (child == nullptr || child->GetOwner() == nullptr || !child->GetVisible()) continue;
+    const TRect bounds = BoundsInForm(child, form);
+    TRect common;
+    if (IntersectRect(&common, &bounds, &r) == 0) continue;
+    out.push_back(child);
+    CollectMeeting(form, child, r, out);
+  }
+}
+
 }  // namespace
 
-TSelectionFrame::TSelectionFrame(TWinControl* form) : FForm(form) {
-  for (auto& handle : FHandles) {
-    handle = new TGrabHandle();
-    handle->SetVisible(false);
-    handle->SetParent(FForm);
-  }
+void RepaintUnder(TWinControl* form, const TRect& r) {
+  std::vector<TWinControl*> under;
+  CollectMeeting(form, form, r, under);
+  for (TWinControl* control : under) control->Invalidate();
 }
 
-bool TSelectionFrame::IsHandle(const TControl* control) const {
-  for (const TCustomControl* handle : FHandles) {
-    if (handle == control) return true;
-  }
-  return false;
+TRect BoundsInForm(const TControl* control, TWinControl* form) {
+  if (control->GetParent() == nullptr) return Rect(0, 0, control->GetWidth(), control->GetHeight());
+  const TPoint topLeft = form->ScreenToClient(
+      control->GetParent()->ClientToScreen(TPoint{control->GetLeft(), control->GetTop()}));
+  return Rect(topLeft.X, topLeft.Y, topLeft.X + control->GetWidth(), topLeft.Y + control->GetHeight());
 }
+
+TSelectionFrame::TSelectionFrame(TWinControl* form) : FForm(form) {}
 
 TSelectionFrame::~TSelectionFrame() {
   for (auto* handle : FHandles) delete handle;
 }
 
-namespace {
-
-// The windowed controls inside `parent` whose place on `form` meets `r`.
-void Meeting(TWinControl* form, TWinControl* parent, const TRect& r, std::vector<TWinControl*>& out) {
-  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
-    auto* child = As<TWinControl>(parent->GetControl(i));
-    if (child == nullptr || child->GetOwner() == nullptr || !child->GetVisible()) continue;
-    const TPoint at = form->ScreenToClient(parent->ClientToScreen(TPoint{child->GetLeft(), child->GetTop()}));
-    const TRect bounds = Rect(at.X, at.Y, at.X + child->GetWidth(), at.Y + child->GetHeight());
-    TRect common;
-    if (IntersectRect(&common, &bounds, &r) == 0) continue;
-    out.push_back(child);
-    Meeting(form, child, r, out);
+TCustomControl* TSelectionFrame::HandleAt(size_t index) {
+  while (FHandles.size() <= index) {
+    auto* handle = new TGrabHandle();
+    handle->SetVisible(false);
+    handle->SetParent(FForm);
+    // A press on a handle reaches the designer, as one on the form's controls does.
+    handle->SetDesigning(true);
+    FHandles.push_back(handle);
   }
+  return FHandles[index];
 }
 
-}  // namespace
+bool TSelectionFrame::IsHandle(const TControl* control) const {
+  return std::find(FHandles.begin(), FHandles.end(), control) != FHandles.end();
+}
+
+std::optional<TGrab> TSelectionFrame::GrabOf(const TControl* control) const {
+  if (!FSizing) return std::nullopt;
+  for (size_t i = 0; i < kPerControl && i < FHandles.size(); ++i) {
+    if (FHandles[i] == control && FHandles[i]->GetVisible()) return static_cast<TGrab>(i);
+  }
+  return std::nullopt;
+}
+
+Integer TSelectionFrame::ShownCount() const {
+  return static_cast<Integer>(std::count_if(FHandles.begin(), FHandles.end(),
+                                            [](const TCustomControl* h) { return h->GetVisible(); }));
+}
 
 void TSelectionFrame::Uncover() {
-  // What the handles leave is painted again whole: a control that draws through its window's
-  // own DC (the deck's captions) would otherwise draw over the part not cleared again.
-  std::vector<TWinControl*> under;
   for (const TCustomControl* handle : FHandles) {
-    if (handle->GetVisible()) Meeting(FForm, FForm, handle->GetBoundsRect(), under);
+    if (handle->GetVisible()) RepaintUnder(FForm, handle->GetBoundsRect());
   }
-  for (TWinControl* control : under) control->Invalidate();
 }
 
-void TSelectionFrame::Show(TComponent* component) {
-  auto* control = As<TControl>(component);
+void TSelectionFrame::Hide() {
   Uncover();
-  if (control == nullptr || control == FForm || control->GetParent() == nullptr) {
-    FBounds = TRect{};
-    for (auto* handle : FHandles) handle->Hide();
-    return;
+  for (auto* handle : FHandles) handle->Hide();
+}
+
+void TSelectionFrame::ShowAll(const std::vector<TComponent*>& components, bool sizable) {
+  std::vector<TControl*> controls;
+  for (TComponent* component : components) {
+    auto* control = As<TControl>(component);
+    if (control != nullptr && control != FForm && control->GetParent() != nullptr)
+      controls.push_back(control);
   }
-  const TPoint topLeft = FForm->ScreenToClient(
-      control->GetParent()->ClientToScreen(TPoint{control->GetLeft(), control->GetTop()}));
-  FBounds = Rect(topLeft.X, topLeft.Y, topLeft.X + control->GetWidth(), topLeft.Y + control->GetHeight());
+  Uncover();
+  FSizing = sizable && controls.size() == 1 && components.size() == 1;
+  FBounds = controls.empty() ? TRect{} : BoundsInForm(controls.front(), FForm);
+  const TColor color = FSizing ? kSizingColor : kFixedColor;
   const Integer h = kHandleSize;
-  const Integer xs[3] = {FBounds.Left - h / 2, (FBounds.Left + FBounds.Right - h) / 2, FBounds.Right - h / 2};
-  const Integer ys[3] = {FBounds.Top - h / 2, (FBounds.Top + FBounds.Bottom - h) / 2, FBounds.Bottom - h / 2};
   size_t next = 0;
-  for (Integer row = 0; row < 3; ++row) {
-    for (Integer column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1) continue;
-      TCustomControl* handle = FHandles[next++];
-      handle->SetBounds(xs[column], ys[row], h, h);
-      handle->Show();
-      handle->BringToFront();
+  for (TControl* control : controls) {
+    const TRect b = BoundsInForm(control, FForm);
+    const Integer xs[3] = {b.Left - h / 2, (b.Left + b.Right - h) / 2, b.Right - h / 2};
+    const Integer ys[3] = {b.Top - h / 2, (b.Top + b.Bottom - h) / 2, b.Bottom - h / 2};
+    for (Integer row = 0; row < 3; ++row) {
+      for (Integer column = 0; column < 3; ++column) {
+        if (row == 1 && column == 1) continue;
+        TCustomControl* handle = HandleAt(next++);
+        handle->SetColor(color);
+        handle->SetBounds(xs[column], ys[row], h, h);
+        handle->Show();
+        handle->BringToFront();
+        handle->Invalidate();
+      }
     }
   }
+  for (size_t i = next; i < FHandles.size(); ++i) FHandles[i]->Hide();
 }
 
 }  // namespace deckdesigner

@@ -102,6 +102,10 @@ void WindowEvent(SdlBackend& backend, HWND hwnd, const SDL_WindowEvent& e) {
       InjectPointer(hwnd, PointerKind::Leave, 0, TPoint{});
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // An event read after the focus moved on (the program gave it to another of its windows
+      // meanwhile) is old news: following it would take the focus back, raise that window over a
+      // menu just shown, and start a tug of war between the windows.
+      if (SDL_GetKeyboardFocus() != SDL_GetWindowFromID(e.windowID)) break;
       if (GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
       break;
     case SDL_WINDOWEVENT_CLOSE:

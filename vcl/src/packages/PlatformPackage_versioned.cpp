@@ -30,7 +30,8 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"Forms", NoUnitWork, NoUnitWork},          {"Dialogs", NoUnitWork, NoUnitWork},
     {"Packages", NoUnitWork, NoUnitWork},       {"DsgnIntf", NoUnitWork, NoUnitWork},
     {"DesignCommands", NoUnitWork, NoUnitWork}, {"DesignDocument", NoUnitWork, NoUnitWork},
-    {"Testing", NoUnitWork, NoUnitWork},        {kMainUnit, NoUnitWork, NoUnitWork},
+    {"PropertyList", NoUnitWork, NoUnitWork},   {"Testing", NoUnitWork, NoUnitWork},
+    {kMainUnit, NoUnitWork, NoUnitWork},
 };
 
 constexpr TPackageInfoTable kPlatformTable{static_cast<Integer>(std::size(kPlatformUnits)), kPlatformUnits};
