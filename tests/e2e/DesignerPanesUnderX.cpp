@@ -2,7 +2,11 @@
 // mouse lands on the grid, an arrow key moves it a pixel, a caption typed in the inspector and a
 // boolean picked there are applied, a click in the tree selects; the saved file differs from
 // the opened one by exactly those edits.
+#include <vcl/PropertyList.h>
+#include <vcl/StdCtrls.h>
+
 #include "DesignerFixture.h"
+#include "groupdeck/deck/GroupDeck.h"
 
 namespace e2e {
 namespace {
@@ -14,6 +18,16 @@ class DesignerPanes : public DesignerUnderX {
   // The inspector's list row `index` and its editor field, in the inspector window's coordinates
   // (a title line, the list, the editor's panel of 150 pixels at the bottom).
   static TPoint Row(int index) { return TPoint{60, 22 + 13 * index}; }
+  // The list row of a property of a class, found among its published rows (folded), so that a
+  // property published later does not move the clicks.
+  static int RowOf(vcl::TComponent* sample, const char* name) {
+    std::unique_ptr<vcl::TComponent> owned(sample);
+    const std::vector<vcl::TPropertyRow> rows = vcl::ListProperties(sample, nullptr);
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].Name == name) return static_cast<int>(i);
+    ADD_FAILURE() << name << " is not published";
+    return 0;
+  }
   static TPoint EditorField(const XWindow& inspector) {
     return TPoint{60, inspector.bounds.Bottom - inspector.bounds.Top - 150 + 32};
   }
@@ -56,8 +70,8 @@ TEST_F(DesignerPanes, DragArrowInspectorAndTreeEditTheSavedFile) {
   SaveAndWait(designer, 2);
   EXPECT_NE(Slurp(formPath).find("Left = 49\n        Top = 48"), std::string::npos) << Slurp(formPath);
 
-  // The inspector shows OkButton: its 15th row is Caption; the field under the list takes a new one.
-  ClickAt(inspector, Row(14), 1);
+  // The inspector shows OkButton: a click on its Caption row, the field under the list takes a new one.
+  ClickAt(inspector, Row(RowOf(new vcl::TButton(nullptr), "Caption")), 1);
   ClickAt(inspector, EditorField(inspector), 1);
   Xdotool({"windowfocus", "--sync", inspector.id});
   Xdotool({"key", "End", "BackSpace", "BackSpace"});
@@ -66,10 +80,10 @@ TEST_F(DesignerPanes, DragArrowInspectorAndTreeEditTheSavedFile) {
   SaveAndWait(designer, 3);
   EXPECT_NE(Slurp(formPath).find("Caption = 'Go'"), std::string::npos) << Slurp(formPath);
 
-  // The tree's second line is Deck1; its 14th row Flat, a list of False and True.
+  // The tree's second line is Deck1; its Flat row a list of False and True.
   ClickAt(tree, TPoint{40, 2 + 13 + 6}, 1);
   ASSERT_TRUE(designer.WaitForOutput("selected Deck1")) << designer.Output();
-  ClickAt(inspector, Row(13), 1);
+  ClickAt(inspector, Row(RowOf(new groupdeck::TGroupDeck(nullptr), "Flat")), 1);
   ClickAt(inspector, EditorField(inspector), 1);
   // A click on the field opens the list; Down walks to True and Return takes it.
   Xdotool({"key", "Down", "Return"});
