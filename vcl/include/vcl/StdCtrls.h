@@ -67,6 +67,7 @@ class TButton : public TCustomControl {
   void SetCancel(bool value) { FCancel = value; }
   // A click sets the form's ModalResult to this when it is not mrNone.
   TModalResult GetModalResult() const { return FModalResult; }
+  bool IsPressed() const { return FPressed; }  // held down by the mouse
   void SetModalResult(TModalResult value) { FModalResult = value; }
   void Click() override;
 

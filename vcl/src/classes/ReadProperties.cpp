@@ -199,6 +199,11 @@ void ReadEngine::Apply(TObject* target, const TPropInfo& info, const FormPropert
       return;
     case tkString:
       if (!info.SetStr) Unknown(target, prop.Name, prop.Pos);
+      if (info.Type == TypeInfoBinary()) {
+        if (v.Type != vaBinary) WrongType(prop, info, "binary data");
+        info.SetStr(target, v.Bytes);
+        return;
+      }
       if (!IsStringType(v.Type)) WrongType(prop, info, "string");
       info.SetStr(target, StringValueUtf8(v));
       return;

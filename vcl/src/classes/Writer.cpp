@@ -88,12 +88,18 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
         break;
       case tkString:
         if (!prop.GetStr) continue;
+        if (prop.Type == TypeInfoBinary()) {
+          written.Value.Type = vaBinary;
+          written.Value.Bytes = prop.GetStr(instance);
+          break;
+        }
         written.Value = MakeStringValue(prop.GetStr(instance));
         break;
       case tkStrings:
         if (!prop.GetStrings) continue;
         written.Value.Type = vaList;
-        for (const String& line : prop.GetStrings(instance)) written.Value.Items.push_back(MakeStringValue(line));
+        for (const String& line : prop.GetStrings(instance))
+          written.Value.Items.push_back(MakeStringValue(line));
         break;
       case tkMethod: {
         // A handler set in code without a published name is not part of the form.

@@ -59,6 +59,12 @@ void TWinControl::WMKeyDown(TWMKey& message) {
   }
   if (IsFormKey(key)) {
     TAliveCheck alive(this);
+    // Ctrl+Tab goes to the containers round the focus first: a page control turns its pages.
+    if (key == VK_TAB && shift.Contains(ssCtrl)) {
+      for (TWinControl* up = this; up != nullptr && up->GetParent() != nullptr; up = up->GetParent()) {
+        if (up->Perform(CM_DIALOGKEY, key, message.KeyData) != 0 || !alive.Alive()) return;
+      }
+    }
     const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, key, message.KeyData);
     if (done != 0 || !alive.Alive()) return;
   }

@@ -1,0 +1,128 @@
+// The common controls: the page control with its tab sheets, and the status bar.
+#pragma once
+
+#include <vector>
+
+#include "vcl/Controls.h"
+#include "vcl/ExtCtrls.h"
+
+namespace vcl {
+
+class TPageControl;
+
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+using TTabChangingEvent = TClosure<TObject*, bool&>;
+
+// One page of a page control: the page control places it, shows it while it is the active page,
+// and draws its tab; a file therefore stores neither its bounds nor its visibility.
+class TTabSheet : public TCustomControl {
+  VCL_DECLARE_CLASS(TTabSheet, TCustomControl)
+ public:
+  explicit TTabSheet(TComponent* owner);
+  ~TTabSheet() override;
+  TPageControl* GetPageControl() const { return FPageControl; }
+  void SetPageControl(TPageControl* value);
+  Integer GetPageIndex() const;  // -1 outside a page control
+  void SetPageIndex(Integer value);
+  Integer GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(Integer value) { FImageIndex = value; }
+  bool GetTabVisible() const { return FTabVisible; }
+  void SetTabVisible(bool value);
+  bool GetHighlighted() const { return FHighlighted; }
+  void SetHighlighted(bool value);
+  void SetParent(TWinControl* parent) override;
+  const TNotifyEvent& GetOnShow() const { return FOnShow; }
+  void SetOnShow(const TNotifyEvent& e) { FOnShow = e; }
+  const TNotifyEvent& GetOnHide() const { return FOnHide; }
+  void SetOnHide(const TNotifyEvent& e) { FOnHide = e; }
+
+ protected:
+  void Paint() override;
+
+ private:
+  friend class TPageControl;
+  TPageControl* FPageControl = nullptr;
+  Integer FImageIndex = 0;
+  bool FTabVisible = true;
+  bool FHighlighted = false;
+  TNotifyEvent FOnShow, FOnHide;
+};
+
+// Pages behind a row of tabs. A click on a tab, Ctrl+Tab and Ctrl+Shift+Tab (from anywhere inside
+// it) and, while it has the focus, the arrow keys change the active page: OnChanging may refuse,
+// OnChange follows. MultiLine wraps the tabs into rows, the active tab's row next to the page.
+class TPageControl : public TCustomControl {
+  VCL_DECLARE_CLASS(TPageControl, TCustomControl)
+ public:
+  explicit TPageControl(TComponent* owner);
+  ~TPageControl() override;
+  Integer GetPageCount() const { return static_cast<Integer>(FPages.size()); }
+  TTabSheet* GetPage(Integer index) const;
+  TTabSheet* GetActivePage() const { return FActivePage; }
+  void SetActivePage(TTabSheet* page);  // no events: the program's choice
+  Integer GetActivePageIndex() const;
+  void SetActivePageIndex(Integer index);
+  // The next (or previous) page whose tab shows, wrapping round; asks OnChanging, fires OnChange.
+  void SelectNextPage(bool forward);
+  // The tab under a point of the client area; -1 on none.
+  Integer IndexOfTabAt(Integer x, Integer y);
+  TRect TabRect(Integer index);  // empty for a page whose tab does not show
+  TRect GetDisplayRect();        // where the pages go
+  bool GetMultiLine() const { return FMultiLine; }
+  void SetMultiLine(bool value);
+  bool GetHotTrack() const { return FHotTrack; }
+  void SetHotTrack(bool value) { FHotTrack = value; }
+  TTabPosition GetTabPosition() const { return FTabPosition; }
+  void SetTabPosition(TTabPosition value) { FTabPosition = value; }  // kept; the tabs are drawn on top
+  TTabStyle GetStyle() const { return FStyle; }
+  void SetStyle(TTabStyle value) { FStyle = value; }  // kept; drawn as tabs
+  Integer GetTabHeight() const { return FTabHeight; }
+  void SetTabHeight(Integer value);
+  Integer GetTabWidth() const { return FTabWidth; }
+  void SetTabWidth(Integer value);
+  const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(const TNotifyEvent& e) { FOnChange = e; }
+  const TTabChangingEvent& GetOnChanging() const { return FOnChanging; }
+  void SetOnChanging(const TTabChangingEvent& e) { FOnChanging = e; }
+
+ protected:
+  void Paint() override;
+  void AlignControls(TControl* control, TRect& rect) override;
+  void Loaded() override;
+  void Dispatch(TMessage& message) override;
+  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void KeyDown(Word& key, TShiftState shift) override;
+
+ private:
+  friend class TTabSheet;
+  struct TabPlace {
+    TTabSheet* page;
+    TRect rect;
+  };
+  void InsertPage(TTabSheet* page);
+  void RemovePage(TTabSheet* page);
+  void PagesChanged();                     // tabs laid out again, pages placed, repaint
+  bool ChangeActivePage(TTabSheet* page);  // with OnChanging and OnChange; false when refused
+  void ShowActivePage();
+  const std::vector<TabPlace>& Tabs();
+  Integer RowHeight();
+  void CMDialogKey(TMessage& message);
+  void WMGetDlgCode(TMessage& message);
+  void CMFontChanged(TMessage& message);
+  std::vector<TTabSheet*> FPages;
+  std::vector<TabPlace> FTabs;
+  Integer FRows = 1;
+  bool FTabsValid = false;
+  TTabSheet* FActivePage = nullptr;
+  bool FMultiLine = false;
+  bool FHotTrack = false;
+  TTabPosition FTabPosition = tpTop;
+  TTabStyle FStyle = tsTabs;
+  Integer FTabHeight = 0;
+  Integer FTabWidth = 0;
+  TNotifyEvent FOnChange;
+  TTabChangingEvent FOnChanging;
+};
+
+}  // namespace vcl

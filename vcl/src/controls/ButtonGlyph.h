@@ -1,0 +1,33 @@
+// The glyph and caption of the bitmap and speed buttons: laid out by layout, margin and spacing,
+// the glyph drawn with its transparent colour left out. Not installed.
+#pragma once
+
+#include "vcl/Buttons.h"
+
+namespace vcl::detail {
+
+// The images of a glyph with NumGlyphs > 1, side by side in the bitmap.
+enum TGlyphImage { giUp, giDisabled, giDown, giExclusive };
+
+struct GlyphCaption {
+  TBitmap* glyph = nullptr;  // null or empty: caption only
+  Integer numGlyphs = 1;
+  String caption;
+  TButtonLayout layout = blGlyphLeft;
+  Integer margin = -1;  // -1: the pair centred
+  Integer spacing = 4;  // -1: the free room shared out evenly
+  TGlyphImage image = giUp;
+  bool enabled = true;
+};
+
+// Draws glyph and caption inside `client` with the canvas's font; returns the caption's rectangle
+// (for a focus frame).
+TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what);
+
+// Draws image `index` of `glyph` (NumGlyphs images side by side) at (x, y), leaving out the pixels
+// of the colour at the image's bottom-left corner. Disabled without an image of its own: the
+// glyph's dark pixels engraved in highlight and shadow.
+void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage image, bool enabled, Integer x,
+               Integer y);
+
+}  // namespace vcl::detail
