@@ -2,12 +2,15 @@
 // name when the library loads.
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/ImgList.h"
 
 namespace vcl {
 namespace {
 
 const bool registered = [] {
-  RegisterClasses({TSpeedButton::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass()});
+  RegisterClasses({TSpeedButton::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass(),
+                   TSplitter::StaticClass(), TImage::StaticClass(), TImageList::StaticClass()});
   return true;
 }();
 

@@ -10,26 +10,6 @@ namespace {
 
 Integer Luminance(TColor c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; }
 
-// Fills the runs of pixels `paint` chooses in each row of the image, in the colour it gives.
-template <class PixelColor>
-void PaintRuns(TCanvas* canvas, Integer x, Integer y, Integer width, Integer height, PixelColor color) {
-  TBrush* brush = canvas->GetBrush();
-  brush->SetStyle(bsSolid);
-  for (Integer row = 0; row < height; ++row) {
-    Integer col = 0;
-    while (col < width) {
-      const TColor c = color(col, row);
-      Integer end = col + 1;
-      while (end < width && color(end, row) == c) ++end;
-      if (c != clNone) {
-        brush->SetColor(c);
-        canvas->FillRect(Rect(x + col, y + row, x + end, y + row + 1));
-      }
-      col = end;
-    }
-  }
-}
-
 }  // namespace
 
 void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage image, bool enabled, Integer x,
@@ -49,7 +29,7 @@ void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage i
     return c == transparent ? clNone : c;
   };
   if (enabled || numGlyphs > 1) {
-    PaintRuns(canvas, x, y, width, height, pixel);
+    PaintPixelRuns(canvas, x, y, width, height, pixel);
     return;
   }
   // Engraved: the dark pixels in highlight one pixel down and right, then in shadow.
@@ -58,8 +38,9 @@ void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage i
     return c != clNone && Luminance(c) < 192 ? ink : clNone;
   };
   const TColor highlight = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
-  PaintRuns(canvas, x + 1, y + 1, width, height, [&](Integer c, Integer r) { return dark(c, r, highlight); });
-  PaintRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
+  PaintPixelRuns(canvas, x + 1, y + 1, width, height,
+                 [&](Integer c, Integer r) { return dark(c, r, highlight); });
+  PaintPixelRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
 }
 
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {

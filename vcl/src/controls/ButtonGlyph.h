@@ -6,6 +6,27 @@
 
 namespace vcl::detail {
 
+// Fills the runs of equal colour in each row of a `width` x `height` image at (x, y) with the
+// colours `color(col, row)` gives; clNone leaves a pixel as it was.
+template <class PixelColor>
+void PaintPixelRuns(TCanvas* canvas, Integer x, Integer y, Integer width, Integer height, PixelColor color) {
+  TBrush* brush = canvas->GetBrush();
+  brush->SetStyle(bsSolid);
+  for (Integer row = 0; row < height; ++row) {
+    Integer col = 0;
+    while (col < width) {
+      const TColor c = color(col, row);
+      Integer end = col + 1;
+      while (end < width && color(end, row) == c) ++end;
+      if (c != clNone) {
+        brush->SetColor(c);
+        canvas->FillRect(Rect(x + col, y + row, x + end, y + row + 1));
+      }
+      col = end;
+    }
+  }
+}
+
 // The images of a glyph with NumGlyphs > 1, side by side in the bitmap.
 enum TGlyphImage { giUp, giDisabled, giDown, giExclusive };
 

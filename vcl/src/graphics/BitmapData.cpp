@@ -34,6 +34,7 @@ const TPropList* BitmapProps() {
   static const TPropList list = [] {
     TPropInfo data = StrProp("Data", 0, &TBitmap::GetData, &TBitmap::SetData);
     data.Type = TypeInfoBinary();
+    data.StoredWhen([](TObject* o) { return !static_cast<TBitmap*>(o)->GetData().empty(); });
     return MakePropList(nullptr, {data});
   }();
   return &list;

@@ -11,6 +11,7 @@ const TPropList* PictureProps() {
   static const TPropList list = [] {
     TPropInfo data = StrProp("Data", 0, &TPicture::GetData, &TPicture::SetData);
     data.Type = TypeInfoBinary();
+    data.StoredWhen([](TObject* o) { return !static_cast<TPicture*>(o)->GetData().empty(); });
     return MakePropList(nullptr, {data});
   }();
   return &list;
