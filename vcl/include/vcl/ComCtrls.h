@@ -39,9 +39,11 @@ class TTabSheet : public TCustomControl {
 
  protected:
   void Paint() override;
+  void Dispatch(TMessage& message) override;
 
  private:
   friend class TPageControl;
+  void CMTextChanged(TMessage& message);  // the tab shows the caption: laid out again
   TPageControl* FPageControl = nullptr;
   Integer FImageIndex = 0;
   bool FTabVisible = true;

@@ -49,7 +49,7 @@ TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption&
   const TSize glyphSize =
       hasGlyph ? TSize{what.glyph->GetWidth() / numGlyphs, what.glyph->GetHeight()} : TSize{0, 0};
   HDC dc = canvas->GetHandle();
-  TRect text = Rect(0, 0, client.Width(), 0);
+  TRect text = Rect(0, 0, 0, 0);
   if (!what.caption.empty())
     DrawTextA(dc, what.caption.c_str(), static_cast<Integer>(what.caption.size()), &text,
               DT_CALCRECT | DT_SINGLELINE);

@@ -63,6 +63,19 @@ void TTabSheet::SetHighlighted(bool value) {
   if (FPageControl != nullptr) FPageControl->Invalidate();
 }
 
+void TTabSheet::Dispatch(TMessage& message) {
+  static const MessageEntry<TTabSheet> kMessages[] = {
+      {CM_TEXTCHANGED, &TTabSheet::CMTextChanged},
+      {CM_ENABLEDCHANGED, &TTabSheet::CMTextChanged},
+  };
+  if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+void TTabSheet::CMTextChanged(TMessage& message) {
+  inherited::Dispatch(message);
+  if (FPageControl != nullptr) FPageControl->PagesChanged();
+}
+
 void TTabSheet::Paint() {
   TCanvas* canvas = GetCanvas();
   canvas->GetBrush()->SetStyle(bsSolid);

@@ -1,6 +1,8 @@
 // The palette pages of the platform's own controls, as the class library lays them out.
 #include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/ImgList.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
@@ -12,6 +14,9 @@ void RegisterStandardPalette() {
                    TComboBox::StaticClass(), TGroupBox::StaticClass(), TRadioGroup::StaticClass(),
                    TPanel::StaticClass()});
   RegisterComponents("Additional", {TBitBtn::StaticClass(), TBevel::StaticClass()});
+  RegisterComponents("Additional",
+                     {TSpeedButton::StaticClass(), TImage::StaticClass(), TSplitter::StaticClass()});
+  RegisterComponents("Win32", {TPageControl::StaticClass(), TImageList::StaticClass()});
 }
 
 }  // namespace vcl

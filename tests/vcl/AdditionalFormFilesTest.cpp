@@ -1,0 +1,195 @@
+// The Additional and Win32 controls in form files: what a new one at its defaults writes, and the
+// data they carry (glyphs, pictures, image lists) decoded for drawing and given back as read.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/Streams.h"
+
+namespace vcl::test {
+namespace {
+
+std::string Hex(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A bottom-up BMP of `bits` per pixel from rows given top row first, each already packed and
+// padded, with the colour table `palette` (0x00RRGGBB values).
+std::string Bmp(int width, int height, int bits, const std::vector<std::string>& rows,
+                const std::vector<uint32_t>& palette = {}) {
+  std::string pixels;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) pixels += *it;
+  const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size()) * 4;
+  std::string out = "BM";
+  Put32(out, offset + static_cast<uint32_t>(pixels.size()));
+  Put32(out, 0);
+  Put32(out, offset);
+  Put32(out, 40);
+  Put32(out, static_cast<uint32_t>(width));
+  Put32(out, static_cast<uint32_t>(height));
+  out += std::string("\x01\x00", 2) + static_cast<char>(bits) + '\0';
+  for (int i = 0; i < 4; ++i) Put32(out, 0);          // compression, image size, resolution
+  Put32(out, static_cast<uint32_t>(palette.size()));  // colours used
+  Put32(out, 0);
+  for (uint32_t c : palette) Put32(out, c);
+  return out + pixels;
+}
+
+// The lines the writer writes for the form's children.
+std::string Children(TForm& form) {
+  const std::string text = FormFileBytes(&form, true);
+  const size_t at = text.find("\n  object ");
+  return at == std::string::npos ? std::string() : text.substr(at + 1);
+}
+
+TEST(AdditionalFormFiles, NewControlsAtTheirDefaultsWriteWhatTheIDEWrites) {
+  const struct {
+    const char* name;
+    std::function<void(TForm&)> make;
+    const char* lines;
+  } cases[] = {
+      {"speed button", [](TForm& f) { (new TSpeedButton(&f))->SetParent(&f); },
+       "  object SpeedButton1: TSpeedButton\n    Left = 0\n    Top = 0\n    Width = 23\n    Height = 22\n  "
+       "end\n"},
+      {"splitter: its width, cursor and alignment are its defaults",
+       [](TForm& f) {
+         auto* panel = new TPanel(&f);  // the splitter takes the height of what it is aligned in
+         panel->SetParent(&f);
+         panel->SetBounds(0, 0, 100, 60);
+         (new TSplitter(&f))->SetParent(panel);
+       },
+       "  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 100\n    Height = 60\n    TabOrder = "
+       "0\n"
+       "    object Splitter1: TSplitter\n      Left = 1\n      Top = 1\n      Height = 58\n    end\n  end\n"},
+      {"page control: the page's bounds and visibility are not stored",
+       [](TForm& f) {
+         auto* pages = new TPageControl(&f);
+         pages->SetParent(&f);
+         auto* sheet = new TTabSheet(&f);
+         sheet->SetName("TabSheet1");
+         sheet->SetPageControl(pages);
+         sheet->SetCaption("General");
+       },
+       "  object PageControl1: TPageControl\n    Left = 0\n    Top = 0\n    Width = 289\n    Height = 193\n"
+       "    ActivePage = TabSheet1\n    TabOrder = 0\n    object TabSheet1: TTabSheet\n"
+       "      Caption = 'General'\n    end\n  end\n"},
+      {"image list: its place on the designer's form, no images", [](TForm& f) { new TImageList(&f); },
+       "  object ImageList1: TImageList\n    Left = 0\n    Top = 0\n  end\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form(nullptr);
+    form.SetName("Form1");
+    c.make(form);
+    // Named as the designer names them: the class name without its T, numbered.
+    for (Integer i = 0; i < form.GetComponentCount(); ++i) {
+      TComponent* component = form.GetComponent(i);
+      if (component->GetName().empty()) component->SetName(component->ClassName().substr(1) + "1");
+    }
+    EXPECT_EQ(Children(form), std::string(c.lines) + "end\n");
+  }
+}
+
+TEST(AdditionalFormFiles, AnIndexedGlyphIsDecodedAndWrittenBackAsRead) {
+  // A 4-bit glyph of 2 x 2: palette red, green, blue, white; rows (top first) 0 1 / 2 3.
+  const std::string bmp = Bmp(2, 2, 4, {std::string("\x01\0\0\0", 4), std::string("\x23\0\0\0", 4)},
+                              {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
+  std::string data;
+  Put32(data, static_cast<uint32_t>(bmp.size()));
+  data += bmp;
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* button = new TSpeedButton(&form);
+  button->SetName("SpeedButton1");
+  button->SetParent(&form);
+  button->GetGlyph()->SetData(data);
+  TBitmap* glyph = button->GetGlyph();
+  ASSERT_EQ(glyph->GetWidth(), 2);
+  EXPECT_EQ(glyph->GetPixel(0, 0), clRed);
+  EXPECT_EQ(glyph->GetPixel(1, 0), clLime);
+  EXPECT_EQ(glyph->GetPixel(0, 1), clBlue);
+  EXPECT_EQ(glyph->GetPixel(1, 1), clWhite);
+  EXPECT_EQ(glyph->GetData(), data) << "the 4-bit file, not a 24-bit one made again";
+
+  // Through a file, strictly read: the same bytes come back.
+  TForm again(nullptr);
+  ReadFormData(FormFileBytes(&form, true), &again);
+  auto* read = As<TSpeedButton>(again.FindComponent("SpeedButton1"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetGlyph()->GetData(), data);
+
+  // Drawn on, it is a new bitmap: written as it now is.
+  read->GetGlyph()->GetCanvas()->SetPixel(0, 0, clBlack);
+  EXPECT_NE(read->GetGlyph()->GetData(), data);
+  TBitmap check;
+  check.SetData(read->GetGlyph()->GetData());
+  EXPECT_EQ(check.GetPixel(0, 0), clBlack);
+  EXPECT_EQ(check.GetPixel(1, 1), clWhite);
+}
+
+TEST(AdditionalFormFiles, PictureDataByClass) {
+  const std::string bmp = Bmp(1, 1, 24, {std::string("\x00\x00\xFF\0", 4)});
+  std::string sized;
+  Put32(sized, static_cast<uint32_t>(bmp.size()));
+  const struct {
+    const char* name;
+    std::string data;
+    bool decoded;
+  } cases[] = {
+      {"a bitmap", std::string("\x07TBitmap") + sized + bmp, true},
+      {"a class it does not know is kept", std::string("\x0ATJPEGImage") + Hex("0400000001020304"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPicture picture;
+    picture.SetData(c.data);
+    EXPECT_EQ(picture.GetBitmap()->Empty(), !c.decoded);
+    if (c.decoded) {
+      EXPECT_EQ(picture.GetBitmap()->GetPixel(0, 0), clRed);
+    }
+    EXPECT_EQ(picture.GetData(), c.data);
+  }
+  TPicture broken;
+  EXPECT_THROW(broken.SetData(std::string("\x07TBitmap") + std::string("\x09\0\0\0BMtrunc", 11)),
+               EInvalidGraphic);
+}
+
+TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
+  // Two 2 x 2 images side by side (a strip of four places), then the mask: the first image's
+  // top-left pixel is masked out.
+  const std::string images =
+      Bmp(8, 2, 24,
+          {std::string("\x00\x00\xFF\x00\x00\xFF\x00\xFF\x00\x00\xFF\x00", 12) + std::string(12, '\0'),
+           std::string("\x00\x00\xFF\x00\x00\xFF\x00\xFF\x00\x00\xFF\x00", 12) + std::string(12, '\0')});
+  const std::string mask =
+      Bmp(8, 2, 1, {std::string("\x80\0\0\0", 4), std::string("\0\0\0\0", 4)}, {0x000000, 0xFFFFFF});
+  std::string data = "IL";
+  data += Hex("0101") + Hex("0200") + Hex("0400") + Hex("0400") + Hex("0200") + Hex("0200") +
+          Hex("FFFFFFFF") + Hex("0100") + std::string(8, '\xFF');
+  data += images + mask;
+  TImageList list(nullptr);
+  list.SetBitmapData(data);
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetWidth(), 2);
+  EXPECT_EQ(list.GetPixel(0, 0, 0), clNone) << "masked";
+  EXPECT_EQ(list.GetPixel(0, 1, 0), clRed);
+  EXPECT_EQ(list.GetPixel(1, 0, 1), clLime);
+  EXPECT_EQ(list.GetBitmapData(), data);
+  EXPECT_THROW(list.SetBitmapData("IL not a stream"), EInvalidGraphic);
+  EXPECT_EQ(list.GetCount(), 2) << "a refused stream leaves the images";
+}
+
+}  // namespace
+}  // namespace vcl::test
