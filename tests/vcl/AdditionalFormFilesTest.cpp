@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vcl/Buttons.h"
+#include "vcl/Collection.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
@@ -100,6 +101,32 @@ TEST(AdditionalFormFiles, NewControlsAtTheirDefaultsWriteWhatTheIDEWrites) {
     }
     EXPECT_EQ(Children(form), std::string(c.lines) + "end\n");
   }
+}
+
+TEST(AdditionalFormFiles, StatusPanelsAreReadStrictlyAndWrittenAsTheIDEWritesThem) {
+  const std::string lines =
+      "  object StatusBar1: TStatusBar\n    Left = 0\n    Top = 181\n    Width = 300\n    Height = 19\n"
+      "    Panels = <\n      item\n        Text = 'Ready'\n        Width = 120\n      end\n"
+      "      item\n        Alignment = taCenter\n        Bevel = pbRaised\n        Width = 50\n      end>\n"
+      "    SimpleText = 'Busy'\n  end\n";
+  TForm form(nullptr);
+  ReadFormData("object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n" + lines + "end\n", &form);
+  auto* bar = As<TStatusBar>(form.FindComponent("StatusBar1"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetPanels()->GetCount(), 2);
+  EXPECT_EQ(bar->GetPanel(0)->GetText(), "Ready");
+  EXPECT_EQ(bar->GetPanel(1)->GetAlignment(), taCenter);
+  EXPECT_EQ(bar->GetPanel(1)->GetBevel(), pbRaised);
+  EXPECT_EQ(bar->PanelAt(119), 0);
+  EXPECT_EQ(bar->PanelAt(121), 1);
+  EXPECT_EQ(bar->PanelRect(1).Right, 300) << "the last panel reaches the right edge";
+  EXPECT_EQ(Children(form), lines + "end\n");
+
+  // A new one writes its empty list, as the IDE does; its panels follow the program.
+  bar->GetPanels()->Clear();
+  bar->SetSimplePanel(true);
+  EXPECT_NE(Children(form).find("    Panels = <>\n    SimplePanel = True\n"), std::string::npos)
+      << Children(form);
 }
 
 TEST(AdditionalFormFiles, AnIndexedGlyphIsDecodedAndWrittenBackAsRead) {

@@ -187,6 +187,14 @@ void ShootControlSheet(const std::string& dir) {
          c->SetHeight(36);
          return c;
        }},
+      {"TStatusBar", 22,
+       [](TForm* f) {
+         auto* c = Place<TStatusBar>(f);
+         c->SetAlign(alNone);
+         c->AddPanel("Ready", 60);
+         c->AddPanel("Line 1", 50);
+         return c;
+       }},
   };
   auto form = std::make_unique<TForm>(nullptr);
   Integer height = 28;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "vcl/Collection.h"
 #include "vcl/Controls.h"
 #include "vcl/ExtCtrls.h"
 
@@ -125,6 +126,75 @@ class TPageControl : public TCustomControl {
   Integer FTabWidth = 0;
   TNotifyEvent FOnChange;
   TTabChangingEvent FOnChanging;
+};
+
+enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+enum TStatusPanelStyle { psText, psOwnerDraw };
+
+// One panel of a status bar: its text, width, alignment and frame.
+class TStatusPanel : public TCollectionItem {
+  VCL_DECLARE_CLASS(TStatusPanel, TCollectionItem)
+ public:
+  explicit TStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
+  TAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  TStatusPanelBevel GetBevel() const { return FBevel; }
+  void SetBevel(TStatusPanelBevel value);
+  TStatusPanelStyle GetStyle() const { return FStyle; }
+  void SetStyle(TStatusPanelStyle value);
+  String GetText() const { return FText; }
+  void SetText(const String& value);
+  Integer GetWidth() const { return FWidth; }
+  void SetWidth(Integer value);
+
+ private:
+  TAlignment FAlignment = taLeftJustify;
+  TStatusPanelBevel FBevel = pbLowered;
+  TStatusPanelStyle FStyle = psText;
+  String FText;
+  Integer FWidth = 50;
+};
+
+class TStatusBar;
+using TDrawPanelEvent = TClosure<TStatusBar*, TStatusPanel*, const TRect&>;
+
+// A bar along the bottom of a form: its panels side by side (the last one reaching the right
+// edge), or one simple panel showing SimpleText, and the size grip in the corner.
+class TStatusBar : public TCustomControl {
+  VCL_DECLARE_CLASS(TStatusBar, TCustomControl)
+ public:
+  explicit TStatusBar(TComponent* owner);
+  ~TStatusBar() override;
+  TCollection* GetPanels() const { return FPanels; }
+  TStatusPanel* AddPanel(const String& text, Integer width);
+  TStatusPanel* GetPanel(Integer index) const;
+  bool GetSimplePanel() const { return FSimplePanel; }
+  void SetSimplePanel(bool value);
+  String GetSimpleText() const { return FSimpleText; }
+  void SetSimpleText(const String& value);
+  bool GetSizeGrip() const { return FSizeGrip; }
+  void SetSizeGrip(bool value);
+  bool GetAutoHint() const { return FAutoHint; }
+  void SetAutoHint(bool value) { FAutoHint = value; }
+  bool GetUseSystemFont() const { return FUseSystemFont; }
+  void SetUseSystemFont(bool value) { FUseSystemFont = value; }
+  TRect PanelRect(Integer index);  // in client coordinates; the simple panel is index 0
+  Integer PanelAt(Integer x);      // -1 past the panels or in simple mode
+  const TDrawPanelEvent& GetOnDrawPanel() const { return FOnDrawPanel; }
+  void SetOnDrawPanel(const TDrawPanelEvent& e) { FOnDrawPanel = e; }
+
+ protected:
+  void Paint() override;
+
+ private:
+  void DrawPanel(const TRect& rect, const String& text, TAlignment alignment, TStatusPanelBevel bevel);
+  TCollection* FPanels;
+  bool FSimplePanel = false;
+  String FSimpleText;
+  bool FSizeGrip = true;
+  bool FAutoHint = false;
+  bool FUseSystemFont = true;
+  TDrawPanelEvent FOnDrawPanel;
 };
 
 }  // namespace vcl

@@ -10,7 +10,8 @@ namespace {
 
 const bool registered = [] {
   RegisterClasses({TSpeedButton::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass(),
-                   TSplitter::StaticClass(), TImage::StaticClass(), TImageList::StaticClass()});
+                   TSplitter::StaticClass(), TImage::StaticClass(), TImageList::StaticClass(),
+                   TStatusBar::StaticClass()});
   return true;
 }();
 

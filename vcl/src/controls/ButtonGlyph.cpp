@@ -43,6 +43,22 @@ void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage i
   PaintPixelRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
 }
 
+void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color) {
+  SetBkMode(dc, TRANSPARENT);
+  const auto length = static_cast<Integer>(text.size());
+  if (enabled) {
+    SetTextColor(dc, ColorToRGB(color));
+    DrawTextA(dc, text.c_str(), length, &rect, flags);
+    return;
+  }
+  TRect shifted = rect;
+  OffsetRect(&shifted, 1, 1);
+  SetTextColor(dc, ColorToRGB(clBtnHighlight));
+  DrawTextA(dc, text.c_str(), length, &shifted, flags);
+  SetTextColor(dc, ColorToRGB(clBtnShadow));
+  DrawTextA(dc, text.c_str(), length, &rect, flags);
+}
+
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {
   const bool hasGlyph = what.glyph != nullptr && !what.glyph->Empty();
   const Integer numGlyphs = std::clamp<Integer>(what.numGlyphs, 1, 4);
@@ -96,20 +112,8 @@ TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption&
   if (hasGlyph) DrawGlyph(canvas, what.glyph, numGlyphs, what.image, what.enabled, glyphAt.X, glyphAt.Y);
   TRect caption = Bounds(textAt.X, textAt.Y, textSize.cx, textSize.cy);
   if (what.caption.empty()) return caption;
-  dc = canvas->GetHandle();
-  SetBkMode(dc, TRANSPARENT);
-  const auto length = static_cast<Integer>(what.caption.size());
-  if (what.enabled) {
-    SetTextColor(dc, ColorToRGB(canvas->GetFont()->GetColor()));
-    DrawTextA(dc, what.caption.c_str(), length, &caption, DT_SINGLELINE);
-    return caption;
-  }
-  TRect shifted = caption;
-  OffsetRect(&shifted, 1, 1);
-  SetTextColor(dc, ColorToRGB(clBtnHighlight));
-  DrawTextA(dc, what.caption.c_str(), length, &shifted, DT_SINGLELINE);
-  SetTextColor(dc, ColorToRGB(clBtnShadow));
-  DrawTextA(dc, what.caption.c_str(), length, &caption, DT_SINGLELINE);
+  DrawStateText(canvas->GetHandle(), what.caption, caption, DT_SINGLELINE, what.enabled,
+                canvas->GetFont()->GetColor());
   return caption;
 }
 

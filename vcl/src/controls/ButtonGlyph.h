@@ -41,6 +41,10 @@ struct GlyphCaption {
   bool enabled = true;
 };
 
+// Draws `text` in `rect` with DrawTextA's `flags` on a transparent background: in `color` when
+// enabled, else engraved (highlight one pixel down and right under the shadow).
+void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color);
+
 // Draws glyph and caption inside `client` with the canvas's font; returns the caption's rectangle
 // (for a focus frame).
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what);

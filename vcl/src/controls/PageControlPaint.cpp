@@ -2,6 +2,7 @@
 // page) and the classic look of raised tabs over a raised page frame.
 #include <algorithm>
 
+#include "controls/ButtonGlyph.h"
 #include "controls/ControlsInternal.h"
 #include "vcl/ComCtrls.h"
 
@@ -125,21 +126,9 @@ void TPageControl::Paint() {
     line(Rect(r.Right - 1, r.Top + 2, r.Right, r.Bottom), COLOR_3DDKSHADOW);
     TRect text = r;
     if (active) OffsetRect(&text, 0, -1);
-    SetBkMode(dc, TRANSPARENT);
-    const String& caption = tab.page->GetCaption();
-    const auto length = static_cast<Integer>(caption.size());
-    const UINT flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    if (GetEnabled() && tab.page->GetEnabled()) {
-      SetTextColor(dc, ColorToRGB(tab.page->FHighlighted ? clHighlight : FFont->GetColor()));
-      DrawTextA(dc, caption.c_str(), length, &text, flags);
-    } else {
-      TRect shifted = text;
-      OffsetRect(&shifted, 1, 1);
-      SetTextColor(dc, ColorToRGB(clBtnHighlight));
-      DrawTextA(dc, caption.c_str(), length, &shifted, flags);
-      SetTextColor(dc, ColorToRGB(clBtnShadow));
-      DrawTextA(dc, caption.c_str(), length, &text, flags);
-    }
+    detail::DrawStateText(dc, tab.page->GetCaption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                          GetEnabled() && tab.page->GetEnabled(),
+                          tab.page->FHighlighted ? clHighlight : FFont->GetColor());
     if (active) activeCaption = Rect(r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 2);
   };
   for (const TabPlace& tab : tabs)

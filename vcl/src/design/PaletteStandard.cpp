@@ -16,7 +16,8 @@ void RegisterStandardPalette() {
   RegisterComponents("Additional", {TBitBtn::StaticClass(), TBevel::StaticClass()});
   RegisterComponents("Additional",
                      {TSpeedButton::StaticClass(), TImage::StaticClass(), TSplitter::StaticClass()});
-  RegisterComponents("Win32", {TPageControl::StaticClass(), TImageList::StaticClass()});
+  RegisterComponents("Win32",
+                     {TPageControl::StaticClass(), TImageList::StaticClass(), TStatusBar::StaticClass()});
 }
 
 }  // namespace vcl

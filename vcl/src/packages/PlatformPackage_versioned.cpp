@@ -17,18 +17,20 @@ constexpr const char* kMainUnit = VCL_VERSION == 40 ? "vcl40" : "vcl30";
 
 // Initialization order: start-up, then the units from the bottom up, the main unit last.
 constexpr TUnitEntry kPlatformUnits[] = {
-    {"SysInit", NoUnitWork, NoUnitWork},  {"System", NoUnitWork, NoUnitWork},
-    {"SysUtils", NoUnitWork, NoUnitWork}, {"Streams", NoUnitWork, NoUnitWork},
-    {"Classes", NoUnitWork, NoUnitWork},  {"Windows", NoUnitWork, NoUnitWork},
-    {"Saturate", NoUnitWork, NoUnitWork}, {"GdiScopes", NoUnitWork, NoUnitWork},
-    {"Messages", NoUnitWork, NoUnitWork}, {"Clipbrd", NoUnitWork, NoUnitWork},
-    {"Graphics", NoUnitWork, NoUnitWork}, {"Accessibility", NoUnitWork, NoUnitWork},
-    {"Controls", NoUnitWork, NoUnitWork}, {"ExtCtrls", NoUnitWork, NoUnitWork},
+    {"SysInit", NoUnitWork, NoUnitWork},         {"System", NoUnitWork, NoUnitWork},
+    {"SysUtils", NoUnitWork, NoUnitWork},        {"Streams", NoUnitWork, NoUnitWork},
+    {"Classes", NoUnitWork, NoUnitWork},         {"Collection", NoUnitWork, NoUnitWork},
+    {"Windows", NoUnitWork, NoUnitWork},         {"Saturate", NoUnitWork, NoUnitWork},
+    {"GdiScopes", NoUnitWork, NoUnitWork},       {"Messages", NoUnitWork, NoUnitWork},
+    {"Clipbrd", NoUnitWork, NoUnitWork},         {"Graphics", NoUnitWork, NoUnitWork},
+    {"ImgList", NoUnitWork, NoUnitWork},         {"Accessibility", NoUnitWork, NoUnitWork},
+    {"Controls", NoUnitWork, NoUnitWork},        {"ExtCtrls", NoUnitWork, NoUnitWork},
     {"StdCtrlsButtons", NoUnitWork, NoUnitWork}, {"StdCtrlsLists", NoUnitWork, NoUnitWork},
-    {"StdCtrls", NoUnitWork, NoUnitWork}, {"Buttons", NoUnitWork, NoUnitWork},
-    {"Forms", NoUnitWork, NoUnitWork},    {"Dialogs", NoUnitWork, NoUnitWork},
-    {"Packages", NoUnitWork, NoUnitWork}, {"DsgnIntf", NoUnitWork, NoUnitWork},
-    {"Testing", NoUnitWork, NoUnitWork},  {kMainUnit, NoUnitWork, NoUnitWork},
+    {"StdCtrls", NoUnitWork, NoUnitWork},        {"Buttons", NoUnitWork, NoUnitWork},
+    {"ComCtrls", NoUnitWork, NoUnitWork},        {"Forms", NoUnitWork, NoUnitWork},
+    {"Dialogs", NoUnitWork, NoUnitWork},         {"Packages", NoUnitWork, NoUnitWork},
+    {"DsgnIntf", NoUnitWork, NoUnitWork},        {"Testing", NoUnitWork, NoUnitWork},
+    {kMainUnit, NoUnitWork, NoUnitWork},
 };
 
 constexpr TPackageInfoTable kPlatformTable{static_cast<Integer>(std::size(kPlatformUnits)), kPlatformUnits};
