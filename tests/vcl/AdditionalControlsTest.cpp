@@ -145,6 +145,9 @@ TEST_F(AdditionalControls, PageControl) {
     EXPECT_EQ(changings, c.changings);
     for (Integer i = 0; i < pages->GetPageCount(); ++i)
       EXPECT_EQ(pages->GetPage(i)->GetVisible(), i == c.active) << "only the active page shows";
+    if (c.inputs.back() == CtrlTabFromEdit) {
+      EXPECT_TRUE(pages->Focused()) << "the focus leaves the hidden page";
+    }
     delete pages;
   }
 }

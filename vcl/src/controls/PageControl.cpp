@@ -149,11 +149,24 @@ void TPageControl::ShowActivePage() {
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page != nullptr && page->FPageControl != this) return;
   if (FActivePage == page) return;
+  // The focus must not stay on a page that is hidden: it goes to the new page's first control,
+  // or to the page control.
+  HWND focus = GetFocus();
+  const bool focusOnOldPage = FActivePage != nullptr && FActivePage->HandleAllocated() && focus != nullptr &&
+                              (focus == FActivePage->GetHandle() || IsChild(FActivePage->GetHandle(), focus));
   FActivePage = page;
   FTabsValid = false;  // in several rows the active tab's row moves next to the page
   ShowActivePage();
   Realign();
   Invalidate();
+  if (focusOnOldPage) {
+    TWinControl* first = page != nullptr ? page->FindNextControl(nullptr, true, true) : nullptr;
+    if (first != nullptr && first->CanFocus()) {
+      first->SetFocus();
+    } else if (CanFocus()) {
+      SetFocus();
+    }
+  }
 }
 
 Integer TPageControl::GetActivePageIndex() const { return FActivePage ? FActivePage->GetPageIndex() : -1; }
