@@ -168,6 +168,33 @@ TEST_F(AdditionalControls, PageControlPlacesItsPagesAndForgetsAPageThatGoes) {
   delete pages;  // the page goes with it, without calling back into it
 }
 
+TEST_F(AdditionalControls, PageControlScrollsATabRowWiderThanItself) {
+  auto* pages = Add<TPageControl>(FForm, Bounds(10, 10, 150, 100));
+  for (const char* caption : {"General", "Appearance", "Keyboard", "Advanced", "About"}) {
+    auto* page = new TTabSheet(FForm);
+    page->SetPageControl(pages);
+    page->SetCaption(caption);
+  }
+  Application->ProcessMessages();
+  ASSERT_TRUE(pages->IsScrollingTabs());
+  EXPECT_EQ(pages->GetFirstVisibleTab(), 0);
+  const TRect forward = pages->ScrollButtonRect(true);
+  ClickAt(pages, Point((forward.Left + forward.Right) / 2, (forward.Top + forward.Bottom) / 2));
+  EXPECT_EQ(pages->GetFirstVisibleTab(), 1) << "the arrow shows the next tab";
+  EXPECT_EQ(pages->GetActivePageIndex(), 0) << "and changes no page";
+  pages->SetFocus();
+  for (int i = 0; i < 4; ++i) testing::PostKey(FForm, VK_TAB, {ssCtrl});
+  Application->ProcessMessages();
+  ASSERT_EQ(pages->GetActivePageIndex(), 4);
+  EXPECT_LE(pages->TabRect(4).Right, pages->ScrollButtonRect(false).Left) << "the active tab is kept in view";
+  testing::PostKey(FForm, VK_TAB, {ssCtrl});
+  Application->ProcessMessages();
+  EXPECT_EQ(pages->GetFirstVisibleTab(), 0) << "back to the first tab, back to the start";
+  pages->SetWidth(600);
+  EXPECT_FALSE(pages->IsScrollingTabs()) << "room for all: no arrows";
+  delete pages;
+}
+
 TEST_F(AdditionalControls, Splitter) {
   const struct {
     const char* name;

@@ -72,6 +72,11 @@ class TPageControl : public TCustomControl {
   Integer IndexOfTabAt(Integer x, Integer y);
   TRect TabRect(Integer index);  // empty for a page whose tab does not show
   TRect GetDisplayRect();        // where the pages go
+  // One row of tabs wider than the control scrolls: the arrows at its right end show the tabs
+  // before or after, and the active tab is kept in view.
+  bool IsScrollingTabs();
+  Integer GetFirstVisibleTab() const { return FFirstTab; }  // among the tabs that show
+  TRect ScrollButtonRect(bool forward);                     // empty while not scrolling
   bool GetMultiLine() const { return FMultiLine; }
   void SetMultiLine(bool value);
   bool GetHotTrack() const { return FHotTrack; }
@@ -110,12 +115,17 @@ class TPageControl : public TCustomControl {
   void ShowActivePage();
   const std::vector<TabPlace>& Tabs();
   Integer RowHeight();
+  void ScrollTabs(bool forward);
+  void RevealActiveTab();
+  void PaintScrollButtons(TCanvas* canvas);
   void CMDialogKey(TMessage& message);
   void WMGetDlgCode(TMessage& message);
   void CMFontChanged(TMessage& message);
   std::vector<TTabSheet*> FPages;
   std::vector<TabPlace> FTabs;
   Integer FRows = 1;
+  Integer FFirstTab = 0;
+  bool FScrolling = false;
   bool FTabsValid = false;
   TTabSheet* FActivePage = nullptr;
   bool FMultiLine = false;

@@ -156,6 +156,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
                               (focus == FActivePage->GetHandle() || IsChild(FActivePage->GetHandle(), focus));
   FActivePage = page;
   FTabsValid = false;  // in several rows the active tab's row moves next to the page
+  RevealActiveTab();
   ShowActivePage();
   Realign();
   Invalidate();
@@ -220,6 +221,7 @@ void TPageControl::Loaded() {
 }
 
 void TPageControl::AlignControls(TControl* control, TRect& rect) {
+  FTabsValid = false;  // a new width may wrap or scroll the tabs otherwise
   // The pages fill the display area; other children align in what is left, as anywhere.
   const TRect display = GetDisplayRect();
   for (TTabSheet* page : FPages) page->SetBoundsRect(display);
@@ -257,6 +259,14 @@ void TPageControl::CMFontChanged(TMessage& message) {
 
 void TPageControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   if (button == mbLeft && GetEnabled()) {
+    for (bool forward : {false, true}) {
+      TRect arrow = ScrollButtonRect(forward);
+      if (PtInRect(&arrow, Point(x, y))) {
+        ScrollTabs(forward);
+        inherited::MouseDown(button, shift, x, y);
+        return;
+      }
+    }
     const Integer index = IndexOfTabAt(x, y);
     if (index >= 0) {
       if (CanFocus()) SetFocus();

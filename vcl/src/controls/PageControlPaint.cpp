@@ -54,6 +54,17 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
     rows.back().push_back({page, Bounds(kRaise + x, 0, width, rowHeight)});
     x += width;
   }
+  // One row too wide: it starts at the first tab scrolled to.
+  FScrolling = !FMultiLine && x > room;
+  if (FScrolling) {
+    std::vector<TabPlace>& row = rows[0];
+    FFirstTab = std::clamp<Integer>(FFirstTab, 0, static_cast<Integer>(row.size()) - 1);
+    const Integer shift = row[static_cast<size_t>(FFirstTab)].rect.Left - kRaise;
+    row.erase(row.begin(), row.begin() + FFirstTab);
+    for (TabPlace& tab : row) OffsetRect(&tab.rect, -shift, 0);
+  } else {
+    FFirstTab = 0;
+  }
   // The active tab's row goes last, next to the page, as the classic control moves it.
   auto active = std::find_if(rows.begin(), rows.end(), [this](const std::vector<TabPlace>& row) {
     return std::any_of(row.begin(), row.end(), [this](const TabPlace& t) { return t.page == FActivePage; });
@@ -136,6 +147,7 @@ void TPageControl::Paint() {
   for (const TabPlace& tab : tabs)
     if (tab.page == FActivePage) drawTab(tab, true);
   if (Focused() && !IsRectEmpty(&activeCaption)) detail::DrawFocusFrame(canvas, activeCaption);
+  if (FScrolling) PaintScrollButtons(canvas);
 }
 
 }  // namespace vcl
