@@ -193,9 +193,9 @@ TEST(AdditionalFormFiles, PictureDataByClass) {
                EInvalidGraphic);
 }
 
-TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
-  // Two 2 x 2 images side by side (a strip of four places), then the mask: the first image's
-  // top-left pixel is masked out.
+// Two 2 x 2 images side by side (a strip of four places), then the mask: the first image's
+// top-left pixel is masked out.
+std::string TwoImageStream() {
   const std::string images =
       Bmp(8, 2, 24,
           {std::string("\x00\x00\xFF\x00\x00\xFF\x00\xFF\x00\x00\xFF\x00", 12) + std::string(12, '\0'),
@@ -206,6 +206,11 @@ TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
   data += Hex("0101") + Hex("0200") + Hex("0400") + Hex("0400") + Hex("0200") + Hex("0200") +
           Hex("FFFFFFFF") + Hex("0100") + std::string(8, '\xFF');
   data += images + mask;
+  return data;
+}
+
+TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
+  const std::string data = TwoImageStream();
   TImageList list(nullptr);
   list.SetBitmapData(data);
   ASSERT_EQ(list.GetCount(), 2);
@@ -216,6 +221,33 @@ TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
   EXPECT_EQ(list.GetBitmapData(), data);
   EXPECT_THROW(list.SetBitmapData("IL not a stream"), EInvalidGraphic);
   EXPECT_EQ(list.GetCount(), 2) << "a refused stream leaves the images";
+}
+
+TEST(AdditionalFormFiles, APageControlShowsTheImagesOfItsList) {
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* list = new TImageList(&form);
+  list->SetName("ImageList1");
+  list->SetBitmapData(TwoImageStream());
+  auto* pages = new TPageControl(&form);
+  pages->SetName("PageControl1");
+  pages->SetParent(&form);
+  auto* sheet = new TTabSheet(&form);
+  sheet->SetName("TabSheet1");
+  sheet->SetPageControl(pages);
+  sheet->SetImageIndex(1);
+  const Integer plain = pages->TabRect(0).Width();
+  pages->SetImages(list);
+  EXPECT_EQ(pages->TabRect(0).Width(), plain + 2 + 3) << "room for the image before the caption";
+  EXPECT_NE(FormFileBytes(&form, true).find("    Images = ImageList1\n    TabOrder = 0\n"), std::string::npos);
+  TForm again(nullptr);
+  ReadFormData(FormFileBytes(&form, true), &again);
+  auto* read = As<TPageControl>(again.FindComponent("PageControl1"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetImages(), again.FindComponent("ImageList1"));
+  delete list;
+  EXPECT_EQ(pages->GetImages(), nullptr) << "the list that goes is forgotten";
+  EXPECT_EQ(pages->TabRect(0).Width(), plain);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "vcl/Collection.h"
 #include "vcl/Controls.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/ImgList.h"
 
 namespace vcl {
 
@@ -79,6 +80,9 @@ class TPageControl : public TCustomControl {
   TRect ScrollButtonRect(bool forward);                     // empty while not scrolling
   bool GetMultiLine() const { return FMultiLine; }
   void SetMultiLine(bool value);
+  // The images a tab shows before its caption, by its page's ImageIndex.
+  TImageList* GetImages() const { return FImages; }
+  void SetImages(TImageList* value);
   bool GetHotTrack() const { return FHotTrack; }
   void SetHotTrack(bool value) { FHotTrack = value; }
   TTabPosition GetTabPosition() const { return FTabPosition; }
@@ -98,6 +102,7 @@ class TPageControl : public TCustomControl {
   void Paint() override;
   void AlignControls(TControl* control, TRect& rect) override;
   void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
   void KeyDown(Word& key, TShiftState shift) override;
@@ -115,6 +120,7 @@ class TPageControl : public TCustomControl {
   void ShowActivePage();
   const std::vector<TabPlace>& Tabs();
   Integer RowHeight();
+  Integer ImageRoom(Integer imageIndex) const;  // what a tab's image takes of its width
   void ScrollTabs(bool forward);
   void RevealActiveTab();
   void PaintScrollButtons(TCanvas* canvas);
@@ -128,6 +134,7 @@ class TPageControl : public TCustomControl {
   bool FScrolling = false;
   bool FTabsValid = false;
   TTabSheet* FActivePage = nullptr;
+  TImageList* FImages = nullptr;
   bool FMultiLine = false;
   bool FHotTrack = false;
   TTabPosition FTabPosition = tpTop;

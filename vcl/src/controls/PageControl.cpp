@@ -199,6 +199,19 @@ void TPageControl::SelectNextPage(bool forward) {
   }
 }
 
+void TPageControl::SetImages(TImageList* value) {
+  detail::SetReference<TImageList>(this, FImages, value);
+  PagesChanged();
+}
+
+void TPageControl::Notification(TComponent* component, TOperation operation) {
+  TCustomControl::Notification(component, operation);
+  if (operation == opRemove && component == FImages) {
+    FImages = nullptr;
+    if (!IsDestroying()) PagesChanged();
+  }
+}
+
 void TPageControl::SetMultiLine(bool value) {
   if (FMultiLine == value) return;
   FMultiLine = value;

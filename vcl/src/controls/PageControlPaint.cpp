@@ -26,7 +26,13 @@ TCanvas* MeasuringCanvas(TFont* font) {
 
 Integer TPageControl::RowHeight() {
   if (FTabHeight > 0) return FTabHeight;
-  return MeasuringCanvas(FFont)->TextHeight("Wg") + 5;
+  const Integer text = MeasuringCanvas(FFont)->TextHeight("Wg") + 5;
+  return FImages != nullptr ? std::max<Integer>(text, FImages->GetHeight() + 4) : text;
+}
+
+Integer TPageControl::ImageRoom(Integer imageIndex) const {
+  if (FImages == nullptr || imageIndex < 0 || imageIndex >= FImages->GetCount()) return 0;
+  return FImages->GetWidth() + 3;
 }
 
 const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
@@ -46,7 +52,9 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
       if (caption[i] == '&' && i + 1 < caption.size()) ++i;
       shown += caption[i];
     }
-    const Integer width = FTabWidth > 0 ? FTabWidth : canvas->TextWidth(shown) + 2 * kTabPadding;
+    const Integer width = FTabWidth > 0
+                              ? FTabWidth
+                              : canvas->TextWidth(shown) + 2 * kTabPadding + ImageRoom(page->GetImageIndex());
     if (FMultiLine && x > 0 && x + width > room) {
       rows.emplace_back();
       x = 0;
@@ -137,6 +145,11 @@ void TPageControl::Paint() {
     line(Rect(r.Right - 1, r.Top + 2, r.Right, r.Bottom), COLOR_3DDKSHADOW);
     TRect text = r;
     if (active) OffsetRect(&text, 0, -1);
+    if (const Integer room = ImageRoom(tab.page->GetImageIndex()); room > 0) {
+      FImages->Draw(canvas, text.Left + kTabPadding, (text.Top + text.Bottom - FImages->GetHeight()) / 2,
+                    tab.page->GetImageIndex());
+      text.Left += room;
+    }
     detail::DrawStateText(dc, tab.page->GetCaption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                           GetEnabled() && tab.page->GetEnabled(),
                           tab.page->FHighlighted ? clHighlight : FFont->GetColor());

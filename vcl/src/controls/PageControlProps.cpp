@@ -70,6 +70,9 @@ const TPropList* PageControlProps() {
                       "Enabled", "Font"})
           .Own(Guard<P>(
               OrdProp("HotTrack", 0, TypeInfoBoolean(), &P::GetHotTrack, &P::SetHotTrack).WithDefault(0)))
+          .Own(Guard<P>(ReferenceProp("Images", 0,
+                                      MakeClassType("TCustomImageList", TImageList::StaticClass()),
+                                      &P::GetImages, &P::SetImages)))
           .Own(Guard<P>(
               OrdProp("MultiLine", 0, TypeInfoBoolean(), &P::GetMultiLine, &P::SetMultiLine).WithDefault(0)))
           .Inherited({"ParentDoubleBuffered", "ParentFont", "ParentShowHint", "ShowHint"})
