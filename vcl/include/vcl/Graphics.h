@@ -276,6 +276,9 @@ class TBitmap : public TPersistent {
 
   // Pixels as 0x00BBGGRR, row by row; clNone outside the bitmap.
   TColor GetPixel(Integer x, Integer y);
+  // All the pixels at once, row by row from the top, as GetPixel gives them: for code that reads
+  // every pixel (a glyph drawn without its transparent colour).
+  std::vector<TColor> GetPixels() const;
 
   // Raise EInvalidGraphic with a clear message on failure; the target file is written to a
   // temporary name and renamed into place, so a failed save leaves the old file.

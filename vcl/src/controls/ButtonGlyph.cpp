@@ -21,11 +21,12 @@ void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage i
   Integer index = image < numGlyphs ? image : giUp;
   if (image == giExclusive && numGlyphs == 3) index = giDown;  // down stands for exclusive
   if (!enabled) index = numGlyphs > 1 ? giDisabled : giUp;
-  const Integer left = index * width;
-  const TColor transparent = glyph->GetPixel(left, height - 1);
+  const Integer left = index * width, stride = glyph->GetWidth();
+  const std::vector<TColor> pixels = glyph->GetPixels();  // one read, not one per pixel
+  const TColor transparent = pixels[static_cast<size_t>((height - 1) * stride + left)];
   auto pixel = [&](Integer col, Integer row) -> TColor {
     if (glyph->IsTransparentAt(left + col, row)) return clNone;
-    const TColor c = glyph->GetPixel(left + col, row);
+    const TColor c = pixels[static_cast<size_t>(row * stride + left + col)];
     return c == transparent ? clNone : c;
   };
   if (enabled || numGlyphs > 1) {

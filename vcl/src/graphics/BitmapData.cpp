@@ -57,6 +57,12 @@ void TBitmap::LoadFromBytes(const String& bytes) {
   FTransparent = std::move(transparent);
 }
 
+std::vector<TColor> TBitmap::GetPixels() const {
+  if (Empty()) return {};
+  const graphics::PixelImage image = graphics::ReadPixels(const_cast<TBitmap&>(*this));
+  return std::vector<TColor>(image.Pixels.begin(), image.Pixels.end());
+}
+
 bool TBitmap::IsTransparentAt(Integer x, Integer y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return true;
   if (FTransparent.empty()) return false;
