@@ -69,6 +69,32 @@ TEST_F(AdditionalDrawing, GlyphsLeaveOutTheirCornerColourAndEngraveWhenDisabled)
   }
 }
 
+TEST_F(AdditionalDrawing, ABitButtonOfAKindShowsTheKindsGlyphUntilItHasItsOwn) {
+  const auto own = SquareGlyph();
+  const struct {
+    const char* name;
+    TBitBtnKind kind;
+    bool ownGlyph;
+    TColor ink;
+    bool inked;
+  } cases[] = {
+      {"OK: a green tick", bkOK, false, clGreen, true},
+      {"Cancel: a red cross", bkCancel, false, clRed, true},
+      {"custom: no glyph", bkCustom, false, clGreen, false},
+      {"its own glyph wins", bkCancel, true, clRed, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* b = Add<TBitBtn>(FForm, Bounds(10, 10, 75, 25));
+    b->SetKind(c.kind);
+    if (c.ownGlyph) b->SetGlyph(own.get());
+    Application->ProcessMessages();
+    const Integer count = testing::CaptureClient(FForm).CountColor(Bounds(10, 10, 75, 25), c.ink);
+    EXPECT_EQ(count > 0, c.inked) << count;
+    delete b;
+  }
+}
+
 TEST_F(AdditionalDrawing, AFlatSpeedButtonShowsItsFrameWhileTheMouseIsOverIt) {
   auto* button = Add<TSpeedButton>(FForm, Bounds(10, 10, 40, 30));
   button->SetFlat(true);

@@ -99,7 +99,9 @@ void TBitBtn::SetSpacing(Integer value) {
 }
 
 void TBitBtn::Paint() {
-  if (FGlyph->Empty()) {
+  // The file's glyph, or the kind's when it has none.
+  TBitmap* glyph = FGlyph->Empty() ? detail::KindGlyph(FKind) : FGlyph;
+  if (glyph == nullptr) {
     TButton::Paint();  // the plain button's look, caption centred
     return;
   }
@@ -110,8 +112,8 @@ void TBitBtn::Paint() {
   if (IsPressed()) OffsetRect(&face, 1, 1);
   canvas->SetFont(FFont);
   detail::GlyphCaption what;
-  what.glyph = FGlyph;
-  what.numGlyphs = FNumGlyphs;
+  what.glyph = glyph;
+  what.numGlyphs = glyph == FGlyph ? FNumGlyphs : 1;
   what.caption = FText;
   what.layout = FLayout;
   what.margin = FMargin;
