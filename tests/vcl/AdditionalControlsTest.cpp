@@ -195,6 +195,53 @@ TEST_F(AdditionalControls, PageControlScrollsATabRowWiderThanItself) {
   delete pages;
 }
 
+TEST_F(AdditionalControls, AltAndTheAcceleratorPressTheControlThatMarksIt) {
+  auto* edit = Add<TEdit>(FForm, Bounds(10, 120, 100, 21));
+  auto* speed = Add<TSpeedButton>(FForm, Bounds(10, 10, 60, 22));
+  speed->SetCaption("&Flat");
+  speed->SetGroupIndex(1);
+  auto* button = Add<TButton>(FForm, Bounds(80, 10, 75, 25));
+  button->SetCaption("&Close");
+  auto* pages = Add<TPageControl>(FForm, Bounds(10, 40, 200, 70));
+  for (const char* caption : {"&Main", "&View", "A && B"}) {
+    auto* page = new TTabSheet(FForm);
+    page->SetPageControl(pages);
+    page->SetCaption(caption);
+  }
+  int speedClicks = 0, buttonClicks = 0, changes = 0;
+  speed->SetOnClick([&](TObject*) { ++speedClicks; });
+  button->SetOnClick([&](TObject*) { ++buttonClicks; });
+  pages->SetOnChange([&](TObject*) { ++changes; });
+  const struct {
+    const char* name;
+    Word key;
+    int speed, button, changes;
+    Integer page;
+  } cases[] = {
+      {"Alt+F presses the speed button", 'F', 1, 0, 0, 0},
+      {"Alt+C clicks the button", 'C', 1, 1, 0, 0},
+      {"Alt+V turns to its tab", 'V', 1, 1, 1, 1},
+      {"'&&' marks nothing: Alt+B does nothing", 'B', 1, 1, 1, 1},
+      {"a letter nobody marks does nothing", 'Q', 1, 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetFocus();
+    Application->ProcessMessages();
+    testing::PostKey(FForm, c.key, {ssAlt});
+    Application->ProcessMessages();
+    EXPECT_EQ(speedClicks, c.speed);
+    EXPECT_EQ(buttonClicks, c.button);
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(pages->GetActivePageIndex(), c.page);
+  }
+  EXPECT_TRUE(speed->GetDown()) << "pressed by its accelerator, as by a click";
+  speed->SetEnabled(false);
+  testing::PostKey(FForm, 'F', {ssAlt});
+  Application->ProcessMessages();
+  EXPECT_EQ(speedClicks, 1) << "a disabled button ignores its accelerator";
+}
+
 TEST_F(AdditionalControls, Splitter) {
   const struct {
     const char* name;

@@ -128,7 +128,9 @@ class TSpeedButton : public TGraphicControl {
   void CMMouseEnter(TMessage& message);
   void CMMouseLeave(TMessage& message);
   void CMEnabledChanged(TMessage& message);
-  void GroupChanged();  // the others of the group come up
+  void CMDialogChar(TMessage& message);  // Alt and its accelerator: a click
+  void Press();                          // what a click does to Down, then the click
+  void GroupChanged();                   // the others of the group come up
   TBitmap* FGlyph;
   Integer FGroupIndex = 0;
   bool FAllowAllUp = false;

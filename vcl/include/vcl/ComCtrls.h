@@ -125,6 +125,7 @@ class TPageControl : public TCustomControl {
   void RevealActiveTab();
   void PaintScrollButtons(TCanvas* canvas);
   void CMDialogKey(TMessage& message);
+  void CMDialogChar(TMessage& message);  // Alt and a tab's accelerator: its page
   void WMGetDlgCode(TMessage& message);
   void CMFontChanged(TMessage& message);
   std::vector<TTabSheet*> FPages;

@@ -243,9 +243,9 @@ void TPageControl::AlignControls(TControl* control, TRect& rect) {
 
 void TPageControl::Dispatch(TMessage& message) {
   static const MessageEntry<TPageControl> kMessages[] = {
-      {CM_DIALOGKEY, &TPageControl::CMDialogKey},     {WM_GETDLGCODE, &TPageControl::WMGetDlgCode},
-      {CM_FONTCHANGED, &TPageControl::CMFontChanged}, {WM_SETFOCUS, &TPageControl::WMFocusRepaint},
-      {WM_KILLFOCUS, &TPageControl::WMFocusRepaint},
+      {CM_DIALOGKEY, &TPageControl::CMDialogKey},   {CM_DIALOGCHAR, &TPageControl::CMDialogChar},
+      {WM_GETDLGCODE, &TPageControl::WMGetDlgCode}, {CM_FONTCHANGED, &TPageControl::CMFontChanged},
+      {WM_SETFOCUS, &TPageControl::WMFocusRepaint}, {WM_KILLFOCUS, &TPageControl::WMFocusRepaint},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }
@@ -261,6 +261,17 @@ void TPageControl::CMDialogKey(TMessage& message) {
     return;
   }
   inherited::Dispatch(message);
+}
+
+void TPageControl::CMDialogChar(TMessage& message) {
+  if (!GetEnabled() || !Showing()) return;
+  for (TTabSheet* page : FPages) {
+    if (!page->GetTabVisible() || !IsAccel(static_cast<Word>(message.WParam), page->GetCaption())) continue;
+    message.Result = 1;
+    if (CanFocus()) SetFocus();
+    ChangeActivePage(page);
+    return;
+  }
 }
 
 void TPageControl::WMGetDlgCode(TMessage& message) { message.Result = DLGC_WANTARROWS; }

@@ -111,6 +111,7 @@ void TSpeedButton::Dispatch(TMessage& message) {
       {CM_MOUSEENTER, &TSpeedButton::CMMouseEnter},
       {CM_MOUSELEAVE, &TSpeedButton::CMMouseLeave},
       {CM_ENABLEDCHANGED, &TSpeedButton::CMEnabledChanged},
+      {CM_DIALOGCHAR, &TSpeedButton::CMDialogChar},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }
@@ -160,7 +161,11 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, Integer x, In
   inherited::MouseUp(button, shift, x, y);
   if (button != mbLeft || !FPressed) return;
   FPressed = false;
-  // Released over the button: a click. In a group it goes down, or up when all may be up.
+  Press();  // released over the button: a click
+}
+
+void TSpeedButton::Press() {
+  // In a group it goes down, or up when all may be up.
   if (FGroupIndex != 0) {
     if (!FDown) {
       SetDown(true);
@@ -170,6 +175,14 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, Integer x, In
   }
   Invalidate();
   Click();
+}
+
+void TSpeedButton::CMDialogChar(TMessage& message) {
+  if (!IsAccel(static_cast<Word>(message.WParam), FText) || !GetEnabled() || GetParent() == nullptr ||
+      !GetParent()->Showing())
+    return;
+  message.Result = 1;
+  Press();
 }
 
 void TSpeedButton::Paint() {
