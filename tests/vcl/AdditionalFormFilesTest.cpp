@@ -220,6 +220,11 @@ TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
   EXPECT_EQ(list.GetPixel(1, 0, 1), clLime);
   EXPECT_EQ(list.GetBitmapData(), data);
   EXPECT_THROW(list.SetBitmapData("IL not a stream"), EInvalidGraphic);
+  // A header claiming 65535 images of 65535 x 65535 over the same small bitmap.
+  std::string claims = data;
+  claims.replace(4, 2, "\xFF\xFF");
+  claims.replace(10, 4, "\xFF\xFF\xFF\xFF");
+  EXPECT_THROW(list.SetBitmapData(claims), EInvalidGraphic);
   EXPECT_EQ(list.GetCount(), 2) << "a refused stream leaves the images";
 }
 
@@ -239,7 +244,8 @@ TEST(AdditionalFormFiles, APageControlShowsTheImagesOfItsList) {
   const Integer plain = pages->TabRect(0).Width();
   pages->SetImages(list);
   EXPECT_EQ(pages->TabRect(0).Width(), plain + 2 + 3) << "room for the image before the caption";
-  EXPECT_NE(FormFileBytes(&form, true).find("    Images = ImageList1\n    TabOrder = 0\n"), std::string::npos);
+  EXPECT_NE(FormFileBytes(&form, true).find("    Images = ImageList1\n    TabOrder = 0\n"),
+            std::string::npos);
   TForm again(nullptr);
   ReadFormData(FormFileBytes(&form, true), &again);
   auto* read = As<TPageControl>(again.FindComponent("PageControl1"));

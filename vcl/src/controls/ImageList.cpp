@@ -103,8 +103,11 @@ void TImageList::SetBitmapData(const String& data) {
   images.LoadFromBytes(imageBmp);
   const String maskBmp = masked ? BmpAt(data, kHeaderSize + imageBmp.size()) : String();
   if (!maskBmp.empty()) mask.LoadFromBytes(maskBmp);
-  // The images lie in rows of four; a white mask pixel is not part of the image.
-  const Integer columns = std::max<Integer>(images.GetWidth() / cx, 1);
+  // The images lie in rows of four; a white mask pixel is not part of the image. A header that
+  // claims more images, or larger ones, than the bitmap holds is refused, not believed.
+  const Integer columns = images.GetWidth() / cx, rows = images.GetHeight() / cy;
+  if (columns == 0 || rows == 0 || static_cast<Int64>(count) > static_cast<Int64>(columns) * rows)
+    throw EInvalidGraphic("Image list data is not valid");
   std::vector<Image> decoded(static_cast<size_t>(count));
   for (Integer n = 0; n < count; ++n) {
     const Integer left = (n % columns) * cx, top = (n / columns) * cy;

@@ -47,7 +47,10 @@ bool DecodePng(const Bytes& data, PixelImage& image, std::vector<bool>* transpar
   png.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&png, data.data(), data.size()) == 0) return false;
   png.format = PNG_FORMAT_RGBA;
-  if (png.width == 0 || png.height == 0 || png.width > 65535 || png.height > 65535) {
+  // The size comes from the file: a picture larger than a window surface is refused before any
+  // memory is taken for it.
+  const auto side = static_cast<png_uint_32>(kMaxSurfaceSide);
+  if (png.width == 0 || png.height == 0 || png.width > side || png.height > side) {
     png_image_free(&png);
     return false;
   }
