@@ -162,6 +162,10 @@ TEST_F(AdditionalControls, PageControlPlacesItsPagesAndForgetsAPageThatGoes) {
   const TRect display = pages->GetDisplayRect();
   EXPECT_EQ(second->GetBoundsRect(), display);
   EXPECT_GT(display.Top, 10) << "below the tabs";
+  second->SetPageIndex(0);
+  std::vector<TComponent*> written;
+  pages->GetChildren([&](TComponent* c) { written.push_back(c); }, FForm);
+  EXPECT_EQ(written, (std::vector<TComponent*>{second, first})) << "a file holds the pages in page order";
   delete second;
   EXPECT_EQ(pages->GetPageCount(), 1);
   EXPECT_EQ(pages->GetActivePage(), first) << "another page takes the place of the active one that went";

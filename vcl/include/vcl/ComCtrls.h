@@ -73,6 +73,7 @@ class TPageControl : public TCustomControl {
   Integer IndexOfTabAt(Integer x, Integer y);
   TRect TabRect(Integer index);  // empty for a page whose tab does not show
   TRect GetDisplayRect();        // where the pages go
+  void GetChildren(TGetChildProc proc, TComponent* root) override;  // the pages in page order first
   // One row of tabs wider than the control scrolls: the arrows at its right end show the tabs
   // before or after, and the active tab is kept in view.
   bool IsScrollingTabs();

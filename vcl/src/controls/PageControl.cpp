@@ -228,6 +228,16 @@ void TPageControl::SetTabWidth(Integer value) {
   PagesChanged();
 }
 
+void TPageControl::GetChildren(TGetChildProc proc, TComponent* root) {
+  const std::vector<TTabSheet*> pages = FPages;  // the callback may change the list
+  for (TTabSheet* page : pages)
+    if (page->GetOwner() == root) proc(page);
+  for (Integer i = 0; i < GetControlCount(); ++i) {
+    TControl* c = GetControl(i);
+    if (!Is<TTabSheet>(c) && c->GetOwner() == root) proc(c);
+  }
+}
+
 void TPageControl::Loaded() {
   TCustomControl::Loaded();
   PagesChanged();
