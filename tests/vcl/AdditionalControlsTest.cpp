@@ -274,6 +274,7 @@ TEST_F(AdditionalControls, Splitter) {
     if (c.align == alRight) bar->SetLeft(0);
     if (c.align == alTop) bar->SetBounds(0, 150, 100, 3);
     ASSERT_EQ(bar->FindResizeControl(), panel);
+    EXPECT_EQ(bar->GetCursor(), c.align == alTop ? crVSplit : crHSplit) << "the split cursor follows";
     int moved = 0;
     bar->SetOnMoved([&](TObject*) { ++moved; });
     const bool across = c.align == alLeft || c.align == alRight;

@@ -115,6 +115,9 @@ class TSplitter : public TGraphicControl {
   void SetMinSize(Integer value) { FMinSize = value < 1 ? 1 : value; }
   TResizeStyle GetResizeStyle() const { return FResizeStyle; }
   void SetResizeStyle(TResizeStyle value) { FResizeStyle = value; }
+  // A split cursor follows the alignment (crVSplit up and down, crHSplit across); another cursor
+  // the program or the file chose stays.
+  void SetAlign(TAlign value) override;
   TControl* FindResizeControl() const;  // the control a drag resizes; nullptr when none
   const TNotifyEvent& GetOnMoved() const { return FOnMoved; }
   void SetOnMoved(const TNotifyEvent& e) { FOnMoved = e; }

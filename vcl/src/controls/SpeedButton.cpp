@@ -16,7 +16,7 @@ VCL_DEFINE_CLASS(TSpeedButton, TGraphicControl, ComponentFactory<TSpeedButton>, 
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), FGlyph(new TBitmap) {
   // No csClickEvents: the button decides on release whether the press was a click.
-  SetControlStyle({csCaptureMouse, csDoubleClicks, csSetCaption});
+  SetControlStyle({csCaptureMouse, csDoubleClicks});  // no csSetCaption: a new one has no caption
   SetBounds(FLeft, FTop, 23, 22);
   FColor = clBtnFace;
 }

@@ -22,6 +22,12 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(FLeft, FTop, 3, 100);
 }
 
+void TSplitter::SetAlign(TAlign value) {
+  TGraphicControl::SetAlign(value);
+  if (FCursor == crHSplit || FCursor == crVSplit)
+    FCursor = value == alTop || value == alBottom ? crVSplit : crHSplit;
+}
+
 void TSplitter::SetBeveled(bool value) {
   if (FBeveled == value) return;
   FBeveled = value;
