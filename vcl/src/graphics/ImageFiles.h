@@ -12,8 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, rows padded to 4 bytes).
 Bytes EncodeBmp(const PixelImage& image);
-// Reads an uncompressed 1-, 4-, 8-bit (indexed), 24- or 32-bit BMP, bottom-up or top-down. False for any other file,
-// and for a truncated or inconsistent one; `image` is then untouched.
+// Reads an uncompressed 1-, 4-, 8-bit (indexed), 24- or 32-bit BMP, bottom-up or top-down. False for any
+// other file, and for a truncated or inconsistent one; `image` is then untouched.
 bool DecodeBmp(const Bytes& data, PixelImage& image);
 
 // Reads any PNG libpng reads; `transparent` (when given) gets, per pixel, whether it is less than
