@@ -251,39 +251,57 @@ TEST_F(AdditionalControls, Splitter) {
     const char* name;
     TAlign align;
     Integer drag;  // along the axis, from the bar's middle
+    bool autoSnap;
     Integer size;  // the neighbour's size after it
     int moved;
   } cases[] = {
-      {"dragging right widens the left panel", alLeft, 40, 140, 1},
-      {"dragging left narrows it", alLeft, -30, 70, 1},
-      {"it keeps MinSize", alLeft, -200, 30, 1},
-      {"it leaves MinSize for the rest", alLeft, 400, 300 - 30 - 3, 1},
-      {"a right panel grows as the bar goes left", alRight, -40, 140, 1},
-      {"a top panel follows down", alTop, 20, 120, 1},
-      {"no move, no OnMoved", alLeft, 0, 100, 0},
+      {"dragging right widens the left panel", alLeft, 40, true, 140, 1},
+      {"dragging left narrows it", alLeft, -30, true, 70, 1},
+      {"without AutoSnap it keeps MinSize", alLeft, -200, false, 30, 1},
+      {"with AutoSnap, down to MinSize it closes", alLeft, -200, true, 0, 1},
+      {"it leaves MinSize for the rest", alLeft, 400, true, 300 - 30 - 3, 1},
+      {"a right panel grows as the bar goes left", alRight, -40, true, 140, 1},
+      {"a top panel follows down", alTop, 20, true, 120, 1},
+      {"no move, no OnMoved", alLeft, 0, true, 100, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* panel = Add<TPanel>(FForm, Bounds(0, 0, 100, 100));
-    panel->SetAlign(c.align);
-    auto* bar = new TSplitter(FForm);
-    bar->SetAlign(c.align);
-    bar->SetParent(FForm);
-    // On the form's far side of the panel: the aligning puts it right after the panel.
-    if (c.align == alLeft) bar->SetLeft(150);
-    if (c.align == alRight) bar->SetLeft(0);
-    if (c.align == alTop) bar->SetBounds(0, 150, 100, 3);
-    ASSERT_EQ(bar->FindResizeControl(), panel);
-    EXPECT_EQ(bar->GetCursor(), c.align == alTop ? crVSplit : crHSplit) << "the split cursor follows";
-    int moved = 0;
-    bar->SetOnMoved([&](TObject*) { ++moved; });
-    const bool across = c.align == alLeft || c.align == alRight;
-    const TPoint middle = Point(bar->GetWidth() / 2, bar->GetHeight() / 2);
-    Drag(bar, middle, across ? Point(middle.X + c.drag, middle.Y) : Point(middle.X, middle.Y + c.drag));
-    EXPECT_EQ(across ? panel->GetWidth() : panel->GetHeight(), c.size);
-    EXPECT_EQ(moved, c.moved);
-    delete bar;
-    delete panel;
+  for (TResizeStyle style : {rsPattern, rsUpdate, rsNone}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (style == rsUpdate ? ", live" : style == rsNone ? ", unseen" : ""));
+      auto* panel = Add<TPanel>(FForm, Bounds(0, 0, 100, 100));
+      panel->SetAlign(c.align);
+      auto* bar = new TSplitter(FForm);
+      bar->SetAlign(c.align);
+      bar->SetParent(FForm);
+      bar->SetResizeStyle(style);
+      bar->SetAutoSnap(c.autoSnap);
+      // On the form's far side of the panel: the aligning puts it right after the panel.
+      if (c.align == alLeft) bar->SetLeft(150);
+      if (c.align == alRight) bar->SetLeft(0);
+      if (c.align == alTop) bar->SetBounds(0, 150, 100, 3);
+      ASSERT_EQ(bar->FindResizeControl(), panel);
+      EXPECT_EQ(bar->GetCursor(), c.align == alTop ? crVSplit : crHSplit) << "the split cursor follows";
+      int moved = 0;
+      bar->SetOnMoved([&](TObject*) { ++moved; });
+      const bool across = c.align == alLeft || c.align == alRight;
+      const TPoint middle = Point(bar->GetWidth() / 2, bar->GetHeight() / 2);
+      const TPoint to = across ? Point(middle.X + c.drag, middle.Y) : Point(middle.X, middle.Y + c.drag);
+      // Held: live, the panel follows; otherwise it waits for the release.
+      const TPoint a = FForm->ScreenToClient(bar->ClientToScreen(middle));
+      const TPoint b = FForm->ScreenToClient(bar->ClientToScreen(to));
+      testing::PostMouseMove(FForm, a.X, a.Y);
+      testing::PostMouseDown(FForm, mbLeft, a.X, a.Y);
+      testing::PostMouseMove(FForm, b.X, b.Y);
+      Application->ProcessMessages();
+      EXPECT_EQ(across ? panel->GetWidth() : panel->GetHeight(), style == rsUpdate ? c.size : 100) << "held";
+      EXPECT_EQ(FForm->GetControlCount(), style == rsPattern ? 3 : 2) << "the pattern bar while held";
+      testing::PostMouseUp(FForm, mbLeft, b.X, b.Y);
+      Application->ProcessMessages();
+      EXPECT_EQ(across ? panel->GetWidth() : panel->GetHeight(), c.size);
+      EXPECT_EQ(moved, c.moved);
+      EXPECT_EQ(FForm->GetControlCount(), 2) << "the bar goes with the release";
+      delete bar;
+      delete panel;
+    }
   }
 }
 

@@ -101,12 +101,15 @@ enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
 using TCanResizeEvent = TClosure<TObject*, Integer&, bool&>;
 
 // A bar between an aligned control and the rest of its parent: dragging it resizes the control
-// aligned on the same side just before it (at least MinSize, leaving MinSize for the rest), live;
-// OnCanResize may change or refuse a size, OnMoved follows a drag.
+// aligned on the same side just before it (at least MinSize, leaving MinSize for the rest; with
+// AutoSnap brought down to MinSize it closes). rsUpdate resizes as the mouse moves; rsPattern and
+// rsLine show a bar where the splitter goes and resize on the release; rsNone shows nothing.
+// OnCanResize may change or refuse a size, OnMoved follows a drag that changed it.
 class TSplitter : public TGraphicControl {
   VCL_DECLARE_CLASS(TSplitter, TGraphicControl)
  public:
   explicit TSplitter(TComponent* owner);
+  ~TSplitter() override;
   bool GetAutoSnap() const { return FAutoSnap; }
   void SetAutoSnap(bool value) { FAutoSnap = value; }
   bool GetBeveled() const { return FBeveled; }
@@ -133,9 +136,11 @@ class TSplitter : public TGraphicControl {
  private:
   bool Across() const { return FAlign == alLeft || FAlign == alRight; }
   Integer ParentPoint(Integer x, Integer y) const;  // along the drag axis, in the parent
-  TControl* FControl = nullptr;                     // resized by the drag in progress
-  Integer FDownAt = 0, FStartSize = 0;
-  bool FMoved = false;
+  Integer SizeFor(Integer x, Integer y) const;      // the control's size for the mouse there
+  void ApplySize();
+  TControl* FControl = nullptr;     // resized by the drag in progress
+  TWinControl* FDragBar = nullptr;  // shows it while the size waits for the release
+  Integer FDownAt = 0, FStartSize = 0, FNewSize = 0;
   bool FAutoSnap = true;
   bool FBeveled = false;
   Integer FMinSize = 30;

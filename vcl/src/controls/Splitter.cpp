@@ -22,6 +22,8 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(FLeft, FTop, 3, 100);
 }
 
+TSplitter::~TSplitter() { delete FDragBar; }
+
 void TSplitter::SetAlign(TAlign value) {
   TGraphicControl::SetAlign(value);
   if (FCursor == crHSplit || FCursor == crVSplit)
@@ -52,6 +54,31 @@ TControl* TSplitter::FindResizeControl() const {
 
 Integer TSplitter::ParentPoint(Integer x, Integer y) const { return Across() ? FLeft + x : FTop + y; }
 
+// Where the splitter shows a drag while it is not resizing live: a bar of its size, drawn in the
+// classic dotted pattern (rsPattern) or dark (rsLine), over the parent's other controls.
+class TSplitterDragBar : public TCustomControl {
+ public:
+  TSplitterDragBar(TWinControl* parent, TResizeStyle style) : TCustomControl(nullptr), FStyle(style) {
+    SetControlStyle({csOpaque});
+    SetParent(parent);
+  }
+
+ protected:
+  void Paint() override {
+    TCanvas* canvas = GetCanvas();
+    const TRect r = GetClientRect();
+    canvas->GetBrush()->SetColor(FStyle == rsLine ? clBtnShadow : clBtnFace);
+    canvas->FillRect(r);
+    if (FStyle != rsPattern) return;
+    HDC dc = canvas->GetHandle();
+    for (Integer y = r.Top; y < r.Bottom; ++y)
+      for (Integer x = r.Left + (y & 1); x < r.Right; x += 2) SetPixel(dc, x, y, ColorToRGB(clBtnText));
+  }
+
+ private:
+  TResizeStyle FStyle;
+};
+
 void TSplitter::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   inherited::MouseDown(button, shift, x, y);
   if (button != mbLeft || !GetEnabled()) return;
@@ -59,12 +86,15 @@ void TSplitter::MouseDown(TMouseButton button, TShiftState shift, Integer x, Int
   if (FControl == nullptr) return;
   FDownAt = ParentPoint(x, y);
   FStartSize = Across() ? FControl->GetWidth() : FControl->GetHeight();
-  FMoved = false;
+  FNewSize = FStartSize;
+  if (FResizeStyle == rsPattern || FResizeStyle == rsLine) {
+    FDragBar = new TSplitterDragBar(GetParent(), FResizeStyle);
+    FDragBar->SetBoundsRect(GetBoundsRect());
+    FDragBar->BringToFront();
+  }
 }
 
-void TSplitter::MouseMove(TShiftState shift, Integer x, Integer y) {
-  inherited::MouseMove(shift, x, y);
-  if (FControl == nullptr || !FControlState.Contains(csLButtonDown)) return;
+Integer TSplitter::SizeFor(Integer x, Integer y) const {
   const Integer delta = ParentPoint(x, y) - FDownAt;
   // Dragging away from the control grows it on the left and top, shrinks it on the right and bottom.
   Integer size = FStartSize + ((FAlign == alLeft || FAlign == alTop) ? delta : -delta);
@@ -75,31 +105,56 @@ void TSplitter::MouseMove(TShiftState shift, Integer x, Integer y) {
   Integer others = 0;
   for (Integer i = 0; i < parent->GetControlCount(); ++i) {
     TControl* c = parent->GetControl(i);
-    if (c == FControl || !c->GetVisible()) continue;
+    if (c == FControl || c == FDragBar || !c->GetVisible()) continue;
     const TAlign a = c->GetAlign();
     if (Across() && (a == alLeft || a == alRight)) others += c->GetWidth();
     if (!Across() && (a == alTop || a == alBottom)) others += c->GetHeight();
   }
   const Integer room = (Across() ? client.Width() : client.Height()) - others - FMinSize;
-  size = std::clamp<Integer>(size, FMinSize, std::max<Integer>(room, FMinSize));
-  if (FAutoSnap && size < FMinSize) size = 0;
+  return std::clamp<Integer>(size, FMinSize, std::max<Integer>(room, FMinSize));
+}
+
+void TSplitter::MouseMove(TShiftState shift, Integer x, Integer y) {
+  inherited::MouseMove(shift, x, y);
+  if (FControl == nullptr || !FControlState.Contains(csLButtonDown)) return;
+  Integer size = SizeFor(x, y);
   bool accept = true;
   if (FOnCanResize) FOnCanResize(this, size, accept);
-  if (!accept || size == (Across() ? FControl->GetWidth() : FControl->GetHeight())) return;
-  if (Across()) {
-    FControl->SetWidth(size);
-  } else {
-    FControl->SetHeight(size);
+  if (!accept) return;
+  // AutoSnap: brought down to its least size, the control closes.
+  if (FAutoSnap && size <= FMinSize) size = 0;
+  FNewSize = size;
+  if (FResizeStyle == rsUpdate) {
+    ApplySize();
+  } else if (FDragBar != nullptr) {
+    // The bar where the splitter will be: just past the control's new edge.
+    TRect bar = GetBoundsRect();
+    const TRect c = FControl->GetBoundsRect();
+    if (FAlign == alLeft) OffsetRect(&bar, c.Left + size - bar.Left, 0);
+    if (FAlign == alRight) OffsetRect(&bar, c.Right - size - bar.Width() - bar.Left, 0);
+    if (FAlign == alTop) OffsetRect(&bar, 0, c.Top + size - bar.Top);
+    if (FAlign == alBottom) OffsetRect(&bar, 0, c.Bottom - size - bar.Height() - bar.Top);
+    FDragBar->SetBoundsRect(bar);
   }
-  FMoved = true;
+}
+
+void TSplitter::ApplySize() {
+  if (FNewSize == (Across() ? FControl->GetWidth() : FControl->GetHeight())) return;
+  if (Across()) {
+    FControl->SetWidth(FNewSize);
+  } else {
+    FControl->SetHeight(FNewSize);
+  }
 }
 
 void TSplitter::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   inherited::MouseUp(button, shift, x, y);
   if (button != mbLeft || FControl == nullptr) return;
+  delete FDragBar;
+  FDragBar = nullptr;
+  ApplySize();
   FControl = nullptr;
-  if (FMoved && FOnMoved) FOnMoved(this);
-  FMoved = false;
+  if (FNewSize != FStartSize && FOnMoved) FOnMoved(this);
 }
 
 void TSplitter::Paint() {
