@@ -228,6 +228,23 @@ TEST(AdditionalFormFiles, AnImageListStreamIsDecodedAndKept) {
   EXPECT_EQ(list.GetCount(), 2) << "a refused stream leaves the images";
 }
 
+TEST(AdditionalFormFiles, ImagesAddedInCodeAreWrittenAsAStreamThatReadsBack) {
+  TBitmap picture;
+  picture.SetSize(16, 16);
+  picture.GetCanvas()->GetBrush()->SetColor(clFuchsia);
+  picture.GetCanvas()->FillRect(Rect(0, 0, 16, 16));
+  picture.GetCanvas()->GetBrush()->SetColor(clBlue);
+  picture.GetCanvas()->FillRect(Rect(4, 4, 12, 12));
+  TImageList list(nullptr);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.Add(&picture, clFuchsia), i);  // two rows of four places
+  TImageList again(nullptr);
+  again.SetBitmapData(list.GetBitmapData());
+  ASSERT_EQ(again.GetCount(), 5);
+  EXPECT_EQ(again.GetPixel(4, 0, 0), clNone) << "the transparent colour is masked";
+  EXPECT_EQ(again.GetPixel(4, 5, 5), clBlue);
+  EXPECT_EQ(again.GetBitmapData(), list.GetBitmapData());
+}
+
 TEST(AdditionalFormFiles, APageControlShowsTheImagesOfItsList) {
   TForm form(nullptr);
   form.SetName("Form1");

@@ -12,8 +12,9 @@ enum TImageType { itImage, itMask };
 enum TColorDepth { cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit };
 
 // Its images come from a form file's Bitmap data (the image-list stream: an "IL" header, the
-// images in rows of four as a BMP, then, when masked, their mask as a 1-bit BMP). The data read
-// is kept and written back as read. Left and Top are where the designer shows the component.
+// images in rows of four as a BMP, then, when masked, their mask as a 1-bit BMP), or from Add.
+// The data read is kept and written back as read until an image is added. Left and Top are where the designer
+// shows the component.
 class TImageList : public TComponent {
   VCL_DECLARE_CLASS(TImageList, TComponent)
  public:
@@ -28,6 +29,9 @@ class TImageList : public TComponent {
   void Draw(TCanvas* canvas, Integer x, Integer y, Integer index);
   TColor GetPixel(Integer index, Integer x, Integer y) const;  // clNone where masked or outside
   void Clear();
+  // Adds the top-left Width x Height of `image`, its pixels of colour `transparent` left out
+  // (clNone: none); returns its index. The Bitmap data is then written anew from the images.
+  Integer Add(TBitmap* image, TColor transparent = clNone);
   String GetBitmapData() const { return FData; }
   // Raises EInvalidGraphic for data that is not an image-list stream.
   void SetBitmapData(const String& data);
@@ -60,6 +64,7 @@ class TImageList : public TComponent {
   struct Image {
     std::vector<TColor> pixels;  // clNone where masked
   };
+  void EncodeData();  // FData from FImages: the stream the classic list writes
   std::vector<Image> FImages;
   String FData;
   Integer FWidth = 16, FHeight = 16;

@@ -126,6 +126,96 @@ void TImageList::SetBitmapData(const String& data) {
   if (FOnChange) FOnChange(this);
 }
 
+Integer TImageList::Add(TBitmap* image, TColor transparent) {
+  if (image == nullptr) throw EInvalidArgument("TImageList::Add needs an image");
+  Image added;
+  added.pixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), clNone);
+  for (Integer y = 0; y < FHeight; ++y)
+    for (Integer x = 0; x < FWidth; ++x) {
+      const TColor c = image->GetPixel(x, y);  // clNone outside a smaller image
+      if (c != transparent) added.pixels[static_cast<size_t>(y * FWidth + x)] = c;
+    }
+  FImages.push_back(std::move(added));
+  EncodeData();
+  if (FOnChange) FOnChange(this);
+  return GetCount() - 1;
+}
+
+namespace {
+
+void Put(String& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A bottom-up 1-bit BMP: black for the image, white for what the mask leaves out.
+String MaskBmp(Integer width, Integer height, const std::vector<bool>& clear) {
+  const Integer rowBytes = ((width + 31) / 32) * 4;
+  const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * height);
+  String out = "BM";
+  Put(out, 14 + 40 + 8 + pixelBytes, 4);
+  Put(out, 0, 4);
+  Put(out, 14 + 40 + 8, 4);
+  Put(out, 40, 4);
+  Put(out, static_cast<std::uint32_t>(width), 4);
+  Put(out, static_cast<std::uint32_t>(height), 4);
+  Put(out, 1, 2);
+  Put(out, 1, 2);
+  for (int i = 0; i < 4; ++i) Put(out, 0, 4);  // compression, image size, resolution
+  Put(out, 2, 4);                              // colours used
+  Put(out, 0, 4);
+  Put(out, 0x000000, 4);
+  Put(out, 0xFFFFFF, 4);
+  for (Integer y = height - 1; y >= 0; --y) {
+    String row(static_cast<size_t>(rowBytes), '\0');
+    for (Integer x = 0; x < width; ++x)
+      if (clear[static_cast<size_t>(y * width + x)])
+        row[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+    out += row;
+  }
+  return out;
+}
+
+}  // namespace
+
+void TImageList::EncodeData() {
+  if (FImages.empty()) {
+    FData.clear();
+    return;
+  }
+  // Four to a row, as the classic list lays them out.
+  const Integer count = GetCount(), columns = 4, rows = (count + columns - 1) / columns;
+  TBitmap strip;
+  strip.SetSize(FWidth * columns, FHeight * rows);
+  std::vector<bool> clear(static_cast<size_t>(strip.GetWidth() * strip.GetHeight()), true);
+  TCanvas* canvas = strip.GetCanvas();
+  canvas->GetBrush()->SetColor(clBlack);
+  canvas->FillRect(Rect(0, 0, strip.GetWidth(), strip.GetHeight()));
+  for (Integer n = 0; n < count; ++n) {
+    const Integer left = (n % columns) * FWidth, top = (n / columns) * FHeight;
+    for (Integer y = 0; y < FHeight; ++y)
+      for (Integer x = 0; x < FWidth; ++x) {
+        const TColor c = GetPixel(n, x, y);
+        if (c == clNone) continue;
+        canvas->SetPixel(left + x, top + y, c);
+        clear[static_cast<size_t>((top + y) * strip.GetWidth() + left + x)] = false;
+      }
+  }
+  String data = "IL";
+  Put(data, 0x0101, 2);  // version
+  Put(data, static_cast<std::uint32_t>(count), 2);
+  Put(data, static_cast<std::uint32_t>(rows * columns), 2);  // room
+  Put(data, static_cast<std::uint32_t>(FAllocBy), 2);
+  Put(data, static_cast<std::uint32_t>(FWidth), 2);
+  Put(data, static_cast<std::uint32_t>(FHeight), 2);
+  Put(data, 0xFFFFFFFF, 4);        // no background colour
+  Put(data, kMaskFlag | 0x18, 2);  // masked, 24-bit colour
+  Put(data, 0xFFFFFFFF, 4);        // no overlay images
+  Put(data, 0xFFFFFFFF, 4);
+  data += strip.GetData().substr(4);  // the BMP without its size
+  data += MaskBmp(strip.GetWidth(), strip.GetHeight(), clear);
+  FData = std::move(data);
+}
+
 TColor TImageList::GetPixel(Integer index, Integer x, Integer y) const {
   if (index < 0 || index >= GetCount() || x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
   return FImages[static_cast<size_t>(index)].pixels[static_cast<size_t>(y * FWidth + x)];
