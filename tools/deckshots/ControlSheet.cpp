@@ -1,4 +1,7 @@
 // The sheet of the standard controls: each one enabled, disabled and focused, side by side.
+#include <vcl/Buttons.h>
+#include <vcl/ComCtrls.h>
+#include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
 #include <vcl/Testing.h>
@@ -29,6 +32,22 @@ T* Place(TForm* form) {
 
 void Fill(TStrings* items, std::initializer_list<const char*> lines) {
   for (const char* line : lines) items->Add(line);
+}
+
+// A 16 x 16 glyph: a green tick on the fuchsia its corner pixel makes transparent.
+TBitmap* TickGlyph() {
+  static TBitmap* const glyph = [] {
+    auto* b = new TBitmap;
+    b->SetSize(16, 16);
+    TCanvas* c = b->GetCanvas();
+    c->GetBrush()->SetColor(clFuchsia);
+    c->FillRect(Rect(0, 0, 16, 16));
+    c->GetBrush()->SetColor(clGreen);
+    for (Integer i = 0; i < 4; ++i) c->FillRect(Rect(3 + i, 7 + i, 5 + i, 9 + i));
+    for (Integer i = 0; i < 7; ++i) c->FillRect(Rect(7 + i, 10 - i, 9 + i, 12 - i));
+    return b;
+  }();
+  return glyph;
 }
 
 }  // namespace
@@ -103,6 +122,79 @@ void ShootControlSheet(const std::string& dir) {
          c->SetItemIndex(1);
          return c;
        }},
+      {"TBitBtn", 28,
+       [](TForm* f) {
+         auto* c = Place<TBitBtn>(f);
+         c->SetCaption("&Apply");
+         c->SetGlyph(TickGlyph());
+         return c;
+       }},
+      {"TSpeedButton", 28,
+       [](TForm* f) {
+         // A plain one with a glyph, a flat one, and one down in its group.
+         auto* panel = Place<TPanel>(f);
+         panel->SetBevelOuter(bvNone);
+         panel->SetHeight(24);
+         const char* captions[] = {"", "&Flat", "Down"};
+         for (int i = 0; i < 3; ++i) {
+           auto* b = new TSpeedButton(f);
+           b->SetParent(panel);
+           b->SetBounds(i == 0 ? 0 : 26 + (i - 1) * 56, 0, i == 0 ? 24 : 54, 24);
+           b->SetCaption(captions[i]);
+           if (i == 0) b->SetGlyph(TickGlyph());
+           b->SetFlat(i == 1);
+           b->SetGroupIndex(i == 2 ? 1 : 0);
+           b->SetDown(i == 2);
+         }
+         return static_cast<TControl*>(panel);
+       }},
+      {"TPageControl", 76,
+       [](TForm* f) {
+         auto* c = Place<TPageControl>(f);
+         c->SetHeight(72);
+         for (const char* caption : {"&Main", "View", "Files"}) {
+           auto* page = new TTabSheet(f);
+           page->SetPageControl(c);
+           page->SetCaption(caption);
+         }
+         return c;
+       }},
+      {"TSplitter", 40,
+       [](TForm* f) {
+         auto* panel = Place<TPanel>(f);
+         panel->SetHeight(36);
+         panel->SetBevelOuter(bvLowered);
+         auto* left = new TPanel(f);
+         left->SetParent(panel);
+         left->SetAlign(alLeft);
+         left->SetWidth(60);
+         left->SetCaption("Left");
+         auto* s = new TSplitter(f);
+         s->SetParent(panel);
+         s->SetLeft(70);
+         s->SetWidth(5);
+         s->SetBeveled(true);
+         return static_cast<TControl*>(panel);
+       }},
+      {"TImage", 40,
+       [](TForm* f) {
+         auto* c = Place<TImage>(f);
+         c->GetPicture()->Assign(TickGlyph());
+         c->SetStretch(true);
+         c->SetProportional(true);
+         c->SetCenter(true);
+         c->SetTransparent(true);
+         c->SetHeight(36);
+         return c;
+       }},
+      {"TStatusBar", 22,
+       [](TForm* f) {
+         auto* c = Place<TStatusBar>(f);
+         c->SetAlign(alNone);
+         c->AddPanel("Ready", 60);
+         c->AddPanel("Line 1", 50);
+         return c;
+       }},
   };
   auto form = std::make_unique<TForm>(nullptr);
   Integer height = 28;
@@ -134,7 +226,7 @@ void ShootControlSheet(const std::string& dir) {
       control->SetBounds(100 + c * 165, top, 150, control->GetHeight());
       if (c == 1) control->SetEnabled(false);
       if (auto* panel = As<TPanel>(control); panel != nullptr && c == 1)
-        panel->GetControl(0)->SetEnabled(false);
+        for (Integer i = 0; i < panel->GetControlCount(); ++i) panel->GetControl(i)->SetEnabled(false);
       if (c == 2) {
         auto* win = As<TWinControl>(control);
         if (auto* panel = As<TPanel>(control)) win = As<TWinControl>(panel->GetControl(0));

@@ -42,21 +42,24 @@ constexpr TModalResult mrAll = 8;
 // A button of a kind: a kind other than bkCustom gives it its caption, its modal result and (OK
 // and Yes) the default or (Cancel and No) the cancel role; a form file then stores the caption and
 // the modal result only where they differ from the kind's. bkClose closes the button's form. The
-// glyph is not drawn yet: a file's Glyph.Data is kept as read.
+// glyph (Glyph.Data) is drawn beside the caption by Layout, Margin and Spacing.
 class TBitBtn : public TButton {
   VCL_DECLARE_CLASS(TBitBtn, TButton)
  public:
   explicit TBitBtn(TComponent* owner);
+  ~TBitBtn() override;
+  TBitmap* GetGlyph() const { return FGlyph; }
+  void SetGlyph(TBitmap* value);
   TBitBtnKind GetKind() const { return FKind; }
   void SetKind(TBitBtnKind value);
   TButtonLayout GetLayout() const { return FLayout; }
-  void SetLayout(TButtonLayout value) { FLayout = value; }
+  void SetLayout(TButtonLayout value);
   Integer GetMargin() const { return FMargin; }
-  void SetMargin(Integer value) { FMargin = value < -1 ? -1 : value; }
+  void SetMargin(Integer value);
   Integer GetNumGlyphs() const { return FNumGlyphs; }
-  void SetNumGlyphs(Integer value) { FNumGlyphs = value < 1 ? 1 : value > 4 ? 4 : value; }
+  void SetNumGlyphs(Integer value);
   Integer GetSpacing() const { return FSpacing; }
-  void SetSpacing(Integer value) { FSpacing = value; }
+  void SetSpacing(Integer value);
   TButtonStyle GetStyle() const { return FStyle; }
   void SetStyle(TButtonStyle value) { FStyle = value; }
   void Click() override;
@@ -66,14 +69,80 @@ class TBitBtn : public TButton {
 
  protected:
   void Loaded() override;
+  void Paint() override;
 
  private:
+  TBitmap* FGlyph;
   TBitBtnKind FKind = bkCustom;
   TButtonLayout FLayout = blGlyphLeft;
   Integer FMargin = -1;
   Integer FNumGlyphs = 1;
   Integer FSpacing = 4;
   TButtonStyle FStyle = bsAutoDetect;
+};
+
+}  // namespace vcl
+
+namespace vcl {
+
+// A button without a window for tool bars: a glyph and a caption on a raised face, or on nothing
+// (Flat) until the mouse is over it. With a GroupIndex it stays Down when clicked and the others
+// of its group on the same parent come up; AllowAllUp lets a click bring the last one up too.
+class TSpeedButton : public TGraphicControl {
+  VCL_DECLARE_CLASS(TSpeedButton, TGraphicControl)
+ public:
+  explicit TSpeedButton(TComponent* owner);
+  ~TSpeedButton() override;
+  bool GetAllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool value);
+  Integer GetGroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(Integer value);
+  bool GetDown() const { return FDown; }
+  void SetDown(bool value);  // ignored without a group; in a group the others come up
+  bool GetFlat() const { return FFlat; }
+  void SetFlat(bool value);
+  TBitmap* GetGlyph() const { return FGlyph; }
+  void SetGlyph(TBitmap* value);
+  TButtonLayout GetLayout() const { return FLayout; }
+  void SetLayout(TButtonLayout value);
+  Integer GetMargin() const { return FMargin; }
+  void SetMargin(Integer value);
+  Integer GetNumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(Integer value);
+  Integer GetSpacing() const { return FSpacing; }
+  void SetSpacing(Integer value);
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  bool IsPressed() const { return FPressed; }  // held down by the mouse
+  bool IsHot() const { return FMouseInControl; }
+  void Click() override;
+
+ protected:
+  void Paint() override;
+  void Dispatch(TMessage& message) override;
+  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+
+ private:
+  void CMMouseEnter(TMessage& message);
+  void CMMouseLeave(TMessage& message);
+  void CMEnabledChanged(TMessage& message);
+  void CMDialogChar(TMessage& message);  // Alt and its accelerator: a click
+  void Press();                          // what a click does to Down, then the click
+  void GroupChanged();                   // the others of the group come up
+  TBitmap* FGlyph;
+  Integer FGroupIndex = 0;
+  bool FAllowAllUp = false;
+  bool FDown = false;
+  bool FFlat = false;
+  bool FTransparent = true;
+  bool FPressed = false;
+  bool FMouseInControl = false;
+  TButtonLayout FLayout = blGlyphLeft;
+  Integer FMargin = -1;
+  Integer FNumGlyphs = 1;
+  Integer FSpacing = 4;
 };
 
 }  // namespace vcl

@@ -401,6 +401,8 @@ const TTypeInfo* TypeInfoInteger();
 const TTypeInfo* TypeInfoBoolean();  // an enumeration False, True
 const TTypeInfo* TypeInfoString();
 const TTypeInfo* TypeInfoStrings();  // tkStrings
+// A tkString property whose bytes a form file holds as binary data ({...}): a picture's Data.
+const TTypeInfo* TypeInfoBinary();
 const TTypeInfo* TypeInfoNotifyEvent();
 const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names);
 const TTypeInfo* MakeSetType(const String& name, std::vector<String> elementNames);

@@ -157,6 +157,9 @@ using TKeyPressEvent = TClosure<TObject*, TKeyChar&>;
 
 // Shift, Ctrl and Alt as held while the current keyboard message was made.
 TShiftState KeyboardShiftState();
+// Whether `key` (a letter or digit key) is the accelerator '&' marks in `caption` ("&&" is an
+// ampersand, not a mark); case does not matter.
+bool IsAccel(Word key, const String& caption);
 
 // Type information of the enumerations above, for property tables.
 const TTypeInfo* TypeInfoAlign();

@@ -131,3 +131,97 @@ class TTimer : public TComponent {
 };
 
 }  // namespace vcl
+
+// ---- The splitter and the image (the Additional page) ----------------------------------------
+
+namespace vcl {
+
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
+using TCanResizeEvent = TClosure<TObject*, Integer&, bool&>;
+
+// A bar between an aligned control and the rest of its parent: dragging it resizes the control
+// aligned on the same side just before it (at least MinSize, leaving MinSize for the rest; with
+// AutoSnap brought down to MinSize it closes). rsUpdate resizes as the mouse moves; rsPattern and
+// rsLine show a bar where the splitter goes and resize on the release; rsNone shows nothing.
+// OnCanResize may change or refuse a size, OnMoved follows a drag that changed it.
+class TSplitter : public TGraphicControl {
+  VCL_DECLARE_CLASS(TSplitter, TGraphicControl)
+ public:
+  explicit TSplitter(TComponent* owner);
+  ~TSplitter() override;
+  bool GetAutoSnap() const { return FAutoSnap; }
+  void SetAutoSnap(bool value) { FAutoSnap = value; }
+  bool GetBeveled() const { return FBeveled; }
+  void SetBeveled(bool value);
+  Integer GetMinSize() const { return FMinSize; }
+  void SetMinSize(Integer value) { FMinSize = value < 1 ? 1 : value; }
+  TResizeStyle GetResizeStyle() const { return FResizeStyle; }
+  void SetResizeStyle(TResizeStyle value) { FResizeStyle = value; }
+  // A split cursor follows the alignment (crVSplit up and down, crHSplit across); another cursor
+  // the program or the file chose stays.
+  void SetAlign(TAlign value) override;
+  TControl* FindResizeControl() const;  // the control a drag resizes; nullptr when none
+  const TNotifyEvent& GetOnMoved() const { return FOnMoved; }
+  void SetOnMoved(const TNotifyEvent& e) { FOnMoved = e; }
+  const TCanResizeEvent& GetOnCanResize() const { return FOnCanResize; }
+  void SetOnCanResize(const TCanResizeEvent& e) { FOnCanResize = e; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+
+ private:
+  bool Across() const { return FAlign == alLeft || FAlign == alRight; }
+  Integer ParentPoint(Integer x, Integer y) const;  // along the drag axis, in the parent
+  Integer SizeFor(Integer x, Integer y) const;      // the control's size for the mouse there
+  void ApplySize();
+  TControl* FControl = nullptr;     // resized by the drag in progress
+  TWinControl* FDragBar = nullptr;  // shows it while the size waits for the release
+  Integer FDownAt = 0, FStartSize = 0, FNewSize = 0;
+  bool FAutoSnap = true;
+  bool FBeveled = false;
+  Integer FMinSize = 30;
+  TResizeStyle FResizeStyle = rsPattern;
+  TNotifyEvent FOnMoved;
+  TCanResizeEvent FOnCanResize;
+};
+
+// A picture on the parent: at the top-left, centred, stretched (Proportional keeps its shape), or
+// with its bottom-left colour left out (Transparent). AutoSize takes the picture's size.
+class TImage : public TGraphicControl {
+  VCL_DECLARE_CLASS(TImage, TGraphicControl)
+ public:
+  explicit TImage(TComponent* owner);
+  ~TImage() override;
+  TPicture* GetPicture() const { return FPicture; }
+  void SetPicture(TPicture* value) { FPicture->Assign(value); }
+  bool GetAutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool value);
+  bool GetCenter() const { return FCenter; }
+  void SetCenter(bool value);
+  bool GetStretch() const { return FStretch; }
+  void SetStretch(bool value);
+  bool GetProportional() const { return FProportional; }
+  void SetProportional(bool value);
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+  bool GetIncrementalDisplay() const { return FIncrementalDisplay; }
+  void SetIncrementalDisplay(bool value) { FIncrementalDisplay = value; }
+  TRect DestRect();  // where the picture is drawn, in client coordinates
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PictureChanged();
+  TPicture* FPicture;
+  TBitmap* FScaled = nullptr;  // the picture at the size last drawn stretched
+  bool FAutoSize = false, FCenter = false, FStretch = false, FProportional = false, FTransparent = false;
+  bool FIncrementalDisplay = false;
+};
+
+}  // namespace vcl

@@ -1,6 +1,8 @@
 // Colours, fonts, pens, brushes, canvases and bitmaps.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vcl/Classes.h"
@@ -274,13 +276,26 @@ class TBitmap : public TPersistent {
 
   // Pixels as 0x00BBGGRR, row by row; clNone outside the bitmap.
   TColor GetPixel(Integer x, Integer y);
+  // All the pixels at once, row by row from the top, as GetPixel gives them: for code that reads
+  // every pixel (a glyph drawn without its transparent colour).
+  std::vector<TColor> GetPixels() const;
 
   // Raise EInvalidGraphic with a clear message on failure; the target file is written to a
   // temporary name and renamed into place, so a failed save leaves the old file.
   void SaveToFile(const String& path);  // by extension: .png or .bmp
   void SaveToPng(const String& path);
   void SaveToBmp(const String& path);
-  void LoadFromFile(const String& path);  // BMP (24 or 32 bit); the bitmap is unchanged on failure
+  void LoadFromFile(const String& path);  // BMP (1, 4, 8, 24 or 32 bit); unchanged on failure
+  // A BMP or PNG file held in memory; raises EInvalidGraphic (the bitmap unchanged) for other
+  // bytes. A PNG's pixels less than half opaque are reported by IsTransparentAt.
+  void LoadFromBytes(const String& bytes);
+  bool IsTransparentAt(Integer x, Integer y) const;
+
+  // The bitmap in a form file (Glyph.Data): a 4-byte size and a BMP file. The bytes read are
+  // given back while the pixels are still the ones they decoded to, so a 4-bit glyph read from a
+  // file is written as it was; a changed bitmap is written as a 24-bit BMP.
+  String GetData() const;
+  void SetData(const String& data);  // "" empties the bitmap
 
  private:
   class TBitmapCanvas;
@@ -293,6 +308,37 @@ class TBitmap : public TPersistent {
   Integer FWidth = 0, FHeight = 0;
   HBITMAP FHandle = nullptr;
   TCanvas* FCanvas = nullptr;
+  String FKeptData;                        // the form-file bytes last read
+  std::vector<std::uint32_t> FKeptPixels;  // what they decoded to
+  std::vector<bool> FTransparent;          // per pixel, from a PNG's alpha; empty: all opaque
+};
+
+// What a TImage shows: a graphic of a class named in its form-file data (Picture.Data: the class
+// name as a short string, then the graphic's own data). TBitmap and PNG (TPngImage, TPNGObject)
+// are decoded into Bitmap; any other class is kept as read and shows nothing. The bytes read
+// are given back while the bitmap's pixels are unchanged.
+class TPicture : public TPersistent {
+  VCL_DECLARE_CLASS(TPicture, TPersistent)
+ public:
+  TPicture();
+  ~TPicture() override;
+  void Assign(TPersistent* source) override;
+  TBitmap* GetBitmap() const { return FBitmap; }
+  String GetGraphicClassName() const { return FClassName; }
+  bool HasGraphic() const { return !FClassName.empty(); }
+  Integer GetWidth() const { return FBitmap->GetWidth(); }
+  Integer GetHeight() const { return FBitmap->GetHeight(); }
+  String GetData() const;
+  void SetData(const String& data);       // raises EInvalidGraphic for data it cannot parse
+  void LoadFromFile(const String& path);  // BMP or PNG
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  TBitmap* FBitmap;
+  String FClassName;
+  String FKeptData;
+  std::vector<std::uint32_t> FKeptPixels;
 };
 
 class EInvalidGraphic : public Exception {

@@ -111,6 +111,7 @@ constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
 constexpr UINT CM_DIALOGKEY = CM_BASE + 21;       // Tab, Enter, Escape for the form, WParam the key
 constexpr UINT CM_SETMODALRESULT = CM_BASE + 22;  // a button's ModalResult for its form, in WParam
+constexpr UINT CM_DIALOGCHAR = CM_BASE + 23;      // Alt+letter offered to each control, WParam the key
 constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr UINT CM_ENTER = CM_BASE + 26;
 constexpr UINT CM_EXIT = CM_BASE + 27;

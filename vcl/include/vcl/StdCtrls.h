@@ -67,6 +67,7 @@ class TButton : public TCustomControl {
   void SetCancel(bool value) { FCancel = value; }
   // A click sets the form's ModalResult to this when it is not mrNone.
   TModalResult GetModalResult() const { return FModalResult; }
+  bool IsPressed() const { return FPressed; }  // held down by the mouse
   void SetModalResult(TModalResult value) { FModalResult = value; }
   void Click() override;
 
@@ -74,6 +75,7 @@ class TButton : public TCustomControl {
   void Dispatch(TMessage& message) override;
   void WMGetDlgCode(TMessage& message);                 // Enter is the button's own
   void CMDialogKey(TMessage& message);                  // the default and the cancel button
+  void CMDialogChar(TMessage& message);                 // Alt and its accelerator: a click
   void KeyDown(Word& key, TShiftState shift) override;  // Enter and Space click
   void Paint() override;  // a raised face (sunken while pressed) with the centred caption
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;

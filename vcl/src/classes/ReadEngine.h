@@ -66,6 +66,8 @@ class ReadEngine {
   ReadEngine(TReader& reader, ReaderState& state) : FReader(reader), FState(state) {}
   void Properties(TComponent* instance, const FormObject& node);
   void Property(TComponent* instance, const FormProperty& prop, const std::string& after);
+  // A property of an object `instance` holds (a collection's item), names with dots included.
+  void PropertyOf(TObject* start, TComponent* instance, const FormProperty& prop, const std::string& after);
   TComponent* Child(const FormObject& node, TComponent* owner, TComponent* container);
   TComponent* Create(TClass cls, const FormObject& node, TComponent* owner);
   // Ties a component to its entry, and a component that is not a control to the one the file

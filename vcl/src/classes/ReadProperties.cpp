@@ -4,6 +4,7 @@
 
 #include "classes/ReadEngine.h"
 #include "classes/ReaderLossless.h"
+#include "vcl/Collection.h"
 
 namespace vcl::forms {
 
@@ -109,7 +110,12 @@ void ReadEngine::Properties(TComponent* instance, const FormObject& node) {
 }
 
 void ReadEngine::Property(TComponent* instance, const FormProperty& prop, const std::string& after) {
-  TObject* target = instance;
+  PropertyOf(instance, instance, prop, after);
+}
+
+void ReadEngine::PropertyOf(TObject* start, TComponent* instance, const FormProperty& prop,
+                            const std::string& after) {
+  TObject* target = start;
   String name = prop.Name;
   // Dotted names reach into the objects that properties hold (Font.Name).
   for (size_t dot = name.find('.'); dot != String::npos; dot = name.find('.')) {
@@ -199,6 +205,11 @@ void ReadEngine::Apply(TObject* target, const TPropInfo& info, const FormPropert
       return;
     case tkString:
       if (!info.SetStr) Unknown(target, prop.Name, prop.Pos);
+      if (info.Type == TypeInfoBinary()) {
+        if (v.Type != vaBinary) WrongType(prop, info, "binary data");
+        info.SetStr(target, v.Bytes);
+        return;
+      }
       if (!IsStringType(v.Type)) WrongType(prop, info, "string");
       info.SetStr(target, StringValueUtf8(v));
       return;
@@ -233,6 +244,17 @@ void ReadEngine::Apply(TObject* target, const TPropInfo& info, const FormPropert
       }
       return;
     case tkClass:
+      if (v.Type == vaCollection && info.GetObject) {
+        // The items replace the collection's; each item's properties are read like any others.
+        auto* collection = As<TCollection>(info.GetObject(target));
+        if (collection == nullptr) WrongType(prop, info, "component name");
+        collection->Clear();
+        for (const FormCollectionItem& item : v.Collection) {
+          TCollectionItem* made = collection->Add();
+          for (const FormProperty& itemProp : item.Properties) PropertyOf(made, component, itemProp, after);
+        }
+        return;
+      }
       if (!info.SetObject) Unknown(target, prop.Name, prop.Pos);
       if (v.Type == vaNil) {
         info.SetObject(target, nullptr);

@@ -92,6 +92,10 @@ const TTypeInfo* TypeInfoStrings() {
   static const TTypeInfo* const type = Types().Add(Describe(tkStrings, "TStrings.Strings"));
   return type;
 }
+const TTypeInfo* TypeInfoBinary() {
+  static const TTypeInfo* const type = Types().Add(Describe(tkString, "TBinaryData"));
+  return type;
+}
 const TTypeInfo* TypeInfoNotifyEvent() { return Types().NotifyEvent_; }
 
 const TTypeInfo* MakeEnumType(const String& name, std::vector<String> names) {

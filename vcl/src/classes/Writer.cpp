@@ -6,6 +6,7 @@
 #include "classes/FormStreamed.h"
 #include "classes/ReaderLossless.h"
 #include "vcl/Classes.h"
+#include "vcl/Collection.h"
 
 namespace vcl {
 
@@ -88,6 +89,11 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
         break;
       case tkString:
         if (!prop.GetStr) continue;
+        if (prop.Type == TypeInfoBinary()) {
+          written.Value.Type = vaBinary;
+          written.Value.Bytes = prop.GetStr(instance);
+          break;
+        }
         written.Value = MakeStringValue(prop.GetStr(instance));
         break;
       case tkStrings:
@@ -106,7 +112,14 @@ void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
       case tkClass: {
         if (!prop.GetObject) continue;
         TObject* object = prop.GetObject(instance);
-        if (auto* component = As<TComponent>(object)) {
+        if (auto* collection = As<TCollection>(object)) {
+          written.Value.Type = vaCollection;
+          for (Integer i = 0; i < collection->GetCount() && depth < kMaxNesting; ++i) {
+            FormCollectionItem item;
+            WriteProperties(collection->GetItem(i), "", root, item.Properties, depth + 1);
+            written.Value.Collection.push_back(std::move(item));
+          }
+        } else if (auto* component = As<TComponent>(object)) {
           written.Value = Ident(CheckedName(ReferenceName(component, root)));
         } else if (object == nullptr) {
           if (!prop.SetObject) continue;  // an owned object is never null

@@ -1,10 +1,16 @@
 // TBitBtn: a button of a kind. The kind's caption and modal result are what it has unless the
 // form file (or the program) says otherwise, so a file stores them only where they differ.
+#include "controls/ButtonGlyph.h"
 #include "controls/PropGuard.h"
 #include "vcl/Buttons.h"
 #include "vcl/Forms.h"
 
 namespace vcl {
+
+namespace detail {
+const TTypeInfo* ButtonLayoutType();
+const TTypeInfo* BitmapType();
+}  // namespace detail
 
 namespace {
 
@@ -12,12 +18,6 @@ const TTypeInfo* TypeInfoBitBtnKind() {
   static const TTypeInfo* const type =
       MakeEnumType("TBitBtnKind", {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose",
                                    "bkAbort", "bkRetry", "bkIgnore", "bkAll"});
-  return type;
-}
-
-const TTypeInfo* TypeInfoButtonLayout() {
-  static const TTypeInfo* const type =
-      MakeEnumType("TButtonLayout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"});
   return type;
 }
 
@@ -47,8 +47,11 @@ const TPropList* BitBtnProps() {
     std::vector<TPropInfo> own = {
         caption,
         modal,
+        ObjectProp("Glyph", index++, detail::BitmapType(), &B::GetGlyph).StoredWhen([](TObject* o) {
+          return !static_cast<B*>(o)->GetGlyph()->Empty();
+        }),
         OrdProp("Kind", index++, TypeInfoBitBtnKind(), &B::GetKind, &B::SetKind).WithDefault(bkCustom),
-        OrdProp("Layout", index++, TypeInfoButtonLayout(), &B::GetLayout, &B::SetLayout)
+        OrdProp("Layout", index++, detail::ButtonLayoutType(), &B::GetLayout, &B::SetLayout)
             .WithDefault(blGlyphLeft),
         OrdProp("Margin", index++, TypeInfoInteger(), &B::GetMargin, &B::SetMargin).WithDefault(-1),
         OrdProp("NumGlyphs", index++, TypeInfoInteger(), &B::GetNumGlyphs, &B::SetNumGlyphs).WithDefault(1),
@@ -66,7 +69,65 @@ const TPropList* BitBtnProps() {
 
 VCL_DEFINE_CLASS(TBitBtn, TButton, ComponentFactory<TBitBtn>, &BitBtnProps)
 
-TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
+TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), FGlyph(new TBitmap) {}
+
+TBitBtn::~TBitBtn() { delete FGlyph; }
+
+void TBitBtn::SetGlyph(TBitmap* value) {
+  FGlyph->Assign(value);
+  Invalidate();
+}
+
+void TBitBtn::SetLayout(TButtonLayout value) {
+  FLayout = value;
+  Invalidate();
+}
+
+void TBitBtn::SetMargin(Integer value) {
+  FMargin = value < -1 ? -1 : value;
+  Invalidate();
+}
+
+void TBitBtn::SetNumGlyphs(Integer value) {
+  FNumGlyphs = value < 1 ? 1 : value > 4 ? 4 : value;
+  Invalidate();
+}
+
+void TBitBtn::SetSpacing(Integer value) {
+  FSpacing = value;
+  Invalidate();
+}
+
+void TBitBtn::Paint() {
+  // The file's glyph, or the kind's when it has none.
+  TBitmap* glyph = FGlyph->Empty() ? detail::KindGlyph(FKind) : FGlyph;
+  if (glyph == nullptr) {
+    TButton::Paint();  // the plain button's look, caption centred
+    return;
+  }
+  TCanvas* canvas = GetCanvas();
+  const TRect client = GetClientRect();
+  TRect face = DrawButtonFace(canvas, client, 1, FStyle == bsWin31 ? bsWin31 : bsNew, false, IsPressed(),
+                              Focused() || GetDefault());
+  if (IsPressed()) OffsetRect(&face, 1, 1);
+  canvas->SetFont(FFont);
+  detail::GlyphCaption what;
+  what.glyph = glyph;
+  what.numGlyphs = glyph == FGlyph ? FNumGlyphs : 1;
+  what.caption = FText;
+  what.layout = FLayout;
+  what.margin = FMargin;
+  what.spacing = FSpacing;
+  what.image = IsPressed() ? detail::giDown : detail::giUp;
+  what.enabled = GetEnabled();
+  const TRect caption = detail::DrawGlyphCaption(canvas, face, what);
+  if (Focused()) {
+    const TRect frame = FText.empty()
+                            ? Rect(client.Left + 4, client.Top + 4, client.Right - 4, client.Bottom - 4)
+                            : Rect(caption.Left - 2, caption.Top - 1, caption.Right + 2, caption.Bottom + 1);
+    detail::DrawFocusFrame(canvas, frame);
+  }
+}
 
 String TBitBtn::KindCaption(TBitBtnKind kind) {
   static const char* const captions[] = {"",       "OK",    "Cancel", "&Help",   "&Yes", "&No",

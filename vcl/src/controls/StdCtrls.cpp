@@ -228,9 +228,8 @@ void TButton::KeyDown(Word& key, TShiftState shift) {
 
 void TButton::Dispatch(TMessage& message) {
   static const MessageEntry<TButton> kMessages[] = {
-      {WM_GETDLGCODE, &TButton::WMGetDlgCode},
-      {CM_DIALOGKEY, &TButton::CMDialogKey},
-      {WM_SETFOCUS, &TButton::WMFocusRepaint},
+      {WM_GETDLGCODE, &TButton::WMGetDlgCode},  {CM_DIALOGKEY, &TButton::CMDialogKey},
+      {CM_DIALOGCHAR, &TButton::CMDialogChar},  {WM_SETFOCUS, &TButton::WMFocusRepaint},
       {WM_KILLFOCUS, &TButton::WMFocusRepaint},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
@@ -247,6 +246,12 @@ void TButton::CMDialogKey(TMessage& message) {
     message.Result = 1;
     Click();
   }
+}
+
+void TButton::CMDialogChar(TMessage& message) {
+  if (!IsAccel(static_cast<Word>(message.WParam), FText) || !CanFocus()) return;
+  message.Result = 1;
+  Click();
 }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {

@@ -1,6 +1,7 @@
 // TWinControl's keyboard handling: the key messages and their events, the keys a form takes
 // for itself (Tab, Enter, Escape), and focus traversal in tab order.
 #include <algorithm>
+#include <cctype>
 
 #include "controls/ControlsInternal.h"
 #include "vcl/Controls.h"
@@ -41,9 +42,36 @@ LRESULT DialogCodeFor(WPARAM key) {
   }
 }
 
+// CM_DIALOGCHAR to every control below `parent`, children first in z-order; true once one takes it.
+bool OfferDialogChar(TWinControl* parent, Word key) {
+  const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+  if (!letter) return false;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    TControl* child = parent->GetControl(i);
+    if (!child->GetVisible()) continue;
+    if (child->Perform(CM_DIALOGCHAR, key, 0) != 0) return true;
+    if (auto* container = As<TWinControl>(child); container != nullptr && OfferDialogChar(container, key))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void detail::SetMenuKeyHandler(MenuKeyHandler handler) { gMenuKeys = handler; }
+
+bool IsAccel(Word key, const String& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;  // "&&": a plain ampersand
+      continue;
+    }
+    const char marked = caption[i + 1];
+    return std::toupper(static_cast<unsigned char>(marked)) == std::toupper(static_cast<int>(key));
+  }
+  return false;
+}
 
 bool TWinControl::IsFormKey(WPARAM key) {
   const LRESULT wanted = DialogCodeFor(key);
@@ -68,9 +96,18 @@ void TWinControl::WMKeyDown(TWMKey& message) {
   }
   if (IsFormKey(key)) {
     TAliveCheck alive(this);
+    // Ctrl+Tab goes to the containers round the focus first: a page control turns its pages.
+    if (key == VK_TAB && shift.Contains(ssCtrl)) {
+      for (TWinControl* up = this; up != nullptr && up->GetParent() != nullptr; up = up->GetParent()) {
+        if (up->Perform(CM_DIALOGKEY, key, message.KeyData) != 0 || !alive.Alive()) return;
+      }
+    }
     const LRESULT done = RootOf(this)->Perform(CM_DIALOGKEY, key, message.KeyData);
     if (done != 0 || !alive.Alive()) return;
   }
+  // Alt+letter: the control whose caption marks that letter takes it (a button clicks, a page
+  // control turns to the tab), before the focused control sees the key.
+  if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && OfferDialogChar(RootOf(this), key)) return;
   KeyDown(key, shift);
   if (key != 0) DefaultHandler(message.Base);
 }

@@ -62,7 +62,11 @@ class TBitmap::TBitmapCanvas : public TCanvas {
   HGDIOBJ FDefaultBitmap = nullptr;  // what the DC held before the bitmap; null while not replaced
 };
 
-VCL_DEFINE_CLASS(TBitmap, TPersistent, nullptr, nullptr)
+namespace graphics {
+const TPropList* BitmapProps();  // BitmapData.cpp
+}
+
+VCL_DEFINE_CLASS(TBitmap, TPersistent, nullptr, &graphics::BitmapProps)
 
 TBitmap::TBitmap() = default;
 
@@ -83,6 +87,7 @@ void TBitmap::Assign(TPersistent* source) {
     return;
   }
   Adopt(other->CopyPixels(other->FWidth, other->FHeight), other->FWidth, other->FHeight);
+  FTransparent = other->FTransparent;
 }
 
 void TBitmap::SetWidth(Integer width) { Resize(width, FHeight); }
@@ -137,6 +142,7 @@ void TBitmap::Adopt(HBITMAP handle, Integer width, Integer height) {
   HBITMAP old = std::exchange(FHandle, handle);
   FWidth = width;
   FHeight = height;
+  FTransparent.clear();  // a PNG's alpha belongs to the pixels it came with
   if (old != nullptr && old != handle) DeleteObject(old);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "graphics/ImageFiles.h"
 #include "vcl/Graphics.h"
@@ -88,7 +89,8 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
   const std::uint32_t planes = Get16(data, 26);
   const std::uint32_t bitsPerPixel = Get16(data, 28);
   const std::uint32_t compression = Get32(data, 30);
-  if (planes != 1 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return false;
+  const bool indexed = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
+  if (planes != 1 || (!indexed && bitsPerPixel != 24 && bitsPerPixel != 32)) return false;
   if (width <= 0 || height == 0) return false;
 
   std::uint64_t headersEnd = kFileHeaderSize + std::uint64_t{headerSize};
@@ -103,6 +105,20 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
     if (headerSize == kInfoHeaderSize) headersEnd += 12;
   } else if (compression != kBiRgb) {
     return false;
+  }
+  // The colour table of an indexed bitmap follows the header: blue, green, red, unused.
+  std::vector<std::uint32_t> palette;
+  if (indexed) {
+    const std::uint32_t used = Get32(data, 46);
+    const std::uint64_t count = used == 0 || used > (1u << bitsPerPixel) ? (1u << bitsPerPixel) : used;
+    if (headersEnd + count * 4 > size) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(headersEnd + i * 4);
+      palette.push_back(static_cast<std::uint32_t>(data[at + 2]) |
+                        (static_cast<std::uint32_t>(data[at + 1]) << 8) |
+                        (static_cast<std::uint32_t>(data[at]) << 16));
+    }
+    headersEnd += count * 4;
   }
 
   const bool topDown = height < 0;
@@ -123,6 +139,17 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
     const std::uint64_t fileRow = topDown ? y : rows - 1 - y;
     std::size_t at = static_cast<std::size_t>(pixelOffset + fileRow * rowSize);
     std::uint32_t* row = decoded.Pixels.data() + y * static_cast<std::uint64_t>(width);
+    if (indexed) {
+      // Pixels packed from the high bits of each byte; an index past the table is black.
+      const std::uint32_t mask = (1u << bitsPerPixel) - 1;
+      for (std::int32_t x = 0; x < width; ++x) {
+        const std::uint64_t bit = static_cast<std::uint64_t>(x) * bitsPerPixel;
+        const std::uint32_t byte = data[at + static_cast<std::size_t>(bit / 8)];
+        const std::uint32_t index = (byte >> (8 - bitsPerPixel - bit % 8)) & mask;
+        row[x] = index < palette.size() ? palette[index] : 0;
+      }
+      continue;
+    }
     for (std::int32_t x = 0; x < width; ++x, at += bytesPerPixel) {
       row[x] = static_cast<std::uint32_t>(data[at + 2]) | (static_cast<std::uint32_t>(data[at + 1]) << 8) |
                (static_cast<std::uint32_t>(data[at]) << 16);

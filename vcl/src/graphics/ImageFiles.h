@@ -12,9 +12,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, rows padded to 4 bytes).
 Bytes EncodeBmp(const PixelImage& image);
-// Reads an uncompressed 24- or 32-bit BMP, bottom-up or top-down. False for any other file,
-// and for a truncated or inconsistent one; `image` is then untouched.
+// Reads an uncompressed 1-, 4-, 8-bit (indexed), 24- or 32-bit BMP, bottom-up or top-down. False for any
+// other file, and for a truncated or inconsistent one; `image` is then untouched.
 bool DecodeBmp(const Bytes& data, PixelImage& image);
+
+// Reads any PNG libpng reads; `transparent` (when given) gets, per pixel, whether it is less than
+// half opaque. False for bytes that are not a PNG; `image` is then untouched.
+bool DecodePng(const Bytes& data, PixelImage& image, std::vector<bool>* transparent);
+bool IsPng(const Bytes& data);
 
 // An 8-bit RGB PNG. Raises EInvalidGraphic when libpng refuses the image.
 Bytes EncodePng(const PixelImage& image);

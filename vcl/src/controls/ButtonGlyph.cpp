@@ -1,0 +1,121 @@
+// Glyphs on buttons: the image for the state, its transparent colour, the engraved disabled look,
+// and the classic placement of glyph and caption.
+#include "controls/ButtonGlyph.h"
+
+#include <algorithm>
+
+namespace vcl::detail {
+
+namespace {
+
+Integer Luminance(TColor c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; }
+
+}  // namespace
+
+void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage image, bool enabled, Integer x,
+               Integer y) {
+  if (glyph == nullptr || glyph->Empty()) return;
+  numGlyphs = std::clamp<Integer>(numGlyphs, 1, 4);
+  const Integer width = glyph->GetWidth() / numGlyphs, height = glyph->GetHeight();
+  if (width <= 0) return;
+  Integer index = image < numGlyphs ? image : giUp;
+  if (image == giExclusive && numGlyphs == 3) index = giDown;  // down stands for exclusive
+  if (!enabled) index = numGlyphs > 1 ? giDisabled : giUp;
+  const Integer left = index * width, stride = glyph->GetWidth();
+  const std::vector<TColor> pixels = glyph->GetPixels();  // one read, not one per pixel
+  const TColor transparent = pixels[static_cast<size_t>((height - 1) * stride + left)];
+  auto pixel = [&](Integer col, Integer row) -> TColor {
+    if (glyph->IsTransparentAt(left + col, row)) return clNone;
+    const TColor c = pixels[static_cast<size_t>(row * stride + left + col)];
+    return c == transparent ? clNone : c;
+  };
+  if (enabled || numGlyphs > 1) {
+    PaintPixelRuns(canvas, x, y, width, height, pixel);
+    return;
+  }
+  // Engraved: the dark pixels in highlight one pixel down and right, then in shadow.
+  auto dark = [&](Integer col, Integer row, TColor ink) -> TColor {
+    const TColor c = pixel(col, row);
+    return c != clNone && Luminance(c) < 192 ? ink : clNone;
+  };
+  const TColor highlight = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
+  PaintPixelRuns(canvas, x + 1, y + 1, width, height,
+                 [&](Integer c, Integer r) { return dark(c, r, highlight); });
+  PaintPixelRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
+}
+
+void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color) {
+  SetBkMode(dc, TRANSPARENT);
+  const auto length = static_cast<Integer>(text.size());
+  if (enabled) {
+    SetTextColor(dc, ColorToRGB(color));
+    DrawTextA(dc, text.c_str(), length, &rect, flags);
+    return;
+  }
+  TRect shifted = rect;
+  OffsetRect(&shifted, 1, 1);
+  SetTextColor(dc, ColorToRGB(clBtnHighlight));
+  DrawTextA(dc, text.c_str(), length, &shifted, flags);
+  SetTextColor(dc, ColorToRGB(clBtnShadow));
+  DrawTextA(dc, text.c_str(), length, &rect, flags);
+}
+
+TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {
+  const bool hasGlyph = what.glyph != nullptr && !what.glyph->Empty();
+  const Integer numGlyphs = std::clamp<Integer>(what.numGlyphs, 1, 4);
+  const TSize glyphSize =
+      hasGlyph ? TSize{what.glyph->GetWidth() / numGlyphs, what.glyph->GetHeight()} : TSize{0, 0};
+  HDC dc = canvas->GetHandle();
+  TRect text = Rect(0, 0, 0, 0);
+  if (!what.caption.empty())
+    DrawTextA(dc, what.caption.c_str(), static_cast<Integer>(what.caption.size()), &text,
+              DT_CALCRECT | DT_SINGLELINE);
+  const TSize textSize{text.Width(), text.Height()};
+  const bool across = what.layout == blGlyphLeft || what.layout == blGlyphRight;
+  const Integer room = across ? client.Width() : client.Height();
+  const Integer glyphExtent = across ? glyphSize.cx : glyphSize.cy;
+  const Integer textExtent = across ? textSize.cx : textSize.cy;
+  Integer spacing = what.spacing, margin = what.margin;
+  if (!hasGlyph || what.caption.empty()) spacing = 0;
+  if (margin == -1) {
+    if (spacing == -1) {
+      spacing = (room - glyphExtent - textExtent) / 3;
+      margin = spacing;
+    } else {
+      margin = (room - glyphExtent - spacing - textExtent) / 2;
+    }
+  } else if (spacing == -1) {
+    spacing = (room - margin - glyphExtent - textExtent) / 2;
+  }
+  // The glyph at the margin from its side, the caption after the spacing; the other axis centred.
+  TPoint glyphAt, textAt;
+  if (across) {
+    glyphAt.Y = client.Top + (client.Height() - glyphSize.cy) / 2;
+    textAt.Y = client.Top + (client.Height() - textSize.cy) / 2;
+    if (what.layout == blGlyphLeft) {
+      glyphAt.X = client.Left + margin;
+      textAt.X = glyphAt.X + glyphSize.cx + spacing;
+    } else {
+      glyphAt.X = client.Right - margin - glyphSize.cx;
+      textAt.X = glyphAt.X - spacing - textSize.cx;
+    }
+  } else {
+    glyphAt.X = client.Left + (client.Width() - glyphSize.cx) / 2;
+    textAt.X = client.Left + (client.Width() - textSize.cx) / 2;
+    if (what.layout == blGlyphTop) {
+      glyphAt.Y = client.Top + margin;
+      textAt.Y = glyphAt.Y + glyphSize.cy + spacing;
+    } else {
+      glyphAt.Y = client.Bottom - margin - glyphSize.cy;
+      textAt.Y = glyphAt.Y - spacing - textSize.cy;
+    }
+  }
+  if (hasGlyph) DrawGlyph(canvas, what.glyph, numGlyphs, what.image, what.enabled, glyphAt.X, glyphAt.Y);
+  TRect caption = Bounds(textAt.X, textAt.Y, textSize.cx, textSize.cy);
+  if (what.caption.empty()) return caption;
+  DrawStateText(canvas->GetHandle(), what.caption, caption, DT_SINGLELINE, what.enabled,
+                canvas->GetFont()->GetColor());
+  return caption;
+}
+
+}  // namespace vcl::detail
