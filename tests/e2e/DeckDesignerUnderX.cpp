@@ -71,10 +71,11 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
       << designer.Output() << designer.Errors();
   Xdotool({"mousemove", "--window", form.id, "300", "200", "click", "--repeat", "2", "--delay", "80", "1"});
   ASSERT_TRUE(designer.WaitForOutput("edit GroupDeck1")) << designer.Output();
-  // The platform's own controls are on the palette's Standard page (after the package's page);
-  // an edit box placed there comes last in the tab order of the form's own controls.
+  // The platform's own controls are on the palette's Standard page (after the package's page),
+  // the edit box fourth (after the two menus and the label); placed there it comes last in the
+  // tab order of the form's own controls.
   ClickAt(palette, TPoint{85, 10}, 1);
-  ClickAt(palette, TPoint{47, 35}, 1);
+  ClickAt(palette, TPoint{4 + 3 * 30 + 14, 35}, 1);
   ClickAt(form, TPoint{170, 20}, 1);  // between the two decks
   ASSERT_TRUE(designer.WaitForOutput("placed Edit1 on DeckForm")) << designer.Output() << designer.Errors();
 

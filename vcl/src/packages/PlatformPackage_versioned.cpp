@@ -33,7 +33,6 @@ constexpr TUnitEntry kPlatformUnits[] = {
     {"DsgnIntf", NoUnitWork, NoUnitWork},       {"DesignCommands", NoUnitWork, NoUnitWork},
     {"DesignDocument", NoUnitWork, NoUnitWork}, {"PropertyList", NoUnitWork, NoUnitWork},
     {"Testing", NoUnitWork, NoUnitWork},        {kMainUnit, NoUnitWork, NoUnitWork},
-    {kMainUnit, NoUnitWork, NoUnitWork},
 };
 
 constexpr TPackageInfoTable kPlatformTable{static_cast<Integer>(std::size(kPlatformUnits)), kPlatformUnits};
