@@ -1,4 +1,4 @@
-// DC creation and release, object selection and the DC's text and background attributes.
+// DC creation and release (released window and screen DCs are used again) and object selection.
 #include "win32/GdiDc.h"
 
 #include <memory>
@@ -56,6 +56,51 @@ HDC NewScreenDC() {
   return AsDC(AddObject(std::move(dc)));
 }
 
+// Released window and screen DCs, kept to be handed out again under a new handle: drawing a
+// header opens and releases a window DC and a screen DC, and a DC of the same window in the
+// same window tree sees the same surface, origin and visible region. Made once, never
+// destroyed: static destructors may still release DCs.
+struct SpareDCs {
+  std::unique_ptr<DeviceContext> window, screen;
+};
+
+SpareDCs& Spares() {
+  static SpareDCs* spares = new SpareDCs;
+  return *spares;
+}
+
+bool ScreenSized(const DeviceContext& dc) {
+  const pixman_box32_t& e = dc.base.extents;
+  return e.x1 == 0 && e.y1 == 0 && e.x2 == GetSystemMetrics(SM_CXSCREEN) &&
+         e.y2 == GetSystemMetrics(SM_CYSCREEN);
+}
+
+HDC OpenScreenDC() {
+  std::unique_ptr<DeviceContext>& spare = Spares().screen;
+  if (spare != nullptr && ScreenSized(*spare)) return AsDC(AddObject(std::move(spare)));
+  return NewScreenDC();
+}
+
+HDC OpenWindowDC(HWND hwnd, bool client) {
+  std::unique_ptr<DeviceContext>& spare = Spares().window;
+  if (spare != nullptr && spare->hwnd == hwnd && spare->clientArea == client &&
+      spare->treeGeneration == WindowTreeGeneration())
+    return AsDC(AddObject(std::move(spare)));
+  return CreateWindowSurfaceDC(hwnd, client, nullptr);
+}
+
+// A released DC becomes the spare of its kind, started again so that it holds none of the
+// caller's objects (which may be deleted now). A paint's DC, cut to its update region, is not
+// kept.
+void KeepSpare(std::unique_ptr<GdiObject> object) {
+  auto* dc = static_cast<DeviceContext*>(object.get());
+  if (dc == nullptr || dc->hasExtraClip) return;
+  dc->Restart();
+  std::unique_ptr<DeviceContext>& spare =
+      dc->target == DeviceContext::Target::kScreen ? Spares().screen : Spares().window;
+  spare.reset(static_cast<DeviceContext*>(object.release()));
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Target t) : GdiObject(kKind), target(t) {
@@ -79,6 +124,20 @@ DeviceContext::~DeviceContext() {
   pixman_region32_fini(&userClip);
   pixman_region32_fini(&effective);
   pixman_region32_fini(&extraClip);
+}
+
+void DeviceContext::Restart() {
+  const DefaultSelection& d = Defaults();
+  Select(pen, penObject, d.pen, d.penObject);
+  Select(brush, brushObject, d.brush, d.brushObject);
+  Select(font, fontObject, d.font, d.fontObject);
+  Select(bitmap, bitmapObject, nullptr, nullptr);
+  if (hasUserClip) {
+    hasUserClip = false;
+    pixman_region32_clear(&userClip);
+    ClipChanged();
+  }
+  static_cast<DcAttributes&>(*this) = DcAttributes{};
 }
 
 void DeviceContext::HoldImage(pixman_image_t* newImage) {
@@ -194,19 +253,19 @@ using namespace win32;
 
 HDC GetDC(HWND hwnd) {
   RunFaultHook("GetDC");
-  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, true, nullptr);
+  return hwnd == nullptr ? OpenScreenDC() : OpenWindowDC(hwnd, true);
 }
 
 HDC GetWindowDC(HWND hwnd) {
   RunFaultHook("GetWindowDC");
-  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, false, nullptr);
+  return hwnd == nullptr ? OpenScreenDC() : OpenWindowDC(hwnd, false);
 }
 
 // Any DC that GetDC or GetWindowDC gave is released, whichever window is named with it.
 Integer ReleaseDC(HWND hwnd, HDC dc) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || context->target == DeviceContext::Target::kMemory) return 0;
-  RemoveObject(dc);
+  KeepSpare(TakeObject(dc));
   return 1;
 }
 
@@ -286,53 +345,6 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     default:
       return nullptr;
   }
-}
-
-COLORREF SetTextColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->textColor;
-  context->textColor = color & 0xFFFFFF;
-  return previous;
-}
-
-COLORREF GetTextColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->textColor : CLR_INVALID;
-}
-
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->bkColor;
-  context->bkColor = color & 0xFFFFFF;
-  return previous;
-}
-
-COLORREF GetBkColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->bkColor : CLR_INVALID;
-}
-
-Integer SetBkMode(HDC dc, Integer mode) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  Integer previous = context->bkMode;
-  context->bkMode = mode;
-  return previous;
-}
-
-Integer GetBkMode(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->bkMode : 0;
-}
-
-UINT SetTextAlign(HDC dc, UINT align) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return 0xFFFFFFFF;  // GDI_ERROR
-  UINT previous = context->textAlign;
-  context->textAlign = align;
-  return previous;
 }
 
 }  // namespace vcl

@@ -76,6 +76,9 @@ inline GdiObject* FindObject(const void* handle) {
 }
 // Destroys the object a handle names (no checks: callers decide whether that is allowed).
 void RemoveObject(const void* handle);
+// Takes the object a handle names out of the table (the handle goes stale) and hands it over,
+// or nullptr.
+std::unique_ptr<GdiObject> TakeObject(const void* handle);
 
 template <class T>
 T* Find(const void* handle) {
