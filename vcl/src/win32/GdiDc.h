@@ -111,7 +111,7 @@ struct DeviceContext final : GdiObject, DcAttributes {
 };
 
 // The DC a handle names, following the window tree if it changed, or nullptr.
-inline DeviceContext* FindDC(HDC dc) {
+[[gnu::always_inline]] inline DeviceContext* FindDC(HDC dc) {
   DeviceContext* context = Find<DeviceContext>(dc);
   if (context != nullptr) context->FollowWindowTree();
   return context;
