@@ -83,9 +83,11 @@ HDC OpenScreenDC() {
 
 HDC OpenWindowDC(HWND hwnd, bool client) {
   std::unique_ptr<DeviceContext>& spare = Spares().window;
-  if (spare != nullptr && spare->hwnd == hwnd && spare->clientArea == client &&
-      spare->treeGeneration == WindowTreeGeneration())
+  if (spare != nullptr && spare->treeGeneration != WindowTreeGeneration()) {
+    spare.reset();  // its window may be gone: its surface is not held any longer
+  } else if (spare != nullptr && spare->hwnd == hwnd && spare->clientArea == client) {
     return AsDC(AddObject(std::move(spare)));
+  }
   return CreateWindowSurfaceDC(hwnd, client, nullptr);
 }
 
