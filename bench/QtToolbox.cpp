@@ -9,11 +9,19 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolBox>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace deckbench {
 namespace {
+
+// The offscreen platform warns once per page that it cannot pass size hints on: 4096 lines of
+// noise in the building benchmark. Other messages go out as Qt prints them.
+void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("propagateSizeHints")) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 QApplication& Qt() {
   static int argc = 1;
@@ -21,6 +29,7 @@ QApplication& Qt() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(&QuietSizeHints);
     return new QApplication(argc, argv);
   }();
   return *app;
