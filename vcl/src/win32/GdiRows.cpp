@@ -92,6 +92,7 @@ __attribute__((target("avx2,avx512f,avx512vl"))) inline std::size_t ShiftedRun(c
     }
     for (; x + 32 <= bytes; x += 32, a += 32) Store(d + x, Load(a));
   } else {
+    if (x + 64 - 4 * K > bytes) return x;  // not even one shifted block: its first load would pass the end
     __m256i lo = Load(a);
     for (; x + 160 - 4 * K <= bytes; x += 128, a += 128) {
       const __m256i b1 = Load(a + 32), b2 = Load(a + 64), b3 = Load(a + 96), b4 = Load(a + 128);
