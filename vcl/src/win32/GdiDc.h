@@ -117,6 +117,9 @@ struct DeviceContext final : GdiObject, DcAttributes {
   return context;
 }
 
+// A new DC of the whole screen.
+HDC NewScreenDC();
+
 // Replaces the user clip by a copy of `deviceRegion` (nullptr removes it). Returns the kind of
 // the effective clip.
 Integer SetUserClip(DeviceContext& dc, const pixman_region32_t* deviceRegion);
