@@ -105,6 +105,44 @@ TEST(GdiBlit, RowsOfEveryWidthArriveWholeAtAnyAlignment) {
   }
 }
 
+// Rows are copied with the source read in aligned blocks shifted into place, so every offset
+// of the source against the target's 32-byte boundaries (8 pixels) takes its own path; strides
+// that differ by whole blocks take one path for all rows, others one per row.
+TEST(GdiBlit, RowsArriveWholeFromAnySourceOffset) {
+  std::mt19937 random(11);
+  for (Integer width : {8, 9, 15, 16, 17, 31, 33, 40, 41, 64, 150, 517}) {
+    Canvas source(width + 8, 4);
+    BITMAP bm{};
+    GetObjectA(GetCurrentObject(source.dc(), OBJ_BITMAP), sizeof bm, &bm);
+    for (Integer y = 0; y < 4; ++y) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(bm.bmBits) + y * bm.bmWidthBytes);
+      for (Integer x = 0; x < width + 8; ++x) row[x] = random() & 0xFFFFFF;
+    }
+    for (Integer margin : {8, 10, 16}) {
+      Canvas target(width + margin, 5);
+      for (Integer sx = 0; sx < 8; ++sx) {
+        for (Integer at = 0; at < margin && at < 8; ++at) {
+          SCOPED_TRACE(testing::Message()
+                       << "width " << width << " margin " << margin << " from " << sx << " at " << at);
+          target.Clear(kWhite);
+          ASSERT_TRUE(BitBlt(target.dc(), at, 1, width, 3, source.dc(), sx, 1, SRCCOPY));
+          Integer wrong = 0;
+          for (Integer y = 0; y < 5; ++y) {
+            for (Integer x = 0; x < width + margin; ++x) {
+              const bool inside = y >= 1 && y < 4 && x >= at && x < at + width;
+              const std::uint32_t want = inside ? source.Raw(x - at + sx, y) : 0xFFFFFF;
+              if (target.Raw(x, y) != want && wrong++ < 3)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << target.Raw(x, y);
+            }
+          }
+          ASSERT_EQ(wrong, 0);
+        }
+      }
+    }
+  }
+}
+
 TEST(GdiBlit, RecorderSeesEveryBlitAndFillAsPassed) {
   std::vector<TGdiCall> calls;
   SetGdiRecorder([&](const TGdiCall& call) { calls.push_back(call); });

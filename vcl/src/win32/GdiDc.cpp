@@ -1,4 +1,4 @@
-// DC creation and release, object selection and the DC's text and background attributes.
+// DC creation (memory DCs, the screen, a window surface), the DC record and object selection.
 #include "win32/GdiDc.h"
 
 #include <memory>
@@ -48,6 +48,8 @@ void ImageBounds(pixman_image_t* image, pixman_region32_t* out) {
   }
 }
 
+}  // namespace
+
 HDC NewScreenDC() {
   auto dc = std::make_unique<DeviceContext>(DeviceContext::Target::kScreen);
   pixman_region32_fini(&dc->base);
@@ -55,8 +57,6 @@ HDC NewScreenDC() {
                     ToBox(TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   return AsDC(AddObject(std::move(dc)));
 }
-
-}  // namespace
 
 DeviceContext::DeviceContext(Target t) : GdiObject(kKind), target(t) {
   pixman_region32_init(&base);
@@ -79,6 +79,20 @@ DeviceContext::~DeviceContext() {
   pixman_region32_fini(&userClip);
   pixman_region32_fini(&effective);
   pixman_region32_fini(&extraClip);
+}
+
+void DeviceContext::Restart() {
+  const DefaultSelection& d = Defaults();
+  Select(pen, penObject, d.pen, d.penObject);
+  Select(brush, brushObject, d.brush, d.brushObject);
+  Select(font, fontObject, d.font, d.fontObject);
+  Select(bitmap, bitmapObject, nullptr, nullptr);
+  if (hasUserClip) {
+    hasUserClip = false;
+    pixman_region32_clear(&userClip);
+    ClipChanged();
+  }
+  static_cast<DcAttributes&>(*this) = DcAttributes{};
 }
 
 void DeviceContext::HoldImage(pixman_image_t* newImage) {
@@ -192,24 +206,6 @@ namespace vcl {
 
 using namespace win32;
 
-HDC GetDC(HWND hwnd) {
-  RunFaultHook("GetDC");
-  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, true, nullptr);
-}
-
-HDC GetWindowDC(HWND hwnd) {
-  RunFaultHook("GetWindowDC");
-  return hwnd == nullptr ? NewScreenDC() : CreateWindowSurfaceDC(hwnd, false, nullptr);
-}
-
-// Any DC that GetDC or GetWindowDC gave is released, whichever window is named with it.
-Integer ReleaseDC(HWND hwnd, HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr || context->target == DeviceContext::Target::kMemory) return 0;
-  RemoveObject(dc);
-  return 1;
-}
-
 HDC CreateCompatibleDC(HDC dc) {
   RunFaultHook("CreateCompatibleDC");
   if (dc != nullptr && FindDC(dc) == nullptr) return nullptr;
@@ -286,53 +282,6 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     default:
       return nullptr;
   }
-}
-
-COLORREF SetTextColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->textColor;
-  context->textColor = color & 0xFFFFFF;
-  return previous;
-}
-
-COLORREF GetTextColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->textColor : CLR_INVALID;
-}
-
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->bkColor;
-  context->bkColor = color & 0xFFFFFF;
-  return previous;
-}
-
-COLORREF GetBkColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->bkColor : CLR_INVALID;
-}
-
-Integer SetBkMode(HDC dc, Integer mode) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  Integer previous = context->bkMode;
-  context->bkMode = mode;
-  return previous;
-}
-
-Integer GetBkMode(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->bkMode : 0;
-}
-
-UINT SetTextAlign(HDC dc, UINT align) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return 0xFFFFFFFF;  // GDI_ERROR
-  UINT previous = context->textAlign;
-  context->textAlign = align;
-  return previous;
 }
 
 }  // namespace vcl

@@ -4,6 +4,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +24,18 @@ struct SurfaceFacts {
   pixman_format_code_t format = PIXMAN_x8r8g8b8;
 };
 
-struct DeviceContext final : GdiObject {
+// What drawing calls set on a DC besides its selected objects and clip, at the values a new DC
+// starts with. A released window or screen DC is used again (see Restart): an attribute added
+// here starts again with it.
+struct DcAttributes {
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  Integer bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  TPoint position;
+};
+
+struct DeviceContext final : GdiObject, DcAttributes {
   static constexpr ObjectKind kKind = ObjectKind::kDC;
   enum class Target { kScreen, kWindow, kMemory };
 
@@ -40,6 +52,17 @@ struct DeviceContext final : GdiObject {
   void ClipChanged() { effectiveValid = false; }
   // The effective clip's bounding box in device coordinates.
   pixman_box32_t ClipExtentsInDevice();
+  // Whether drawing inside a box (device coordinates) can reach a pixel: the DC has a surface
+  // and the box meets the clip's bounds. Most headers of a long deck lie outside their window,
+  // so calls ask this first and answer at once when it says no.
+  bool MayReach(const pixman_box32_t& deviceBox) {
+    if (image == nullptr) return false;
+    const pixman_box32_t& e = EffectiveClip()->extents;  // surface coordinates
+    const std::int64_t ox = origin.X, oy = origin.Y;
+    return std::max<std::int64_t>(deviceBox.x1 + ox, e.x1) <
+               std::min<std::int64_t>(deviceBox.x2 + ox, e.x2) &&
+           std::max<std::int64_t>(deviceBox.y1 + oy, e.y1) < std::min<std::int64_t>(deviceBox.y2 + oy, e.y2);
+  }
   // The surface's pixels and layout (all zero without a surface).
   const SurfaceFacts& Facts() const { return facts; }
   // Replaces the surface (memory DCs when a bitmap is selected).
@@ -77,11 +100,10 @@ struct DeviceContext final : GdiObject {
   GdiObject* brushObject = nullptr;
   GdiObject* fontObject = nullptr;
   GdiObject* bitmapObject = nullptr;
-  COLORREF textColor = 0;
-  COLORREF bkColor = 0xFFFFFF;
-  Integer bkMode = OPAQUE;
-  UINT textAlign = TA_LEFT | TA_TOP;
-  TPoint position;
+
+  // Puts a window or screen DC back to how a new one starts (the stock objects, no user clip,
+  // the default attributes), keeping what it knows of its surface.
+  void Restart();
 
  private:
   const pixman_region32_t* ComputeEffectiveClip();
@@ -89,11 +111,14 @@ struct DeviceContext final : GdiObject {
 };
 
 // The DC a handle names, following the window tree if it changed, or nullptr.
-inline DeviceContext* FindDC(HDC dc) {
+[[gnu::always_inline]] inline DeviceContext* FindDC(HDC dc) {
   DeviceContext* context = Find<DeviceContext>(dc);
   if (context != nullptr) context->FollowWindowTree();
   return context;
 }
+
+// A new DC of the whole screen.
+HDC NewScreenDC();
 
 // Replaces the user clip by a copy of `deviceRegion` (nullptr removes it). Returns the kind of
 // the effective clip.

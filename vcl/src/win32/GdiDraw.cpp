@@ -63,8 +63,9 @@ Integer FillRect(HDC dc, const TRect* rect, HBRUSH brush) {
   if (context == nullptr || rect == nullptr) return 0;
   COLORREF color = 0;
   if (!BrushColor(brush, &color)) return Find<Brush>(brush) != nullptr ? 1 : 0;
+  if (!context->MayReach(ToBox(*rect))) return 1;  // also inverted and empty rectangles
   SurfacePainter painter(*context);
-  painter.Fill(*rect, color);  // inverted and empty rectangles come out as no boxes
+  painter.Fill(*rect, color);
   painter.Finish();
   return 1;
 }

@@ -80,9 +80,15 @@ ShapedText ShapeNow(Font& font, std::u32string_view text) {
 }
 
 // Short texts shaped again and again (captions, labels) are kept per font serial and text, as
-// CacheAdmission lets them in.
+// CacheAdmission lets them in: as many as the captions of a few thousand groups, within a
+// budget of bytes.
 constexpr std::size_t kLongestTextKept = 64;
-constexpr std::size_t kMostTextsKept = 256;
+constexpr std::size_t kMostTextsKept = 8192;
+constexpr std::size_t kMostBytesKept = std::size_t{4} << 20;
+
+// An entry's heap, roughly: the map's node, the key, the shared record, and per character the
+// key's and the shaping's arrays.
+std::size_t BytesOf(std::u32string_view text) { return 256 + text.size() * 40; }
 
 struct ShapeKey {
   std::uint64_t fontSerial;
@@ -118,6 +124,7 @@ struct ShapeEqual {
 struct ShapeCache {
   std::unordered_map<ShapeKey, SharedShape, ShapeHash, ShapeEqual> kept;
   CacheAdmission admission{kMostTextsKept};
+  std::size_t bytes = 0;
 };
 
 ShapeCache& Shapes() {
@@ -137,9 +144,13 @@ const SharedShape* FindKept(Font& font, std::u32string_view text) {
 void OfferKept(Font& font, std::u32string_view text, const SharedShape& shaped) {
   if (text.size() > kLongestTextKept) return;
   ShapeCache& cache = Shapes();
-  if (cache.admission.Admit(HashShape(font.serial, text), cache.kept.size() >= kMostTextsKept,
-                            [&] { cache.kept.clear(); })) {
-    cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped);
+  const bool full = cache.kept.size() >= kMostTextsKept || cache.bytes >= kMostBytesKept;
+  if (cache.admission.Admit(HashShape(font.serial, text), full, [&] {
+        cache.kept.clear();
+        cache.bytes = 0;
+      })) {
+    if (cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped).second)
+      cache.bytes += BytesOf(text);
   }
 }
 

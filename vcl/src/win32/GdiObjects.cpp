@@ -68,16 +68,19 @@ HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock) {
   return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(value));
 }
 
-void RemoveObject(const void* handle) {
+std::unique_ptr<GdiObject> TakeObject(const void* handle) {
   HandleSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return;
+  if (slot == nullptr) return nullptr;
   HandleTable& table = TheTable();
   if (!slot->stock) --*CounterFor(table.counts, slot->object->kind);
-  // Detach first: a destructor may look handles up again.
-  std::unique_ptr<GdiObject> dying = std::move(slot->object);
+  std::unique_ptr<GdiObject> taken = std::move(slot->object);
   slot->generation = (slot->generation % static_cast<std::uint32_t>(kGenerationMask)) + 1;
   table.free.push_back(static_cast<std::uint32_t>(slot - table.slots.data()));
+  return taken;
 }
+
+// Detached before it is destroyed: a destructor may look handles up again.
+void RemoveObject(const void* handle) { TakeObject(handle); }
 
 }  // namespace vcl::win32
 

@@ -55,8 +55,8 @@ struct HandleTable {
 // nothing before anything was added.
 extern HandleTable* gTable;
 
-// The live slot a handle names, or nullptr.
-inline HandleSlot* SlotOf(const void* handle) {
+// The live slot a handle names, or nullptr. Always inlined: every GDI call makes one or more.
+[[gnu::always_inline]] inline HandleSlot* SlotOf(const void* handle) {
   const auto value = reinterpret_cast<std::uintptr_t>(handle);
   if ((value & kTagMask) != kTag) return nullptr;
   const std::uint64_t index1 = value & kIndexMask;
@@ -70,15 +70,18 @@ inline HandleSlot* SlotOf(const void* handle) {
 // Adds an object and returns its handle; `stock` objects are left out of GetGdiCounts.
 HGDIOBJ AddObject(std::unique_ptr<GdiObject> object, bool stock = false);
 // The live object a handle names, or nullptr.
-inline GdiObject* FindObject(const void* handle) {
+[[gnu::always_inline]] inline GdiObject* FindObject(const void* handle) {
   HandleSlot* slot = SlotOf(handle);
   return slot != nullptr ? slot->object.get() : nullptr;
 }
 // Destroys the object a handle names (no checks: callers decide whether that is allowed).
 void RemoveObject(const void* handle);
+// Takes the object a handle names out of the table (the handle goes stale) and hands it over,
+// or nullptr.
+std::unique_ptr<GdiObject> TakeObject(const void* handle);
 
 template <class T>
-T* Find(const void* handle) {
+[[gnu::always_inline]] inline T* Find(const void* handle) {
   GdiObject* object = FindObject(handle);
   return object != nullptr && object->kind == T::kKind ? static_cast<T*>(object) : nullptr;
 }

@@ -18,8 +18,7 @@ pixman_color_t PixmanColor(COLORREF c) {
 
 SurfacePainter::SurfacePainter(DeviceContext& dc)
     : FDc(dc),
-      FCanDraw(dc.Image() != nullptr &&
-               pixman_region32_not_empty(const_cast<pixman_region32_t*>(dc.EffectiveClip()))),
+      FCanDraw(dc.Image() != nullptr && !BoxEmpty(dc.EffectiveClip()->extents)),
       FReportTo(dc.target == DeviceContext::Target::kWindow ? dc.topLevel : nullptr) {}
 
 SurfacePainter::~SurfacePainter() = default;
