@@ -56,14 +56,28 @@ TEST_F(DesignerPanes, DragArrowInspectorAndTreeEditTheSavedFile) {
   const XWindow tree = WaitForWindow("Structure"), inspector = WaitForWindow("Object Inspector");
   ASSERT_FALSE(tree.id.empty());
   ASSERT_FALSE(inspector.id.empty());
+  // The panes open after the form: input sent before they have painted can land while the
+  // windows are still being arranged (seen on a loaded machine). Painted: no longer the black and
+  // white weave of the bare screen.
+  for (const XWindow* w : {&tree, &inspector}) {
+    const TPoint inside{w->bounds.Left + 4, w->bounds.Top + 4};
+    bool painted = false;
+    for (int i = 0; i < 100 && !painted; ++i) {
+      const auto pixel = Screen().Pixel(inside.X, inside.Y);
+      painted = pixel != 0 && pixel != 0xFFFFFF;
+      if (!painted) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(painted) << w->id << " never painted";
+  }
 
   // OkButton is at (16, 33) on the form (the deck at 8, 8, its first page 17 below its top).
   // Dragged by (40, 42): at (48, 50) on the page, (48, 48) on its grid.
+  // The press selects first; the moves follow once the designer has taken it, as a hand would.
   Xdotool({"mousemove", "--window", form.id, "20", "38", "mousedown", "1"});
+  ASSERT_TRUE(designer.WaitForOutput("selected OkButton")) << designer.Output();
   Xdotool({"mousemove", "--window", form.id, "40", "60"});
   Xdotool({"mousemove", "--window", form.id, "60", "80"});
   Xdotool({"mouseup", "1"});
-  ASSERT_TRUE(designer.WaitForOutput("selected OkButton")) << designer.Output();
   SaveAndWait(designer, 1);
   EXPECT_NE(Slurp(formPath).find("Left = 48\n        Top = 48"), std::string::npos) << Slurp(formPath);
   Xdotool({"key", "Right"});
