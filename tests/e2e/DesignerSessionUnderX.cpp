@@ -2,13 +2,12 @@
 // mouse and with an arrow key, a caption and a colour edited in the inspector, a deck placed from
 // the palette with three groups added by its verb, two undone and one redone, a button copied to
 // the deck's page, saved and quit. The saved file differs from the opened one by exactly those
-// edits.
+// edits. The palette's menu bar undoes a step, saves and quits.
 #include <vcl/Forms.h>
 #include <vcl/PropertyList.h>
 #include <vcl/StdCtrls.h>
 
 #include "DesignerFixture.h"
-#include "XCloseRequest.h"
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace e2e {
@@ -51,6 +50,12 @@ class DesignerSession : public DesignerUnderX {
   static TPoint EditorField(const XWindow& inspector) {
     return TPoint{60, inspector.bounds.Bottom - inspector.bounds.Top - 150 + 32};
   }
+  // The palette window's bar: File, then Edit; a drop-down's items below the bar, 17 pixels
+  // each, a separator 9.
+  static constexpr TPoint kFileOnBar{15, 9}, kEditOnBar{45, 9};
+  static TPoint DropDownItem(TPoint barItem, int index, int separatorsAbove) {
+    return TPoint{barItem.X + 30, kMenuBarHeight + 2 + index * 17 + separatorsAbove * 9 + 8};
+  }
   // The verb menu's item `index` for a menu opened by a right-click at `at`.
   static TPoint MenuItem(TPoint at, int index) { return TPoint{at.X + 40, at.Y + 2 + 2 + index * 20 + 10}; }
   static size_t Count(const std::string& text, const std::string& part) {
@@ -81,8 +86,6 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   const std::string opened = Slurp(kCorpusForm);
   ASSERT_FALSE(opened.empty());
   WriteText(formPath, opened);
-  CloseRequester closer(Display());
-  ASSERT_TRUE(closer.Connected());
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
@@ -110,7 +113,7 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   TypeIntoField(inspector, "clInfoBk");
 
   // A deck from the palette (its first button), three groups with its verb Add Group.
-  ClickAt(palette, TPoint{18, 38}, 1);
+  ClickAt(palette, OnPalette(18, 38), 1);
   ClickAt(form, TPoint{200, 80}, 1);
   ASSERT_TRUE(designer.WaitForOutput("placed GroupDeck1 on MainForm"))
       << designer.Output() << designer.Errors();
@@ -125,8 +128,15 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the panes repainted
   vcl::testing::SavePng(Crop(Screen(), TRect{0, 0, 850, 750}), BuildFolder() + "/deckdesigner-session.png");
 
-  // Two groups undone, one of them redone: the deck has two.
-  Xdotool({"key", "ctrl+z", "ctrl+z", "ctrl+y"});
+  // Two groups undone (one from the palette's Edit menu, whose Undo names the verb), one of them
+  // redone: the deck has two.
+  ClickAt(palette, kEditOnBar, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the drop-down painted
+  vcl::testing::SavePng(Crop(Screen(), TRect{palette.bounds.Left, 0, palette.bounds.Right, 140}),
+                        BuildFolder() + "/deckdesigner-edit-menu.png");
+  ClickAt(palette, DropDownItem(kEditOnBar, 0, 0), 1);
+  Xdotool({"windowfocus", "--sync", form.id});
+  Xdotool({"key", "ctrl+z", "ctrl+y"});
 
   // Button2 copied onto the deck's active page.
   ClickAt(form, TPoint{120, 20}, 1);
@@ -136,10 +146,13 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   ASSERT_TRUE(designer.WaitForOutput("selected GroupDeck1.<page")) << designer.Output();
   Xdotool({"key", "ctrl+v"});
 
-  Xdotool({"key", "ctrl+s"});
+  // Saved from the File menu opened on the form with Alt+F, its Save chosen by its letter; then
+  // the bar's File, Quit: nothing is left unsaved, so the designer ends without a question.
+  Xdotool({"key", "alt+f"});
+  Xdotool({"key", "s"});
   ASSERT_TRUE(designer.WaitForOutput("saved " + formPath.string())) << designer.Output() << designer.Errors();
-  // Nothing is left unsaved: closing the form ends the designer without a question.
-  ASSERT_TRUE(closer.RequestClose(form.id));
+  ClickAt(palette, kFileOnBar, 1);
+  ClickAt(palette, DropDownItem(kFileOnBar, 4, 1), 1);  // Quit, below a separator
   EXPECT_EQ(designer.WaitForExit(), 0) << designer.Output() << designer.Errors();
 
   const std::string saved = Slurp(formPath);
