@@ -112,7 +112,13 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   ChooseRow(inspector, RowIndex(new vcl::TForm(nullptr), "Color"));
   TypeIntoField(inspector, "clInfoBk");
 
-  // A deck from the palette (its first button), three groups with its verb Add Group.
+  // The palette's Standard page: a picture on each button.
+  ClickAt(palette, OnPalette(85, 10), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // painted
+  const XWindow placed = WaitForWindow("deckdesigner - .*");    // where it stands now
+  vcl::testing::SavePng(Crop(Screen(), placed.bounds), BuildFolder() + "/deckdesigner-palette.png");
+  // A deck from the palette (its first page, its first button), three groups with its verb Add Group.
+  ClickAt(palette, OnPalette(20, 10), 1);
   ClickAt(palette, OnPalette(18, 38), 1);
   ClickAt(form, TPoint{200, 80}, 1);
   ASSERT_TRUE(designer.WaitForOutput("placed GroupDeck1 on MainForm"))

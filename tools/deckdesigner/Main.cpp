@@ -78,11 +78,11 @@ std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPalet
   return window;
 }
 
-void PlacePaletteWindow(TForm* window, TCustomForm* form) {
+void PlacePaletteWindow(TForm* window, TPaletteBar* bar, TCustomForm* form) {
   // The palette's room below the menu bar; the window is that and the bar.
-  window->SetBounds(0, 0, kPaletteWidth, 100);
+  window->SetBounds(0, 0, std::max(kPaletteWidth, bar->WidthNeeded()), 100);
   window->SetClientHeight(TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12);
-  const Integer width = kPaletteWidth, height = window->GetHeight();
+  const Integer width = window->GetWidth(), height = window->GetHeight();
   const Integer screenWidth = Screen->GetWidth(), screenHeight = Screen->GetHeight();
   Integer left = form->GetLeft() + form->GetWidth() + 8, top = form->GetTop();
   if (left + width > screenWidth || top + height > screenHeight || top < 0) {
@@ -147,7 +147,7 @@ int Design(const Options& options, const TDesignPackages& packages) {
     const bool opened = options.path ? files.Open(*options.path) : files.New();
     if (!opened) return 1;
     files.OnQuit = [] { Application->Terminate(); };
-    PlacePaletteWindow(paletteWindow.get(), files.Document()->Form());
+    PlacePaletteWindow(paletteWindow.get(), bar, files.Document()->Form());
     // The palette's keys are the form's: the menus' shortcuts, and what no enabled item takes
     // (Escape, and the key of an item disabled at the moment).
     paletteWindow->SetKeyPreview(true);
