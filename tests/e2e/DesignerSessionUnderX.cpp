@@ -178,9 +178,11 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   EXPECT_NE(saved.find("  object GroupDeck1: TGroupDeck\n    Left = 200\n    Top = 80\n"), std::string::npos)
       << saved;
   EXPECT_EQ(PageCaptions(saved), (std::vector<std::string>{"Group1", "Group2"})) << saved;
-  EXPECT_NE(saved.find("      object Button3: TButton\n        Left = 89\n        Top = 8\n"
-                       "        Width = 75\n        Height = 25\n        Caption = 'Button2'\n"),
-            std::string::npos)
+  EXPECT_NE(
+      saved.find(
+          "      object Button3: TButton\n        Left = 89\n        Top = 8\n"
+          "        Width = 75\n        Height = 25\n        Caption = 'Button2'\n        TabOrder = 0\n"),
+      std::string::npos)
       << saved;
 }
 

@@ -196,6 +196,17 @@ TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {
        "+      object Button2: TButton\n+        Left = 8\n+        Top = 8\n+        Width = 75\n+        "
        "Height = 25\n"
        "+        Caption = 'OK'\n+        TabOrder = 0\n+      end\n"},
+      // A pasted control comes last in its new parent's tab order, whatever it had where copied.
+      {"copy a panel onto an empty page", "select Panel1\ncopy\npaste Deck1.<page 2>",
+       "+      object Panel2: TPanel\n+        Left = 8\n+        Top = 40\n+        Width = 100\n+        "
+       "Height = 80\n"
+       "+        TabOrder = 0\n+        object Button2: TButton\n+          Left = 8\n+          Top = 8\n"
+       "+          Width = 75\n+          Height = 25\n+          Caption = 'OK'\n+          TabOrder = 0\n+ "
+       "       end\n"
+       "+      end\n"},
+      {"copy an edit box onto a panel", "select Edit1\ncopy\npaste Panel1",
+       "+    object Edit2: TEdit\n+      Left = 56\n+      Top = 8\n+      Width = 121\n+      Height = 21\n"
+       "+      TabOrder = 1\n+    end\n"},
       {"cut and paste back, undone twice", "select Label1\ncut\npaste\nundo\nundo", ""},
       // A verb runs on a copy of the deck, whose hidden page the deck lays out afresh (the file
       // had it at the top).
