@@ -134,13 +134,13 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the panes repainted
   vcl::testing::SavePng(Crop(Screen(), TRect{0, 0, 850, 750}), BuildFolder() + "/deckdesigner-session.png");
 
-  // Two groups undone (one from the palette's Edit menu, whose Undo names the verb), one of them
-  // redone: the deck has two.
+  // Two groups undone (one from the palette's Edit menu, whose Undo names the verb, chosen with
+  // the keys), one of them redone: the deck has two.
   ClickAt(palette, kEditOnBar, 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the drop-down painted
   vcl::testing::SavePng(Crop(Screen(), TRect{palette.bounds.Left, 0, palette.bounds.Right, 140}),
                         BuildFolder() + "/deckdesigner-edit-menu.png");
-  ClickAt(palette, DropDownItem(kEditOnBar, 0, 0), 1);
+  Xdotool({"key", "Down", "Return"});  // the open menu has the keys: its first item, Undo
   Xdotool({"windowfocus", "--sync", form.id});
   Xdotool({"key", "ctrl+z", "ctrl+y"});
 

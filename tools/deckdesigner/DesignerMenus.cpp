@@ -6,6 +6,11 @@ namespace deckdesigner {
 
 using namespace vcl;
 
+void TMenuBarWindow::WndProc(TMessage& message) {
+  if (message.Msg == WM_NCLBUTTONDOWN && CanFocus() && !Focused()) SetFocus();
+  TForm::WndProc(message);
+}
+
 TDesignerMenus::TDesignerMenus(TForm& window, TDesignerFiles& files)
     : FWindow(window), FFiles(files), FBar(new TMainMenu(&window)), FFilePopup(new TPopupMenu(&window)) {
   auto* file = new TMenuItem(&window);

@@ -12,6 +12,16 @@
 
 namespace deckdesigner {
 
+// The palette's window: a press on its menu bar gives it the keyboard, as a window manager's
+// activation would, so that the menu it opens takes the keys and not the designed form.
+class TMenuBarWindow : public vcl::TForm {
+ public:
+  using vcl::TForm::TForm;
+
+ protected:
+  void WndProc(vcl::TMessage& message) override;
+};
+
 class TDesignerMenus {
  public:
   TDesignerMenus(vcl::TForm& window, TDesignerFiles& files);

@@ -70,7 +70,7 @@ bool HasDisplay() {
 
 // The palette's window: beside the form, or at the bottom of the screen when there is no room.
 std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPaletteBar*& bar) {
-  auto window = std::make_unique<TForm>(nullptr);
+  auto window = std::make_unique<TMenuBarWindow>(nullptr);
   window->SetName("Palette");
   bar = new TPaletteBar(window.get(), packages);
   bar->SetParent(window.get());
