@@ -8,7 +8,7 @@
 
 #include <vcl/Menus.h>
 
-#include "FileMenu.h"
+#include "DesignerFiles.h"
 
 namespace deckdesigner {
 

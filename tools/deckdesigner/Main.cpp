@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "DesignPackages.h"
+#include "DesignerFiles.h"
 #include "DesignerMenus.h"
-#include "FileMenu.h"
 #include "PaletteBar.h"
 #include "Script.h"
 

@@ -1,4 +1,4 @@
-#include "FileMenu.h"
+#include "DesignerFiles.h"
 
 #include <vcl/Dialogs.h>
 
