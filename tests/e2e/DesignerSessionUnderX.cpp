@@ -138,7 +138,7 @@ TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   // the keys), one of them redone: the deck has two.
   ClickAt(palette, kEditOnBar, 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the drop-down painted
-  vcl::testing::SavePng(Crop(Screen(), TRect{palette.bounds.Left, 0, palette.bounds.Right, 140}),
+  vcl::testing::SavePng(Crop(Screen(), TRect{placed.bounds.Left, 0, placed.bounds.Right, 140}),
                         BuildFolder() + "/deckdesigner-edit-menu.png");
   Xdotool({"key", "Down", "Return"});  // the open menu has the keys: its first item, Undo
   Xdotool({"windowfocus", "--sync", form.id});
