@@ -23,6 +23,9 @@ class DesignerProcess {
   // Asks it to quit (SIGTERM, which the window system turns into a quit request) and waits;
   // its exit status, or -1 when it had to be killed or ended by a signal.
   int Stop(int timeoutMs = 5000);
+  // Waits for it to end by itself; its exit status, or -1 when it had to be killed after
+  // `timeoutMs` or ended by a signal.
+  int WaitForExit(int timeoutMs = 5000);
 
  private:
   int FPid = -1;

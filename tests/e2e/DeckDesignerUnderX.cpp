@@ -23,9 +23,9 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
       << shown.Pixel(onPage.X, onPage.Y);
   ASSERT_EQ(shown.Pixel(handle.X, handle.Y), Rgb(vcl::clBtnFace));
   // The palette's deck button shows its bitmap without the olive background.
-  const TPoint button{18, 38};
-  const TRect face{palette.bounds.Left + 4, palette.bounds.Top + 24, palette.bounds.Left + 32,
-                   palette.bounds.Top + 52};
+  const TPoint button = OnPalette(18, 38);
+  const TRect face{palette.bounds.Left + 4, palette.bounds.Top + kMenuBarHeight + 24,
+                   palette.bounds.Left + 32, palette.bounds.Top + kMenuBarHeight + 52};
   EXPECT_EQ(shown.CountColor(face, Rgb(vcl::clOlive)), 0);
   // Inside the button's bevel only the bitmap draws white: its page area.
   const TRect inside{face.Left + 3, face.Top + 3, face.Right - 3, face.Bottom - 3};
@@ -74,8 +74,8 @@ TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   // The platform's own controls are on the palette's Standard page (after the package's page),
   // the edit box fourth (after the two menus and the label); placed there it comes last in the
   // tab order of the form's own controls.
-  ClickAt(palette, TPoint{85, 10}, 1);
-  ClickAt(palette, TPoint{4 + 3 * 30 + 14, 35}, 1);
+  ClickAt(palette, OnPalette(85, 10), 1);
+  ClickAt(palette, OnPalette(4 + 3 * 30 + 14, 35), 1);
   ClickAt(form, TPoint{170, 20}, 1);  // between the two decks
   ASSERT_TRUE(designer.WaitForOutput("placed Edit1 on DeckForm")) << designer.Output() << designer.Errors();
 

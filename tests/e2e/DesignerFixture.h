@@ -129,6 +129,10 @@ end
 )";
 inline std::string Designer() { return BuildFolder() + "/deckdesigner"; }
 
+// A point of the palette's tabs and buttons in its window, which has the menu bar above them.
+constexpr int kMenuBarHeight = 19;
+inline vcl::TPoint OnPalette(int x, int y) { return vcl::TPoint{x, y + kMenuBarHeight}; }
+
 class DesignerUnderX : public ::testing::Test {
  protected:
   void SetUp() override {

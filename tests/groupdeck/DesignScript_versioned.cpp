@@ -144,10 +144,15 @@ class DesignScriptTest : public ::testing::Test {
   void SetUp() override { fs::create_directories(folder); }
   void TearDown() override { fs::remove_all(folder); }
 
-  // Runs `script` on a fresh copy of the form, then saves it; the failure, if any.
-  std::optional<TScriptFailure> Run(const std::string& script) {
+  // Runs `script` on a fresh copy of the form, then saves it; the failure, if any. `shown`: on
+  // the form as the designer shows it, its windows made and laid out.
+  std::optional<TScriptFailure> Run(const std::string& script, bool shown = false) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << kForm;
     TDesignDocument document(OpenDesignFormFile(path.string()));
+    if (shown) {
+      document.Form()->Show();
+      Application->ProcessMessages();
+    }
     std::optional<TScriptFailure> failure = RunDesignScript(document, script);
     document.Save();
     return failure;
@@ -191,6 +196,17 @@ TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {
        "+      object Button2: TButton\n+        Left = 8\n+        Top = 8\n+        Width = 75\n+        "
        "Height = 25\n"
        "+        Caption = 'OK'\n+        TabOrder = 0\n+      end\n"},
+      // A pasted control comes last in its new parent's tab order, whatever it had where copied.
+      {"copy a panel onto an empty page", "select Panel1\ncopy\npaste Deck1.<page 2>",
+       "+      object Panel2: TPanel\n+        Left = 8\n+        Top = 40\n+        Width = 100\n+        "
+       "Height = 80\n"
+       "+        TabOrder = 0\n+        object Button2: TButton\n+          Left = 8\n+          Top = 8\n"
+       "+          Width = 75\n+          Height = 25\n+          Caption = 'OK'\n+          TabOrder = 0\n+ "
+       "       end\n"
+       "+      end\n"},
+      {"copy an edit box onto a panel", "select Edit1\ncopy\npaste Panel1",
+       "+    object Edit2: TEdit\n+      Left = 56\n+      Top = 8\n+      Width = 121\n+      Height = 21\n"
+       "+      TabOrder = 1\n+    end\n"},
       {"cut and paste back, undone twice", "select Label1\ncut\npaste\nundo\nundo", ""},
       // A verb runs on a copy of the deck, whose hidden page the deck lays out afresh (the file
       // had it at the top).
@@ -199,6 +215,15 @@ TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {
        "+      Caption = 'Group3'\n+      Enabled = True\n+    end\n"},
       {"a verb with an answer: rename the group", "select Deck1\nverb 2 Inbox",
        "-      Caption = 'Mail'\n+      Caption = 'Inbox'\n-      Top = 0\n+      Top = 17\n"},
+      // The deck lays its pages out again for an edit; undone, they are where the file had them.
+      {"Flat, undone", "select Deck1\nset Flat True\nundo", ""},
+      {"Flat, undone, redone, undone", "select Deck1\nset Flat True\nundo\nredo\nundo", ""},
+      {"the group position, undone", "select Deck1\nset GroupPosition tgHorizontal\nundo", ""},
+      {"the group height, undone", "select Deck1\nset GroupHeight 20\nundo", ""},
+      {"a verb, undone", "select Deck1\nverb 0\nundo", ""},
+      {"going forward, undone", "select Deck1\nverb 3\nundo", ""},
+      {"the deck moved, undone", "select Deck1\nmove 210 50\nundo", ""},
+      {"the deck sized, undone", "select Deck1\nsize 160 220\nundo", ""},
       {"verbs undone and redone", "select Deck1\nverb 0\nverb 2 Inbox\nundo\nundo\nredo\nundo", ""},
       {"rename, and the reference follows", "select Edit1\nset Name NameEdit",
        "-    FocusControl = Edit1\n+    FocusControl = NameEdit\n-  object Edit1: TEdit\n+  object NameEdit: "
@@ -233,6 +258,27 @@ TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {
     const std::optional<TScriptFailure> failure = Run(c.script);
     EXPECT_FALSE(failure) << failure->Line << ": " << failure->Text << ": " << failure->Message;
     EXPECT_EQ(LineDiff(kForm, test_files::Slurp(path)), c.diff);
+  }
+}
+
+// Shown, the deck lays out its hidden page where the file did not have it (Top 17, not 0); an
+// edit of the deck that is undone gives the file back byte for byte all the same.
+TEST_F(DesignScriptTest, UndoneEditsOfAShownDeckSaveTheOpenedFile) {
+  for (const char* script : {
+           "select Deck1\nset Flat True\nundo",
+           "select Deck1\nset Flat True\nundo\nredo\nundo",
+           "select Deck1\nset GroupPosition tgHorizontal\nundo",
+           "select Deck1\nset GroupHeight 24\nundo",
+           "select Deck1\nmove 210 50\nsize 160 220\nundo\nundo",
+           "select Deck1\nverb 0\nundo",
+           "select Deck1\nverb 3\nundo",
+           "select Deck1\nverb 0\nverb 2 Inbox\nundo\nundo\nredo\nundo",
+           "select Send\nset Caption 'Go'\nundo",
+       }) {
+    SCOPED_TRACE(script);
+    const std::optional<TScriptFailure> failure = Run(script, true);
+    EXPECT_FALSE(failure) << failure->Line << ": " << failure->Text << ": " << failure->Message;
+    EXPECT_EQ(LineDiff(kForm, test_files::Slurp(path)), "");
   }
 }
 

@@ -71,6 +71,7 @@ void TDesignHost::Select(TComponent* component) {
   FFrame.Show(FDocument.Selected());
   if (FPanes) FPanes->Selected();
   Report("selected " + NameOf(component));
+  if (OnChange) OnChange();  // what the menus offer follows the selection
 }
 
 void TDesignHost::Changed() {

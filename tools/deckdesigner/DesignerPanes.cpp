@@ -98,6 +98,7 @@ void TDesignerPanes::ShowSelection() {
     }
     FHost.Document().Session().Select(primary);
     FSyncing = false;
+    if (FHost.OnChange) FHost.OnChange();  // what the menus offer follows the selection
   }
   FInspector.Inspect(primary);
   FTree.Follow(primary);

@@ -15,7 +15,8 @@
 #include <optional>
 
 #include "DesignPackages.h"
-#include "FileMenu.h"
+#include "DesignerFiles.h"
+#include "DesignerMenus.h"
 #include "PaletteBar.h"
 #include "Script.h"
 
@@ -49,8 +50,9 @@ constexpr const char* kUsage =
     "folder of the class library it runs on (an install's library folder). Click a component\n"
     "to select it, right-click it for its editor's verbs, double-click it to run its editor; press\n"
     "a palette button and click the form to place one. Delete deletes the selection, Ctrl+Z and\n"
-    "Ctrl+Y undo and redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste; the File button or Alt+F\n"
-    "opens the File menu: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Save As (Ctrl+Shift+S).\n"
+    "Ctrl+Y undo and redo, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste; the palette's menu bar\n"
+    "has them under Edit, and under File (Alt+F) New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S),\n"
+    "Save As (Ctrl+Shift+S) and Quit.\n"
     "Without a display (VCL_BACKEND=headless) it opens the file, reports what it holds and exits.\n"
     "See docs/designer.md.\n";
 
@@ -66,24 +68,21 @@ bool HasDisplay() {
 #endif
 }
 
-// The palette's window: beside the form, or at the bottom of the screen when there is no room;
-// the File button at its right.
-std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPaletteBar*& bar, TButton*& file) {
-  auto window = std::make_unique<TForm>(nullptr);
+// The palette's window: beside the form, or at the bottom of the screen when there is no room.
+std::unique_ptr<TForm> MakePaletteWindow(const TDesignPackages& packages, TPaletteBar*& bar) {
+  auto window = std::make_unique<TMenuBarWindow>(nullptr);
   window->SetName("Palette");
   bar = new TPaletteBar(window.get(), packages);
   bar->SetParent(window.get());
   bar->SetAlign(alClient);
-  // In the tabs' row at the right, in front of the palette.
-  file = new TButton(window.get());
-  file->SetParent(window.get());
-  file->SetCaption("File");
-  file->SetBounds(kPaletteWidth - 52, 0, 48, TPaletteBar::kTabHeight);
   return window;
 }
 
-void PlacePaletteWindow(TForm* window, TCustomForm* form) {
-  const Integer width = kPaletteWidth, height = TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12;
+void PlacePaletteWindow(TForm* window, TPaletteBar* bar, TCustomForm* form) {
+  // The palette's room below the menu bar; the window is that and the bar.
+  window->SetBounds(0, 0, std::max(kPaletteWidth, bar->WidthNeeded()), 100);
+  window->SetClientHeight(TPaletteBar::kTabHeight + TPaletteBar::kButtonSize + 12);
+  const Integer width = window->GetWidth(), height = window->GetHeight();
   const Integer screenWidth = Screen->GetWidth(), screenHeight = Screen->GetHeight();
   Integer left = form->GetLeft() + form->GetWidth() + 8, top = form->GetTop();
   if (left + width > screenWidth || top + height > screenHeight || top < 0) {
@@ -138,26 +137,22 @@ int ParseArguments(int argc, char** argv, Options& options, bool& help) {
 
 int Design(const Options& options, const TDesignPackages& packages) {
   TPaletteBar* bar = nullptr;
-  TButton* fileButton = nullptr;
-  std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(packages, bar, fileButton);
+  std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(packages, bar);
   int status = 0;
   {
     TDesignerFiles files(*paletteWindow, *bar, options.ancestors);
+    TDesignerMenus menus(*paletteWindow, files);
+    files.OnStateChange = [&] { menus.Update(); };
+    files.OnShowFileMenu = [&](TPoint at) { menus.PopupFile(at); };
     const bool opened = options.path ? files.Open(*options.path) : files.New();
     if (!opened) return 1;
     files.OnQuit = [] { Application->Terminate(); };
-    PlacePaletteWindow(paletteWindow.get(), files.Document()->Form());
-    // The palette's keys are the form's: Ctrl+S saves, Delete deletes the selection, ...
+    PlacePaletteWindow(paletteWindow.get(), bar, files.Document()->Form());
+    // The palette's keys are the form's: the menus' shortcuts, and what no enabled item takes
+    // (Escape, and the key of an item disabled at the moment).
     paletteWindow->SetKeyPreview(true);
     paletteWindow->SetOnKeyDown(TKeyEvent([&](TObject*, Word& key, TShiftState shift) {
-      if (key == 'F' && shift.Contains(ssAlt)) {
-        files.ShowMenu(fileButton->ClientToScreen(TPoint{0, fileButton->GetHeight()}));
-      } else if (files.Host() != nullptr && files.Host()->HandleKey(key, shift)) {
-        key = 0;
-      }
-    }));
-    fileButton->SetOnClick(TNotifyEvent([&](TObject*) {
-      files.ShowMenu(fileButton->ClientToScreen(TPoint{0, fileButton->GetHeight()}));
+      if (files.Host() != nullptr && files.Host()->HandleKey(key, shift)) key = 0;
     }));
     // A press on the palette closes an open verb menu, as one on the form does.
     bar->SetOnMouseDown(TMouseEvent([&](TObject*, TMouseButton, TShiftState, Integer, Integer) {

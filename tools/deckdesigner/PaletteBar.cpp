@@ -3,6 +3,10 @@
 #include <vcl/Buttons.h>
 #include <vcl/Classes.h>
 
+#include <algorithm>
+
+#include "PaletteGlyphs.h"
+
 namespace deckdesigner {
 
 using namespace vcl;
@@ -57,6 +61,16 @@ TRect TPaletteBar::TabRect(Integer page) {
   return Rect(0, 0, 0, 0);
 }
 
+Integer TPaletteBar::WidthNeeded() {
+  // No text is measured: the canvas is not asked for before the window is made.
+  Integer width = 0;
+  for (const String& page : FPages) {
+    const Integer count = static_cast<Integer>(GetPaletteClasses(page).size());
+    width = std::max(width, ButtonRect(count - 1).Right + 4);
+  }
+  return width;
+}
+
 TRect TPaletteBar::ButtonRect(Integer index) const {
   const Integer left = 4 + index * (kButtonSize + 2);
   return Rect(left, kTabHeight + 4, left + kButtonSize, kTabHeight + 4 + kButtonSize);
@@ -106,7 +120,7 @@ void TPaletteBar::DrawButton(Integer index) {
   const Integer top = inner.Top + (inner.Height() - kBitmapSize) / 2 + (down ? 1 : 0);
   if (const TPaletteBitmap* bitmap = FPackages.BitmapOf(cls->Name)) {
     DrawTransparent(canvas, *bitmap, left, top);
-  } else {
+  } else if (!DrawStandardGlyph(canvas, cls->Name, left, top)) {
     // A class without a bitmap shows the start of its name.
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->TextOut(left, top + 4, String(cls->Name).substr(0, 3));

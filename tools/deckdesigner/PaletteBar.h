@@ -30,6 +30,8 @@ class TPaletteBar : public vcl::TCustomControl {
   TRect TabRect(Integer page);
   TRect ButtonRect(Integer index) const;
   Integer GetPageIndex() const { return FPage; }
+  // The width that shows the buttons of the fullest page.
+  Integer WidthNeeded();
 
  protected:
   void Paint() override;

@@ -1,7 +1,7 @@
 // A context menu: a small top-level window without a frame listing the verbs of a component
-// editor (or the file commands). A click on an item hides the menu and then reports the item;
-// Escape or a click outside the items hides it without a choice. Whenever it closes, the
-// window that had the keyboard before it opened gets it back.
+// editor. A click on an item hides the menu and then reports the item; Escape or a click outside
+// the items hides it without a choice. Whenever it closes, the window that had the keyboard
+// before it opened gets it back.
 #pragma once
 
 #include <vcl/Forms.h>

@@ -37,6 +37,36 @@ size_t HeaderKeyword(const String& line, const String& name) {
   return 0;
 }
 
+bool StartsEntry(const String& body) {
+  for (const char* keyword : {"object ", "inherited ", "inline "}) {
+    if (body.rfind(keyword, 0) == 0) return true;
+  }
+  return false;
+}
+
+// The text with the top entries' own TabOrder counting on from `first`: pasted controls come
+// last in their new parent's tab order, not where they were copied from. (Read, a TabOrder the
+// new parent could not give would be clamped, and then written back as the text had it.)
+String WithTopTabOrders(const String& text, TTabOrder first) {
+  String out;
+  int depth = 0;
+  TTabOrder next = first;
+  for (const String& line : Lines(text)) {
+    const size_t indent = IndentOf(line);
+    const String body = line.substr(indent);
+    if (StartsEntry(body)) {
+      ++depth;
+    } else if (body == "end") {
+      --depth;
+    } else if (depth == 1 && body.rfind("TabOrder = ", 0) == 0) {
+      out += line.substr(0, indent) + "TabOrder = " + IntToStr(next++) + "\n";
+      continue;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 bool Inside(TComponent* component, const std::vector<TComponent*>& others) {
   auto* control = As<TControl>(component);
   for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent()) {
@@ -55,7 +85,9 @@ void TPasteCommand::Do() {
   TReader reader;
   reader.SetLossless(true);  // classes and values this program lacks are kept, as in a file
   try {
-    ReadFormData("object PasteRoot: TForm\n" + FText + "\nend\n", scratch.get(), &reader);
+    // A verb's copy (names kept) takes the original's place, tab order and all.
+    const String text = FKeepNames ? FText + "\n" : WithTopTabOrders(FText, TabOrderAtEnd(parent, nullptr));
+    ReadFormData("object PasteRoot: TForm\n" + text + "end\n", scratch.get(), &reader);
   } catch (const Exception& e) {
     throw EComponentError("Cannot paste: " + e.Message());
   }

@@ -27,16 +27,6 @@ namespace design {
 
 namespace {
 
-// The user's windowed controls on `parent` besides `control` (the designer's handles have no owner).
-TTabOrder TabOrderAtEnd(TWinControl* parent, TControl* control) {
-  TTabOrder order = 0;
-  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
-    const TControl* sibling = parent->GetControl(i);
-    if (sibling != control && Is<TWinControl>(sibling) && sibling->GetOwner() != nullptr) ++order;
-  }
-  return order;
-}
-
 void NameAsCaption(TComponent* component) {
   for (const char* prop : {"Caption", "Text"}) {
     const TPropInfo* info = GetPropInfo(component, prop);

@@ -128,6 +128,15 @@ bool Differs(TCustomForm* form, TComponent* component, const SavedProperty& save
 
 }  // namespace
 
+TTabOrder TabOrderAtEnd(TWinControl* parent, TControl* control) {
+  TTabOrder order = 0;
+  for (Integer i = 0; i < parent->GetControlCount(); ++i) {
+    const TControl* sibling = parent->GetControl(i);
+    if (sibling != control && Is<TWinControl>(sibling) && sibling->GetOwner() != nullptr) ++order;
+  }
+  return order;
+}
+
 std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component) {
   std::vector<SavedProperty> out;
   Save(form, component, String(), out, 0, false);

@@ -32,6 +32,10 @@ std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TCon
 // then the controls named in `inFront` come forward again, in their order.
 void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>& inFront);
 
+// The user's windowed controls on `parent` besides `control` (the designer's handles have no
+// owner): the tab order of a control that comes last.
+TTabOrder TabOrderAtEnd(TWinControl* parent, TControl* control);
+
 // The object a dotted property path ends in and the property there (Font.Style: the font and its
 // Style); raises EPropertyError "Property <path> does not exist in <class>".
 struct PropertyTarget {

@@ -1,4 +1,4 @@
-#include "FileMenu.h"
+#include "DesignerFiles.h"
 
 #include <vcl/Dialogs.h>
 
@@ -14,9 +14,6 @@ namespace {
 
 void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
-const std::vector<String> kItems = {"New\tCtrl+N", "Open...\tCtrl+O", "Save\tCtrl+S",
-                                    "Save As...\tCtrl+Shift+S"};
-
 }  // namespace
 
 String UnusedFormFileName() {
@@ -27,14 +24,7 @@ String UnusedFormFileName() {
 }
 
 TDesignerFiles::TDesignerFiles(TForm& paletteWindow, TPaletteBar& palette, std::vector<String> ancestors)
-    : FPaletteWindow(paletteWindow),
-      FPalette(palette),
-      FAncestors(std::move(ancestors)),
-      FMenu(std::make_unique<TVerbMenu>(nullptr)) {
-  FMenu->OnDismissed = [this] {
-    if (FHost) FHost->FocusForm();
-  };
-}
+    : FPaletteWindow(paletteWindow), FPalette(palette), FAncestors(std::move(ancestors)) {}
 
 TDesignerFiles::~TDesignerFiles() { Drop(); }
 
@@ -120,12 +110,8 @@ bool TDesignerFiles::SaveAsAsked() {
   return FHost->SaveAs(path);
 }
 
-void TDesignerFiles::ShowMenu(TPoint screen) {
-  FMenu->Popup(screen, kItems, [this](Integer index) {
-    static const TFileAction actions[] = {TFileAction::New, TFileAction::Open, TFileAction::Save,
-                                          TFileAction::SaveAs};
-    Act(actions[index]);
-  });
+void TDesignerFiles::Quit() {
+  if (MayClose() && OnQuit) OnQuit();
 }
 
 void TDesignerFiles::Act(TFileAction action) {
@@ -143,13 +129,14 @@ void TDesignerFiles::Act(TFileAction action) {
       SaveAsAsked();
       break;
     case TFileAction::Menu:
-      if (FDocument) ShowMenu(FDocument->Form()->ClientToScreen(TPoint{0, 0}));
+      if (FDocument && OnShowFileMenu) OnShowFileMenu(FDocument->Form()->ClientToScreen(TPoint{0, 0}));
       break;
   }
   ShowState();
 }
 
 void TDesignerFiles::ShowState() {
+  if (OnStateChange) OnStateChange();
   if (!FDocument) return;
   FPaletteWindow.SetCaption("deckdesigner - " + FDocument->File().Path +
                             (FDocument->Commands().IsModified() ? " *" : ""));

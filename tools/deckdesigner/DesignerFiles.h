@@ -1,7 +1,7 @@
 // The designer's files: the form being designed (its document and its host), New, Open, Save and
-// Save As from the File menu (a popup opened by the palette's File button or Alt+F) and their
-// keys, the title with the file and a mark while modified, and the question before unsaved
-// changes would be lost: Save, Discard or Cancel.
+// Save As (from the File menu, see DesignerMenus.h, and their keys), the title with the file and
+// a mark while modified, and the question before unsaved changes would be lost: Save, Discard or
+// Cancel.
 #pragma once
 
 #include <vcl/DesignDocument.h>
@@ -10,7 +10,6 @@
 
 #include "DesignHost.h"
 #include "PaletteBar.h"
-#include "VerbMenu.h"
 
 namespace deckdesigner {
 
@@ -30,13 +29,17 @@ class TDesignerFiles {
   bool SaveAsAsked();
   // Whether the open form may go: nothing unsaved, or the user saved or discarded it.
   bool MayClose();
-  void ShowMenu(vcl::TPoint screen);
-  TVerbMenu& Menu() { return *FMenu; }
+  // Ends the designer (OnQuit) once the unsaved changes are dealt with.
+  void Quit();
 
   TDesignHost* Host() { return FHost.get(); }
   vcl::TDesignDocument* Document() { return FDocument.get(); }
   // Called when the user closes the designed form or the palette and may.
   std::function<void()> OnQuit;
+  // After anything that may change what the menus offer (the form, its history, the selection).
+  std::function<void()> OnStateChange;
+  // Alt+F on the form: the File menu, its top left corner at a point of the screen.
+  std::function<void(vcl::TPoint)> OnShowFileMenu;
 
  private:
   void Show(std::unique_ptr<vcl::TDesignDocument> document);
@@ -49,7 +52,6 @@ class TDesignerFiles {
   std::vector<vcl::String> FAncestors;
   std::unique_ptr<vcl::TDesignDocument> FDocument;
   std::unique_ptr<TDesignHost> FHost;
-  std::unique_ptr<TVerbMenu> FMenu;
   // Where the form's file puts it and where it is shown, when that was off the screen.
   vcl::TPoint FStoredAt{}, FShownAt{};
   bool FMoved = false;
