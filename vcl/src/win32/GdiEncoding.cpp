@@ -16,7 +16,11 @@ constexpr std::array<char16_t, 64> kCp1251High = {
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool DecodeUtf8(const unsigned char* s, std::size_t n, std::u32string& out) {
+  // A leading run of ASCII (most captions, all of some) widened in one pass.
   std::size_t i = 0;
+  while (i < n && s[i] < 0x80) ++i;
+  out.resize(i);
+  for (std::size_t k = 0; k < i; ++k) out[k] = s[k];
   while (i < n) {
     unsigned char c = s[i];
     if (c < 0x80) {

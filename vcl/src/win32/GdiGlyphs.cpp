@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 
 #include "win32/CacheAdmission.h"
 #include "win32/GdiFont.h"
 #include "win32/GdiFreetype.h"
 #include "win32/GdiGlyphsCache.h"
+#include "win32/GdiShapeTable.h"
 #include "win32/GdiTextShape.h"
 
 namespace vcl::win32 {
@@ -86,43 +86,17 @@ constexpr std::size_t kLongestTextKept = 64;
 constexpr std::size_t kMostTextsKept = 8192;
 constexpr std::size_t kMostBytesKept = std::size_t{4} << 20;
 
-// An entry's heap, roughly: the map's node, the key, the shared record, and per character the
+// An entry's heap, roughly: its slot and entry, the shared record, and per character the
 // key's and the shaping's arrays.
 std::size_t BytesOf(std::u32string_view text) { return 256 + text.size() * 40; }
 
-struct ShapeKey {
-  std::uint64_t fontSerial;
-  std::u32string text;
-  bool operator==(const ShapeKey&) const = default;
-};
-
-struct ShapeKeyView {
-  std::uint64_t fontSerial;
-  std::u32string_view text;
-};
-
-std::size_t HashShape(std::uint64_t serial, std::u32string_view text) {
+std::uint64_t HashShape(std::uint64_t serial, std::u32string_view text) {
   return std::hash<std::u32string_view>()(text) ^
          (std::hash<std::uint64_t>()(serial) * 0x9E3779B97F4A7C15ull);
 }
 
-struct ShapeHash {
-  using is_transparent = void;
-  std::size_t operator()(const ShapeKey& k) const { return HashShape(k.fontSerial, k.text); }
-  std::size_t operator()(const ShapeKeyView& k) const { return HashShape(k.fontSerial, k.text); }
-};
-
-struct ShapeEqual {
-  using is_transparent = void;
-  bool operator()(const ShapeKey& a, const ShapeKey& b) const { return a == b; }
-  bool operator()(const ShapeKeyView& a, const ShapeKey& b) const {
-    return a.fontSerial == b.fontSerial && a.text == b.text;
-  }
-  bool operator()(const ShapeKey& a, const ShapeKeyView& b) const { return (*this)(b, a); }
-};
-
 struct ShapeCache {
-  std::unordered_map<ShapeKey, SharedShape, ShapeHash, ShapeEqual> kept;
+  ShapeTable kept;
   CacheAdmission admission{kMostTextsKept};
   std::size_t bytes = 0;
 };
@@ -136,21 +110,20 @@ ShapeCache& Shapes() {
 const SharedShape* FindKept(Font& font, std::u32string_view text) {
   if (text.size() > kLongestTextKept) return nullptr;
   ShapeCache& cache = Shapes();
-  auto found = cache.kept.find(ShapeKeyView{font.serial, text});
-  return found != cache.kept.end() ? &found->second : nullptr;
+  return cache.kept.Find(font.serial, text, HashShape(font.serial, text));
 }
 
 // Keeps a fresh shaping of a text if the admission lets it in.
 void OfferKept(Font& font, std::u32string_view text, const SharedShape& shaped) {
   if (text.size() > kLongestTextKept) return;
   ShapeCache& cache = Shapes();
-  const bool full = cache.kept.size() >= kMostTextsKept || cache.bytes >= kMostBytesKept;
-  if (cache.admission.Admit(HashShape(font.serial, text), full, [&] {
-        cache.kept.clear();
+  const bool full = cache.kept.Size() >= kMostTextsKept || cache.bytes >= kMostBytesKept;
+  const std::uint64_t hash = HashShape(font.serial, text);
+  if (cache.admission.Admit(hash, full, [&] {
+        cache.kept.Clear();
         cache.bytes = 0;
       })) {
-    if (cache.kept.emplace(ShapeKey{font.serial, std::u32string(text)}, shaped).second)
-      cache.bytes += BytesOf(text);
+    if (cache.kept.Add(font.serial, text, hash, shaped)) cache.bytes += BytesOf(text);
   }
 }
 
