@@ -76,6 +76,10 @@ using MenuKeyHandler = bool (*)(TWinControl* focused, UINT message, Word key, TS
 void SetMenuKeyHandler(MenuKeyHandler handler);
 
 // Published property tables of the classes of this unit.
+// `bitmap` at (x, y) without the colour of its bottom-left pixel (a menu item's picture);
+// disabled, its dark pixels engraved.
+void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer y, bool enabled);
+
 const TPropList* ControlProps();
 const TPropList* PanelProps();
 const TPropList* LabelProps();
