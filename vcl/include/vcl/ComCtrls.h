@@ -210,8 +210,12 @@ class TStatusBar : public TCustomControl {
   void SetSimpleText(const String& value);
   bool GetSizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool value);
+  // AutoHint: the hint of the control under the mouse in the same form (the part after '|', or
+  // the nearest parent's) goes to SimpleText, or to the first panel's text when there are panels
+  // and SimplePanel is off. Not in the designer.
   bool GetAutoHint() const { return FAutoHint; }
-  void SetAutoHint(bool value) { FAutoHint = value; }
+  void SetAutoHint(bool value);
+  void ShowHintText(const String& text);
   bool GetUseSystemFont() const { return FUseSystemFont; }
   void SetUseSystemFont(bool value) { FUseSystemFont = value; }
   TRect PanelRect(Integer index);  // in client coordinates; the simple panel is index 0
@@ -224,6 +228,7 @@ class TStatusBar : public TCustomControl {
 
  private:
   void DrawPanel(const TRect& rect, const String& text, TAlignment alignment, TStatusPanelBevel bevel);
+  bool IsSimple() const;  // SimplePanel, or no panels: SimpleText across the bar
   TCollection* FPanels;
   bool FSimplePanel = false;
   String FSimpleText;

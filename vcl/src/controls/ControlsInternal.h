@@ -80,6 +80,10 @@ void SetMenuKeyHandler(MenuKeyHandler handler);
 // disabled, its dark pixels engraved.
 void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer y, bool enabled);
 
+// The mouse came over `control` (or left it): the status bars with AutoHint in its form show
+// its hint (StatusBarHints.cpp).
+void MouseHintChanged(TControl* control, bool entered);
+
 const TPropList* ControlProps();
 const TPropList* PanelProps();
 const TPropList* LabelProps();
