@@ -37,8 +37,8 @@ const std::map<std::string, std::string>& ExpectedDifferences() {
   static const char* const kInherited =
       "inherited: the file stores only what differs from an ancestor the cut leaves behind";
   static const char* const kActionElsewhere =
-      "Action names an action of another module (not in this form file): the strict reading cannot "
-      "find it and keeps the reference as read";
+      "Action names an action this form file does not hold (its ancestor or another module does): the strict "
+      "reading cannot find it and keeps the reference as read";
   static const char* const kActionCut =
       "Action names an action in a list the cut leaves behind: the strict reading cannot find it and "
       "keeps the reference as read";
