@@ -24,9 +24,10 @@ namespace fs = std::filesystem;
 // The classes this check covers: one list, to which new standard classes are added.
 const std::set<std::string>& StandardClasses() {
   static const std::set<std::string> classes = {
-      "TCheckBox", "TRadioButton", "TGroupBox",  "TRadioGroup",  "TBevel",       "TMemo",
-      "TListBox",  "TComboBox",    "TBitBtn",    "TSpeedButton", "TPageControl", "TTabSheet",
-      "TSplitter", "TImage",       "TStatusBar", "TImageList",
+      "TCheckBox", "TRadioButton", "TGroupBox",   "TRadioGroup",  "TBevel",       "TMemo",
+      "TListBox",  "TComboBox",    "TBitBtn",     "TSpeedButton", "TPageControl", "TTabSheet",
+      "TSplitter", "TImage",       "TStatusBar",  "TImageList",   "TMainMenu",    "TPopupMenu",
+      "TMenuItem", "TTimer",       "TActionList", "TAction",
   };
   return classes;
 }
@@ -35,7 +36,12 @@ const std::set<std::string>& StandardClasses() {
 const std::map<std::string, std::string>& ExpectedDifferences() {
   static const char* const kInherited =
       "inherited: the file stores only what differs from an ancestor the cut leaves behind";
-  static const char* const kAction = "Action: the actions come with TActionList, not built yet";
+  static const char* const kActionElsewhere =
+      "Action names an action this form file does not hold (its ancestor or another module does): the strict "
+      "reading cannot find it and keeps the reference as read";
+  static const char* const kActionCut =
+      "Action names an action in a list the cut leaves behind: the strict reading cannot find it and "
+      "keeps the reference as read";
   static const char* const kLaterBitBtn =
       "a later IDE, whose bit button writes Kind and NumGlyphs among the button's properties; ours keeps the "
       "classic order (after the events)";
@@ -45,26 +51,47 @@ const std::map<std::string, std::string>& ExpectedDifferences() {
       {"GabrielOnDelphi__Delphi-LightSaber__FormProxy/mmoProxyList",
        "aligned: its place comes from the siblings and the parent's padding the cut leaves behind"},
       {"GabrielOnDelphi__Delphi-LightSaber__FormSelectLang/ListBox",
-       "aligned in a group box; and ScrollWidth, which the list box does not publish yet, is kept as read"},
+       "aligned in a group box: its place comes from the parent's padding the cut leaves behind"},
       {"GabrielOnDelphi__Delphi-LightSaber__FormSelectLang/grpChoose",
-       "its list box: aligned, and ScrollWidth is not published yet"},
+       "its list box is aligned: its place comes from the labels the cut leaves behind"},
       {"PatrickvL__Dxbx__Libraries_DelphiSvn_Docktoolform/Splitter1",
        "aligned: its place comes from the siblings and the parent's padding the cut leaves behind"},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_Docktoolform/TextLabels1", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_Docktoolform/Toolbar2", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/DockActionList",
+       "inherited: the list's ancestor is another form the cut leaves behind, so it is kept whole as read"},
       {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/Splitter1", kInherited},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuAdd", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuDockable", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuMergeConflicts", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuOpen", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuShowBlame", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuShowDiff", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuShowUnversioned", kActionCut},
+      {"PatrickvL__Dxbx__Libraries_DelphiSvn_SvnToolForm/MenuStayOnTop", kActionCut},
       {"delphi-pascal-archive__bakery-db__Bakery_DB_Main/Splitter1",
        "aligned: its place comes from the siblings and the parent's padding the cut leaves behind"},
       {"delphi-pascal-archive__bakery-db__Bakery_DB_Main/Splitter2",
        "aligned: its place comes from the siblings and the parent's padding the cut leaves behind"},
       {"delphidabbler__codesnip__Src_FmDeleteCategoryDlg/lbCategories", kInherited},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnAnterior", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnCancelar", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnDeletar", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnEditar", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnInserir", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnPrimeiro", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnProximo", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnSalvar", kAction},
-      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnUltimo", kAction},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnAnterior",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnCancelar",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnDeletar",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnEditar", kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnInserir",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnPrimeiro",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnProximo",
+       kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnSalvar", kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_4.Framework_Base_Base.Form.Cadastro/btnUltimo", kActionElsewhere},
+      {"diondcm__exemplos-delphi__Capitulo3_9.Finais_Form.Principal/Exemplos1", kActionCut},
+      {"diondcm__exemplos-delphi__Capitulo3_9.Finais_Form.Principal/MainMenu1", kActionCut},
+      {"diondcm__exemplos-delphi__Capitulo3_9.Finais_Form.Principal/MasterDetail1", kActionCut},
       {"diondcm__exemplos-delphi__Capitulo4_4.3.Panel.Obrigatorio_Form.Sobre/ProgramIcon",
        "IsControl, a property the designer defines for itself, is kept as read, not published"},
       {"flrizzato__DelphiAcademy__05-WinRTandUWP_SearchBox_uSearchBox/cbxVclStyles",
@@ -232,7 +259,7 @@ TEST_F(CorpusObjects, EachReadsStrictlyAndIsRewrittenLineForLine) {
         EXPECT_EQ(notes, "") << "the strict reading refuses it";
         EXPECT_EQ(rewritten, object.lines);
       } else {
-        EXPECT_FALSE(same) << "listed as differing (" << expected->second
+        EXPECT_FALSE(same) << notes << "listed as differing (" << expected->second
                            << ") but comes back: take it off the list";
       }
     }

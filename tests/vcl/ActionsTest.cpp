@@ -1,7 +1,9 @@
-// Actions: what a menu item takes from its action and stores of it, running an action from its
+// Actions: what a menu item or a control takes from its action and stores of it, running an action from its
 // item or its shortcut, and the list as a form's component in files.
 #include "ControlsFixture.h"
 #include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/Streams.h"
 
@@ -217,6 +219,99 @@ TEST_F(ActionTest, AButtonFollowsItsActionAndAFileStoresOnlyWhereItDiffers) {
   const std::string boxes = FormFileBytes(FForm, true);
   const std::string boxEntry = boxes.substr(boxes.find("object CheckBox1"));
   EXPECT_EQ(boxEntry.find("Checked = True"), std::string::npos) << boxEntry;
+}
+
+}  // namespace
+}  // namespace vcl::ctltest
+
+namespace vcl::ctltest {
+namespace {
+
+// A speed button and a status bar publish Action where the class library does, take the action's
+// state, and a file stores only what differs from it; a list box keeps its ScrollWidth.
+const char* const kLinkedControls =
+    "object ActionForm: TForm\n"
+    "  Left = 0\n"
+    "  Top = 0\n"
+    "  Caption = 'A'\n"
+    "  ClientHeight = 100\n"
+    "  ClientWidth = 200\n"
+    "  object ActionList1: TActionList\n"
+    "    Left = 160\n"
+    "    Top = 8\n"
+    "    object actBold: TAction\n"
+    "      Caption = 'B'\n"
+    "      Checked = True\n"
+    "      GroupIndex = 3\n"
+    "      Hint = 'Bold'\n"
+    "    end\n"
+    "  end\n"
+    "  object SpeedButton1: TSpeedButton\n"
+    "    Left = 8\n"
+    "    Top = 8\n"
+    "    Width = 23\n"
+    "    Height = 22\n"
+    "    Action = actBold\n"
+    "  end\n"
+    "  object SpeedButton2: TSpeedButton\n"
+    "    Left = 32\n"
+    "    Top = 8\n"
+    "    Width = 23\n"
+    "    Height = 22\n"
+    "    Action = actBold\n"
+    "    Caption = 'Mine'\n"
+    "  end\n"
+    "  object ListBox1: TListBox\n"
+    "    Left = 8\n"
+    "    Top = 32\n"
+    "    Width = 100\n"
+    "    Height = 40\n"
+    "    ItemHeight = 13\n"
+    "    ScrollWidth = 240\n"
+    "    TabOrder = 0\n"
+    "  end\n"
+    "  object StatusBar1: TStatusBar\n"
+    "    Left = 0\n"
+    "    Top = 81\n"
+    "    Width = 200\n"
+    "    Height = 19\n"
+    "    Action = actBold\n"
+    "    Panels = <>\n"
+    "  end\n"
+    "end\n";
+
+TEST_F(ActionTest, SpeedButtonsAndStatusBarsFollowTheirActionAndStoreOnlyWhatDiffers) {
+  TForm form(nullptr);
+  ReadFormData(kLinkedControls, &form);
+  auto* linked = As<TSpeedButton>(form.FindComponent("SpeedButton1"));
+  auto* own = As<TSpeedButton>(form.FindComponent("SpeedButton2"));
+  auto* bar = As<TStatusBar>(form.FindComponent("StatusBar1"));
+  auto* list = As<TListBox>(form.FindComponent("ListBox1"));
+  auto* action = As<TAction>(form.FindComponent("actBold"));
+  ASSERT_TRUE(linked && own && bar && list && action);
+  EXPECT_EQ(linked->GetCaption(), "B");
+  EXPECT_EQ(linked->GetGroupIndex(), 3);
+  EXPECT_TRUE(linked->GetDown());
+  EXPECT_EQ(own->GetCaption(), "Mine");
+  EXPECT_EQ(bar->GetHint(), "Bold");
+  EXPECT_EQ(list->GetScrollWidth(), 240);
+  const std::string lines = kLinkedControls, rewritten = FormFileRewritten(&form, true);
+  EXPECT_EQ(rewritten.substr(rewritten.find("  object ActionList1")),
+            lines.substr(lines.find("  object ActionList1")));
+
+  // Unchecked, the action brings both buttons of its group up; what a button set itself is
+  // written, what it took is not.
+  action->SetChecked(false);
+  EXPECT_FALSE(linked->GetDown());
+  action->SetChecked(true);
+  linked->SetGroupIndex(5);
+  action->SetGroupIndex(4);
+  EXPECT_EQ(linked->GetGroupIndex(), 5);
+  EXPECT_EQ(own->GetGroupIndex(), 4);
+  const std::string written = FormFileRewritten(&form, true);
+  const std::string entry = written.substr(written.find("object SpeedButton1"), 160);
+  EXPECT_NE(entry.find("    GroupIndex = 5\n"), std::string::npos) << entry;
+  EXPECT_EQ(entry.find("Caption"), std::string::npos) << entry;
 }
 
 }  // namespace

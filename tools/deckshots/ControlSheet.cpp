@@ -50,6 +50,21 @@ TBitmap* TickGlyph() {
   return glyph;
 }
 
+// A page control of three pages with its tabs where `position` says, drawn as `style`.
+TControl* PageControlOf(TForm* form, TTabPosition position, TTabStyle style, Integer height) {
+  auto* c = Place<TPageControl>(form);
+  c->SetHeight(height);
+  c->SetTabPosition(position);
+  c->SetStyle(style);
+  for (const char* caption : {"&Main", "View", "Files"}) {
+    auto* page = new TTabSheet(form);
+    page->SetPageControl(c);
+    page->SetCaption(caption);
+  }
+  c->SetActivePageIndex(1);
+  return c;
+}
+
 }  // namespace
 
 void ShootControlSheet(const std::string& dir) {
@@ -159,6 +174,11 @@ void ShootControlSheet(const std::string& dir) {
          }
          return c;
        }},
+      {"tpBottom", 76, [](TForm* f) { return PageControlOf(f, tpBottom, tsTabs, 72); }},
+      {"tpLeft", 112, [](TForm* f) { return PageControlOf(f, tpLeft, tsTabs, 108); }},
+      {"tpRight", 112, [](TForm* f) { return PageControlOf(f, tpRight, tsTabs, 108); }},
+      {"tsButtons", 60, [](TForm* f) { return PageControlOf(f, tpTop, tsButtons, 56); }},
+      {"tsFlatButtons", 60, [](TForm* f) { return PageControlOf(f, tpTop, tsFlatButtons, 56); }},
       {"TSplitter", 40,
        [](TForm* f) {
          auto* panel = Place<TPanel>(f);

@@ -1,7 +1,9 @@
 // The sheet of the menus: a form with its menu bar and an open drop-down (a shortcut, a
-// separator, a checked, a disabled item and an open sub-menu), and a pop-up menu beside it.
+// separator, a checked, a disabled item and an open sub-menu), and a pop-up menu beside it; below
+// it a pop-up whose items show pictures (hot, disabled, checked, an item's own bitmap).
 // The drop-downs are windows of their own: each is captured and laid where it is on the screen.
 #include <vcl/Forms.h>
+#include <vcl/ImgList.h>
 #include <vcl/Menus.h>
 #include <vcl/StdCtrls.h>
 #include <vcl/Testing.h>
@@ -40,6 +42,26 @@ void PasteDropDowns(testing::Image& sheet, TForm* except) {
     if (window == except || !window->GetVisible() || !window->HandleAllocated()) continue;
     Paste(sheet, testing::Capture(window), Point(window->GetLeft(), window->GetTop()));
   }
+}
+
+// A 16 x 16 picture on fuchsia (the colour left out): a page, a folder, a disk.
+std::unique_ptr<TBitmap> Picture(Integer kind) {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetSize(16, 16);
+  TCanvas* c = bitmap->GetCanvas();
+  c->GetBrush()->SetColor(clFuchsia);
+  c->FillRect(Rect(0, 0, 16, 16));
+  c->GetPen()->SetColor(clBlack);
+  const TColor fills[] = {clWhite, clYellow, clNavy};
+  c->GetBrush()->SetColor(fills[kind]);
+  if (kind == 0) c->Rectangle(3, 1, 13, 15);
+  if (kind == 1) c->Rectangle(1, 4, 15, 14);
+  if (kind == 2) {
+    c->Rectangle(1, 1, 15, 15);
+    c->GetBrush()->SetColor(clSilver);
+    c->FillRect(Rect(4, 2, 12, 7));
+  }
+  return bitmap;
 }
 
 void Key(TForm* form, Word key) {
@@ -87,7 +109,7 @@ void ShootMenuSheet(const std::string& dir) {
 
   testing::Image sheet;
   sheet.Width = 720;
-  sheet.Height = 300;
+  sheet.Height = 320;
   sheet.Pixels.assign(static_cast<size_t>(sheet.Width * sheet.Height), ColorToRGB(clAppWorkSpace));
   Paste(sheet, testing::Capture(form.get()), Point(0, 0));
   PasteDropDowns(sheet, form.get());
@@ -104,6 +126,29 @@ void ShootMenuSheet(const std::string& dir) {
   popup->Popup(520, 60);
   Application->ProcessMessages();
   testing::PostKey(form.get(), VK_DOWN);
+  testing::PostKey(form.get(), VK_DOWN);
+  Application->ProcessMessages();
+  PasteDropDowns(sheet, form.get());
+  CloseMenus();
+  Application->ProcessMessages();
+
+  // Pictures: the image list's by ImageIndex, an item's own Bitmap; hot, disabled and checked.
+  auto* images = new TImageList(form.get());
+  for (Integer kind = 0; kind < 3; ++kind) images->Add(Picture(kind).get(), clFuchsia);
+  auto* pictures = new TPopupMenu(form.get());
+  pictures->SetImages(images);
+  AddItem(form.get(), pictures->GetItems(), "&New")->SetImageIndex(0);
+  AddItem(form.get(), pictures->GetItems(), "&Open...")->SetImageIndex(1);
+  TMenuItem* save = AddItem(form.get(), pictures->GetItems(), "&Save", ShortCut('S', TShiftState{ssCtrl}));
+  save->SetImageIndex(2);
+  save->SetEnabled(false);
+  AddItem(form.get(), pictures->GetItems(), "-");
+  TMenuItem* folders = AddItem(form.get(), pictures->GetItems(), "Show &folders");
+  folders->SetBitmap(Picture(1).get());
+  folders->SetChecked(true);
+  AddItem(form.get(), pictures->GetItems(), "&Print");
+  pictures->Popup(520, 175);
+  Application->ProcessMessages();
   testing::PostKey(form.get(), VK_DOWN);
   Application->ProcessMessages();
   PasteDropDowns(sheet, form.get());

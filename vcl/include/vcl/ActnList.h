@@ -124,7 +124,7 @@ class TCustomAction : public TContainedAction {
 struct TActionState {
   String Caption, Hint;
   bool Checked = false, Enabled = true, Visible = true;
-  Integer ImageIndex = -1;
+  Integer ImageIndex = -1, GroupIndex = 0;
   TShortCut ShortCut = 0;
   THelpContext HelpContext = 0;
   static TActionState Of(const TCustomAction* action);

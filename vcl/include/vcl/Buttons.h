@@ -116,6 +116,8 @@ class TSpeedButton : public TGraphicControl {
   bool IsPressed() const { return FPressed; }  // held down by the mouse
   bool IsHot() const { return FMouseInControl; }
   void Click() override;
+  bool IsDownStored() const;        // not when it is the action's Checked
+  bool IsGroupIndexStored() const;  // not when it is the action's
 
  protected:
   void Paint() override;

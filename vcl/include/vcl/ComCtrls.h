@@ -56,6 +56,9 @@ class TTabSheet : public TCustomControl {
 // Pages behind a row of tabs. A click on a tab, Ctrl+Tab and Ctrl+Shift+Tab (from anywhere inside
 // it) and, while it has the focus, the arrow keys change the active page: OnChanging may refuse,
 // OnChange follows. MultiLine wraps the tabs into rows, the active tab's row next to the page.
+// TabPosition puts the tabs on any side (left and right ones in rows, their captions turned);
+// Style draws them as buttons over no frame; HotTrack marks the tab under the mouse. In the
+// designer a click on a tab other than the active one switches pages (CM_DESIGNHITTEST).
 class TPageControl : public TCustomControl {
   VCL_DECLARE_CLASS(TPageControl, TCustomControl)
  public:
@@ -85,11 +88,12 @@ class TPageControl : public TCustomControl {
   TImageList* GetImages() const { return FImages; }
   void SetImages(TImageList* value);
   bool GetHotTrack() const { return FHotTrack; }
-  void SetHotTrack(bool value) { FHotTrack = value; }
+  void SetHotTrack(bool value);
+  Integer GetHotTab() const { return FHotTab; }  // the page index under the mouse, -1 for none
   TTabPosition GetTabPosition() const { return FTabPosition; }
-  void SetTabPosition(TTabPosition value) { FTabPosition = value; }  // kept; the tabs are drawn on top
+  void SetTabPosition(TTabPosition value);
   TTabStyle GetStyle() const { return FStyle; }
-  void SetStyle(TTabStyle value) { FStyle = value; }  // kept; drawn as tabs
+  void SetStyle(TTabStyle value);
   Integer GetTabHeight() const { return FTabHeight; }
   void SetTabHeight(Integer value);
   Integer GetTabWidth() const { return FTabWidth; }
@@ -106,14 +110,26 @@ class TPageControl : public TCustomControl {
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;
   void KeyDown(Word& key, TShiftState shift) override;
 
  private:
   friend class TTabSheet;
+  bool IsVertical() const { return FTabPosition == tpLeft || FTabPosition == tpRight; }
+  // A rectangle laid out as if the tabs were on top (x along the strip, y from the control's
+  // edge inwards) where it is for the TabPosition.
+  TRect FromStrip(const TRect& r);
+  TRect StripSide(Integer thickness);  // the strip's part of the client area
+  void PaintTabEdges(HDC dc, const TRect& r, bool active);
+  void PaintTurnedCaption(HDC dc, const TRect& r, const String& caption, bool enabled, TColor color);
+  void SetHotTab(Integer index);
+  void CMMouseLeave(TMessage& message);
+  void CMDesignHitTest(TMessage& message);
   struct TabPlace {
     TTabSheet* page;
     TRect rect;
   };
+  void PaintTab(TCanvas* canvas, const TabPlace& tab, bool active);
   void InsertPage(TTabSheet* page);
   void RemovePage(TTabSheet* page);
   void PagesChanged();                     // tabs laid out again, pages placed, repaint
@@ -139,6 +155,7 @@ class TPageControl : public TCustomControl {
   TImageList* FImages = nullptr;
   bool FMultiLine = false;
   bool FHotTrack = false;
+  Integer FHotTab = -1;
   TTabPosition FTabPosition = tpTop;
   TTabStyle FStyle = tsTabs;
   Integer FTabHeight = 0;
@@ -193,8 +210,12 @@ class TStatusBar : public TCustomControl {
   void SetSimpleText(const String& value);
   bool GetSizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool value);
+  // AutoHint: the hint of the control under the mouse in the same form (the part after '|', or
+  // the nearest parent's) goes to SimpleText, or to the first panel's text when there are panels
+  // and SimplePanel is off. Not in the designer.
   bool GetAutoHint() const { return FAutoHint; }
-  void SetAutoHint(bool value) { FAutoHint = value; }
+  void SetAutoHint(bool value);
+  void ShowHintText(const String& text);
   bool GetUseSystemFont() const { return FUseSystemFont; }
   void SetUseSystemFont(bool value) { FUseSystemFont = value; }
   TRect PanelRect(Integer index);  // in client coordinates; the simple panel is index 0
@@ -207,6 +228,7 @@ class TStatusBar : public TCustomControl {
 
  private:
   void DrawPanel(const TRect& rect, const String& text, TAlignment alignment, TStatusPanelBevel bevel);
+  bool IsSimple() const;  // SimplePanel, or no panels: SimpleText across the bar
   TCollection* FPanels;
   bool FSimplePanel = false;
   String FSimpleText;

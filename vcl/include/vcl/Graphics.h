@@ -285,7 +285,7 @@ class TBitmap : public TPersistent {
   void SaveToFile(const String& path);  // by extension: .png or .bmp
   void SaveToPng(const String& path);
   void SaveToBmp(const String& path);
-  void LoadFromFile(const String& path);  // BMP (1, 4, 8, 24 or 32 bit); unchanged on failure
+  void LoadFromFile(const String& path);  // BMP (1, 4, 8, 16, 24 or 32 bit, RLE4/8); unchanged on failure
   // A BMP or PNG file held in memory; raises EInvalidGraphic (the bitmap unchanged) for other
   // bytes. A PNG's pixels less than half opaque are reported by IsTransparentAt.
   void LoadFromBytes(const String& bytes);

@@ -27,6 +27,8 @@ class TImageList : public TComponent {
   Integer GetCount() const { return static_cast<Integer>(FImages.size()); }
   // Image `index` on `canvas` at (x, y), its masked pixels left out; nothing for a bad index.
   void Draw(TCanvas* canvas, Integer x, Integer y, Integer index);
+  // Disabled (`enabled` false): the image's dark pixels engraved, as disabled menu items show it.
+  void Draw(TCanvas* canvas, Integer x, Integer y, Integer index, bool enabled);
   TColor GetPixel(Integer index, Integer x, Integer y) const;  // clNone where masked or outside
   void Clear();
   // Adds the top-left Width x Height of `image`, its pixels of colour `transparent` left out

@@ -1,6 +1,7 @@
 // Menus: the items tree, the form's main menu (its bar) and pop-up menus, and shortcuts.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "vcl/ActnList.h"
@@ -93,6 +94,10 @@ class TMenuItem : public TComponent {
   void SetAutoLineReduction(TMenuItemAutoFlag value) { FAutoLineReduction = value; }
   TComponent* GetSubMenuImages() const { return FSubMenuImages; }
   void SetSubMenuImages(TComponent* value);
+  // A picture of the item's own, drawn in its check column when no image list gives one; kept
+  // as read in a form file.
+  TBitmap* GetBitmap() const { return FBitmap.get(); }
+  void SetBitmap(TBitmap* value);
   const TNotifyEvent& GetOnClick() const { return FOnClick; }
   void SetOnClick(const TNotifyEvent& e) { FOnClick = e; }
   // The action whose caption, state and handler the item takes (Caption, Checked, Enabled,
@@ -139,6 +144,7 @@ class TMenuItem : public TComponent {
   THelpContext FHelpContext = 0;
   TMenuItemAutoFlag FAutoHotkeys = maParent, FAutoLineReduction = maParent;
   TComponent* FSubMenuImages = nullptr;
+  std::unique_ptr<TBitmap> FBitmap;
   TNotifyEvent FOnClick;
   TActionLink FLink;
   TActionState FLinked;  // what the action last gave the item

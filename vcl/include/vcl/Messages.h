@@ -120,6 +120,9 @@ constexpr UINT CM_SHOWHINTCHANGED = CM_BASE + 34;
 constexpr UINT CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 44;
 constexpr UINT CM_RECREATEWND = CM_BASE + 51;
+// In the designer, before a mouse message goes to the designer: a control that answers non-zero
+// takes it itself (WParam and LParam as the mouse message's; LParam the client point).
+constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 
 static_assert(CM_ENABLEDCHANGED == 0xB00C && CM_MOUSEENTER == 0xB013 && CM_MOUSELEAVE == 0xB014);
 

@@ -90,6 +90,10 @@ class TCustomListBox : public TCustomControl {
   Integer ItemAtPos(TPoint pos) const;  // -1 when no item is there
   bool GetSorted() const { return FSorted; }
   void SetSorted(bool value);
+  // How wide the items are for horizontal scrolling, in pixels; 0 when they are not. Kept and
+  // written back; the list draws no horizontal bar yet.
+  Integer GetScrollWidth() const { return FScrollWidth; }
+  void SetScrollWidth(Integer value) { FScrollWidth = value < 0 ? 0 : value; }
 
  protected:
   void Paint() override;
@@ -106,6 +110,7 @@ class TCustomListBox : public TCustomControl {
   Integer FItemIndex = -1;
   Integer FItemHeight = 13;
   Integer FTopIndex = 0;
+  Integer FScrollWidth = 0;
   bool FSorted = false;
 };
 

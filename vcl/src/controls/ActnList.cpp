@@ -171,7 +171,12 @@ void TCustomAction::SetVisible(bool value) {
   Change();
 }
 
-void TCustomAction::SetGroupIndex(Integer value) { FGroupIndex = value < 0 ? 0 : value; }
+void TCustomAction::SetGroupIndex(Integer value) {
+  value = value < 0 ? 0 : value;
+  if (FGroupIndex == value) return;
+  FGroupIndex = value;
+  Change();  // speed buttons follow the group
+}
 
 bool TCustomAction::Execute() {
   Update();  // the program decides the state first, as before any use
@@ -188,6 +193,7 @@ TActionState TActionState::Of(const TCustomAction* a) {
   s.Enabled = a->GetEnabled();
   s.Visible = a->GetVisible();
   s.ImageIndex = a->GetImageIndex();
+  s.GroupIndex = a->GetGroupIndex();
   s.ShortCut = a->GetShortCut();
   s.HelpContext = a->GetHelpContext();
   return s;

@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
+#include "controls/ControlsInternal.h"
+
 namespace vcl::detail {
-
-namespace {
-
-Integer Luminance(TColor c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; }
-
-}  // namespace
 
 void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage image, bool enabled, Integer x,
                Integer y) {
@@ -33,15 +29,11 @@ void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage i
     PaintPixelRuns(canvas, x, y, width, height, pixel);
     return;
   }
-  // Engraved: the dark pixels in highlight one pixel down and right, then in shadow.
-  auto dark = [&](Integer col, Integer row, TColor ink) -> TColor {
-    const TColor c = pixel(col, row);
-    return c != clNone && Luminance(c) < 192 ? ink : clNone;
-  };
-  const TColor highlight = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
-  PaintPixelRuns(canvas, x + 1, y + 1, width, height,
-                 [&](Integer c, Integer r) { return dark(c, r, highlight); });
-  PaintPixelRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
+  PaintEngraved(canvas, x, y, width, height, pixel);
+}
+
+void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer y, bool enabled) {
+  DrawGlyph(canvas, bitmap, 1, giUp, enabled, x, y);
 }
 
 void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color) {

@@ -27,6 +27,22 @@ void PaintPixelRuns(TCanvas* canvas, Integer x, Integer y, Integer width, Intege
   }
 }
 
+// Engraved, the disabled look of a picture: its dark pixels (of those `pixel(col, row)` does not
+// give as clNone) in highlight one pixel down and right, then in shadow.
+template <class PixelColor>
+void PaintEngraved(TCanvas* canvas, Integer x, Integer y, Integer width, Integer height, PixelColor pixel) {
+  auto dark = [&](Integer col, Integer row, TColor ink) -> TColor {
+    const TColor c = pixel(col, row);
+    if (c == clNone) return clNone;
+    const Integer luminance = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+    return luminance < 192 ? ink : clNone;
+  };
+  const TColor highlight = ColorToRGB(clBtnHighlight), shadow = ColorToRGB(clBtnShadow);
+  PaintPixelRuns(canvas, x + 1, y + 1, width, height,
+                 [&](Integer c, Integer r) { return dark(c, r, highlight); });
+  PaintPixelRuns(canvas, x, y, width, height, [&](Integer c, Integer r) { return dark(c, r, shadow); });
+}
+
 // The images of a glyph with NumGlyphs > 1, side by side in the bitmap.
 enum TGlyphImage { giUp, giDisabled, giDown, giExclusive };
 

@@ -1,6 +1,7 @@
 // What a control is linked to: its PopupMenu (the context menu a right click or a key asks
 // for) and its Action (the caption and state it follows, the handler a click runs).
 #include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 
@@ -57,6 +58,11 @@ void TControl::ActionChanged() {
   if (auto* button = As<TButtonControl>(this);
       button != nullptr && (all || button->GetChecked() == was.Checked))
     button->SetChecked(now.Checked);
+  // A speed button takes the action's group first, as Down is ignored outside a group.
+  if (auto* speed = As<TSpeedButton>(this)) {
+    if (all || speed->GetGroupIndex() == was.GroupIndex) speed->SetGroupIndex(now.GroupIndex);
+    if (all || speed->GetDown() == was.Checked) speed->SetDown(now.Checked);
+  }
   FActionState = std::make_unique<TActionState>(now);
 }
 
@@ -77,6 +83,16 @@ bool TControl::IsHintStored() const {
 bool TButtonControl::IsCheckedStored() const {
   const TCustomAction* a = LinkedAction(this);
   return a == nullptr || GetChecked() != a->GetChecked();
+}
+
+bool TSpeedButton::IsDownStored() const {
+  const TCustomAction* a = LinkedAction(this);
+  return a == nullptr ? FDown : FDown != a->GetChecked();
+}
+
+bool TSpeedButton::IsGroupIndexStored() const {
+  const TCustomAction* a = LinkedAction(this);
+  return a == nullptr ? FGroupIndex != 0 : FGroupIndex != a->GetGroupIndex();
 }
 
 bool TControl::IsEnabledStored() const {

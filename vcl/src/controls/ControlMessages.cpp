@@ -69,7 +69,12 @@ void TControl::SetMouseCapture(bool value) {
 
 void TControl::WndProc(TMessage& message) {
   // In the designer, the form's designer takes the mouse and the keys from its controls.
-  if (IsDesigning() && detail::IsDesignerInput(message.Msg)) {
+  // A control may claim a mouse message for itself first (a page control's tabs switch pages).
+  const bool ownDesignClick = IsDesigning() && message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST &&
+                              Perform(CM_DESIGNHITTEST, message.WParam, message.LParam) != 0;
+  if (message.Msg == CM_MOUSEENTER || message.Msg == CM_MOUSELEAVE)
+    detail::MouseHintChanged(this, message.Msg == CM_MOUSEENTER);
+  if (IsDesigning() && detail::IsDesignerInput(message.Msg) && !ownDesignClick) {
     TControl* top = this;
     while (top->FParent != nullptr) top = top->FParent;
     auto* root = As<TWinControl>(top);

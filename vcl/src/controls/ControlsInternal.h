@@ -76,6 +76,14 @@ using MenuKeyHandler = bool (*)(TWinControl* focused, UINT message, Word key, TS
 void SetMenuKeyHandler(MenuKeyHandler handler);
 
 // Published property tables of the classes of this unit.
+// `bitmap` at (x, y) without the colour of its bottom-left pixel (a menu item's picture);
+// disabled, its dark pixels engraved.
+void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer y, bool enabled);
+
+// The mouse came over `control` (or left it): the status bars with AutoHint in its form show
+// its hint (StatusBarHints.cpp).
+void MouseHintChanged(TControl* control, bool entered);
+
 const TPropList* ControlProps();
 const TPropList* PanelProps();
 const TPropList* LabelProps();

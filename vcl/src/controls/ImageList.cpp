@@ -227,4 +227,11 @@ void TImageList::Draw(TCanvas* canvas, Integer x, Integer y, Integer index) {
                          [this, index](Integer col, Integer row) { return GetPixel(index, col, row); });
 }
 
+void TImageList::Draw(TCanvas* canvas, Integer x, Integer y, Integer index, bool enabled) {
+  if (enabled) return Draw(canvas, x, y, index);
+  if (canvas == nullptr || index < 0 || index >= GetCount()) return;
+  detail::PaintEngraved(canvas, x, y, FWidth, FHeight,
+                        [this, index](Integer col, Integer row) { return GetPixel(index, col, row); });
+}
+
 }  // namespace vcl

@@ -75,7 +75,10 @@ const TPropList* ListBoxProps() {
           .Own(Guard<L>(OrdProp("ItemHeight", 0, TypeInfoInteger(), &L::GetItemHeight, &L::SetItemHeight)))
           .Own(Guard<L>(ObjectProp("Items", 0, StringsType(), &L::GetItems)))
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
-                      "PopupMenu", "ShowHint"})
+                      "PopupMenu"})
+          .Own(Guard<L>(OrdProp("ScrollWidth", 0, TypeInfoInteger(), &L::GetScrollWidth, &L::SetScrollWidth)
+                            .WithDefault(0)))
+          .Inherited({"ShowHint"})
           .Own(Guard<L>(OrdProp("Sorted", 0, TypeInfoBoolean(), &L::GetSorted, &L::SetSorted).WithDefault(0)))
           .Inherited({"TabOrder"})
           .Inherited("TabStop", 1)

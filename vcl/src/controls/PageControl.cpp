@@ -256,6 +256,7 @@ void TPageControl::Dispatch(TMessage& message) {
       {CM_DIALOGKEY, &TPageControl::CMDialogKey},   {CM_DIALOGCHAR, &TPageControl::CMDialogChar},
       {WM_GETDLGCODE, &TPageControl::WMGetDlgCode}, {CM_FONTCHANGED, &TPageControl::CMFontChanged},
       {WM_SETFOCUS, &TPageControl::WMFocusRepaint}, {WM_KILLFOCUS, &TPageControl::WMFocusRepaint},
+      {CM_MOUSELEAVE, &TPageControl::CMMouseLeave}, {CM_DESIGNHITTEST, &TPageControl::CMDesignHitTest},
   };
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }
@@ -303,7 +304,7 @@ void TPageControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, 
     }
     const Integer index = IndexOfTabAt(x, y);
     if (index >= 0) {
-      if (CanFocus()) SetFocus();
+      if (!IsDesigning() && CanFocus()) SetFocus();
       ChangeActivePage(GetPage(index));
     }
   }

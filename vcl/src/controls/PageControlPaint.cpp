@@ -1,16 +1,17 @@
 // The page control's tabs: their places (one row, or rows with the active tab's row next to the
-// page) and the classic look of raised tabs over a raised page frame.
+// page, on the side TabPosition names) and the page frame; the tabs' look is PageControlTabs.cpp.
 #include <algorithm>
 
-#include "controls/ButtonGlyph.h"
 #include "controls/ControlsInternal.h"
+#include "controls/PageControlMetrics.h"
 #include "vcl/ComCtrls.h"
 
 namespace vcl {
 
 namespace {
-constexpr Integer kTabPadding = 6;  // left and right of a caption
-constexpr Integer kRaise = 2;       // the active tab stands this much higher and wider
+using detail::kButtonGap;
+using detail::kTabPadding;
+constexpr Integer kRaise = detail::kTabRaise;
 
 // Tabs are measured before the control has a window (a form being read): on a bitmap's canvas.
 TCanvas* MeasuringCanvas(TFont* font) {
@@ -40,7 +41,10 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
   FTabs.clear();
   TCanvas* canvas = MeasuringCanvas(FFont);
   const Integer rowHeight = RowHeight();
-  const Integer room = std::max<Integer>(GetClientWidth() - 2 * kRaise, 1);
+  const Integer room =
+      std::max<Integer>((IsVertical() ? GetClientHeight() : GetClientWidth()) - 2 * kRaise, 1);
+  const bool multiLine = FMultiLine || IsVertical();  // tabs on a side always wrap
+  const Integer gap = FStyle == tsTabs ? 0 : kButtonGap;
   // Rows from the top; each tab its caption's width (accelerator mark left out) plus padding.
   std::vector<std::vector<TabPlace>> rows(1);
   Integer x = 0;
@@ -55,15 +59,16 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
     const Integer width = FTabWidth > 0
                               ? FTabWidth
                               : canvas->TextWidth(shown) + 2 * kTabPadding + ImageRoom(page->GetImageIndex());
-    if (FMultiLine && x > 0 && x + width > room) {
+    if (multiLine && x > 0 && x + width > room) {
       rows.emplace_back();
       x = 0;
     }
     rows.back().push_back({page, Bounds(kRaise + x, 0, width, rowHeight)});
-    x += width;
+    x += width + gap;
   }
+  if (x > 0) x -= gap;
   // One row too wide: it starts at the first tab scrolled to.
-  FScrolling = !FMultiLine && x > room;
+  FScrolling = !multiLine && x > room;
   if (FScrolling) {
     std::vector<TabPlace>& row = rows[0];
     FFirstTab = std::clamp<Integer>(FFirstTab, 0, static_cast<Integer>(row.size()) - 1);
@@ -81,7 +86,8 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
   FRows = static_cast<Integer>(rows.size());
   for (size_t r = 0; r < rows.size(); ++r) {
     for (TabPlace tab : rows[r]) {
-      OffsetRect(&tab.rect, 0, kRaise + static_cast<Integer>(r) * rowHeight);
+      OffsetRect(&tab.rect, 0, kRaise + static_cast<Integer>(r) * (rowHeight + gap));
+      tab.rect = FromStrip(tab.rect);
       FTabs.push_back(tab);
     }
   }
@@ -109,11 +115,50 @@ Integer TPageControl::IndexOfTabAt(Integer x, Integer y) {
   return -1;
 }
 
+TRect TPageControl::StripSide(Integer thickness) {
+  const Integer w = GetClientWidth(), h = GetClientHeight();
+  return FromStrip(Rect(0, 0, IsVertical() ? h : w, thickness));
+}
+
+TRect TPageControl::FromStrip(const TRect& r) {
+  const Integer w = GetClientWidth(), h = GetClientHeight();
+  switch (FTabPosition) {
+    case tpBottom:
+      return Rect(r.Left, h - r.Bottom, r.Right, h - r.Top);
+    case tpLeft:
+      return Rect(r.Top, r.Left, r.Bottom, r.Right);
+    case tpRight:
+      return Rect(w - r.Bottom, r.Left, w - r.Top, r.Right);
+    default:
+      return r;
+  }
+}
+
 TRect TPageControl::GetDisplayRect() {
   const TRect client = GetClientRect();
-  const Integer top = Tabs().empty() ? 0 : kRaise + FRows * RowHeight();
-  return Rect(client.Left + 4, client.Top + top + 4, std::max(client.Right - 4, client.Left + 4),
-              std::max(client.Bottom - 4, client.Top + top + 4));
+  const bool buttons = FStyle != tsTabs;
+  const Integer strip =
+      Tabs().empty() ? 0 : kRaise + FRows * RowHeight() + (buttons ? FRows * kButtonGap : 0);
+  // Tabs: inside the raised frame beyond the strip; buttons: no frame, the client beyond them.
+  const Integer inset = buttons ? 0 : 4;
+  TRect r = Rect(client.Left + inset, client.Top + inset, client.Right - inset, client.Bottom - inset);
+  switch (FTabPosition) {
+    case tpBottom:
+      r.Bottom -= strip;
+      break;
+    case tpLeft:
+      r.Left += strip;
+      break;
+    case tpRight:
+      r.Right -= strip;
+      break;
+    default:
+      r.Top += strip;
+      break;
+  }
+  r.Right = std::max(r.Right, r.Left);
+  r.Bottom = std::max(r.Bottom, r.Top);
+  return r;
 }
 
 void TPageControl::Paint() {
@@ -124,42 +169,31 @@ void TPageControl::Paint() {
   brush->SetColor(FColor);
   canvas->FillRect(client);
   const std::vector<TabPlace> tabs = Tabs();
-  const Integer frameTop = tabs.empty() ? 0 : kRaise + FRows * RowHeight();
-  TRect frame = Rect(client.Left, frameTop, client.Right, client.Bottom);
-  DrawEdge(canvas->GetHandle(), &frame, EDGE_RAISED, BF_RECT);
-
-  canvas->SetFont(FFont);
-  TRect activeCaption{};
-  auto drawTab = [&](const TabPlace& tab, bool active) {
-    TRect r = tab.rect;
-    if (active) r = Rect(r.Left - kRaise, r.Top - kRaise, r.Right + kRaise, r.Bottom + 1);
-    brush->SetColor(FColor);
-    canvas->FillRect(Rect(r.Left, r.Top, r.Right, active ? r.Bottom + 1 : r.Bottom));
-    // Left and top in highlight with a cut corner, right in shadow and dark shadow; no bottom.
-    HDC dc = canvas->GetHandle();
-    auto line = [&](TRect span, Integer color) { FillRect(dc, &span, GetSysColorBrush(color)); };
-    line(Rect(r.Left, r.Top + 2, r.Left + 1, r.Bottom), COLOR_BTNHIGHLIGHT);
-    line(Rect(r.Left + 1, r.Top + 1, r.Left + 2, r.Top + 2), COLOR_BTNHIGHLIGHT);
-    line(Rect(r.Left + 2, r.Top, r.Right - 2, r.Top + 1), COLOR_BTNHIGHLIGHT);
-    line(Rect(r.Right - 2, r.Top + 1, r.Right - 1, r.Bottom), COLOR_BTNSHADOW);
-    line(Rect(r.Right - 1, r.Top + 2, r.Right, r.Bottom), COLOR_3DDKSHADOW);
-    TRect text = r;
-    if (active) OffsetRect(&text, 0, -1);
-    if (const Integer room = ImageRoom(tab.page->GetImageIndex()); room > 0) {
-      FImages->Draw(canvas, text.Left + kTabPadding, (text.Top + text.Bottom - FImages->GetHeight()) / 2,
-                    tab.page->GetImageIndex());
-      text.Left += room;
+  if (FStyle == tsTabs) {
+    // The frame beyond the tabs, which the active tab joins.
+    const TRect strip = StripSide(tabs.empty() ? 0 : kRaise + FRows * RowHeight());
+    TRect frame = client;
+    switch (FTabPosition) {
+      case tpBottom:
+        frame.Bottom = strip.Top;
+        break;
+      case tpLeft:
+        frame.Left = strip.Right;
+        break;
+      case tpRight:
+        frame.Right = strip.Left;
+        break;
+      default:
+        frame.Top = strip.Bottom;
+        break;
     }
-    detail::DrawStateText(dc, tab.page->GetCaption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                          GetEnabled() && tab.page->GetEnabled(),
-                          tab.page->FHighlighted ? clHighlight : FFont->GetColor());
-    if (active) activeCaption = Rect(r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 2);
-  };
+    DrawEdge(canvas->GetHandle(), &frame, EDGE_RAISED, BF_RECT);
+  }
+  canvas->SetFont(FFont);
   for (const TabPlace& tab : tabs)
-    if (tab.page != FActivePage) drawTab(tab, false);
+    if (tab.page != FActivePage) PaintTab(canvas, tab, false);
   for (const TabPlace& tab : tabs)
-    if (tab.page == FActivePage) drawTab(tab, true);
-  if (Focused() && !IsRectEmpty(&activeCaption)) detail::DrawFocusFrame(canvas, activeCaption);
+    if (tab.page == FActivePage) PaintTab(canvas, tab, true);
   if (FScrolling) PaintScrollButtons(canvas);
 }
 

@@ -19,7 +19,7 @@ bool TPageControl::IsScrollingTabs() {
 TRect TPageControl::ScrollButtonRect(bool forward) {
   if (!IsScrollingTabs()) return TRect{};
   const Integer right = GetClientWidth() - (forward ? 0 : kArrowWidth);
-  return Rect(right - kArrowWidth, 0, right, std::min<Integer>(RowHeight(), kArrowWidth + 2));
+  return FromStrip(Rect(right - kArrowWidth, 0, right, std::min<Integer>(RowHeight(), kArrowWidth + 2)));
 }
 
 void TPageControl::ScrollTabs(bool forward) {

@@ -56,7 +56,12 @@ TStatusBar::TStatusBar(TComponent* owner)
   SetAlign(alBottom);
 }
 
-TStatusBar::~TStatusBar() { delete FPanels; }
+TStatusBar::~TStatusBar() {
+  SetAutoHint(false);
+  delete FPanels;
+}
+
+bool TStatusBar::IsSimple() const { return FSimplePanel || FPanels->GetCount() == 0; }
 
 TStatusPanel* TStatusBar::AddPanel(const String& text, Integer width) {
   auto* panel = static_cast<TStatusPanel*>(FPanels->Add());
@@ -78,7 +83,7 @@ void TStatusBar::SetSimplePanel(bool value) {
 void TStatusBar::SetSimpleText(const String& value) {
   if (FSimpleText == value) return;
   FSimpleText = value;
-  if (FSimplePanel) Invalidate();
+  if (IsSimple()) Invalidate();
 }
 
 void TStatusBar::SetSizeGrip(bool value) {
@@ -91,7 +96,7 @@ TRect TStatusBar::PanelRect(Integer index) {
   const TRect client = GetClientRect();
   // Two pixels above the panels; each panel its width, the last one to the right edge.
   const Integer top = client.Top + 2, bottom = client.Bottom;
-  if (FSimplePanel) return index == 0 ? Rect(client.Left, top, client.Right, bottom) : TRect{};
+  if (IsSimple()) return index == 0 ? Rect(client.Left, top, client.Right, bottom) : TRect{};
   Integer x = client.Left;
   for (Integer i = 0; i < FPanels->GetCount(); ++i) {
     const bool last = i == FPanels->GetCount() - 1;
@@ -132,7 +137,7 @@ void TStatusBar::Paint() {
   canvas->GetBrush()->SetColor(FColor);
   canvas->FillRect(client);
   canvas->SetFont(FFont);
-  if (FSimplePanel) {
+  if (IsSimple()) {
     DrawPanel(PanelRect(0), FSimpleText, taLeftJustify, pbNone);
   } else {
     for (Integer i = 0; i < FPanels->GetCount(); ++i) {

@@ -34,6 +34,7 @@ const TPropList* StatusBarProps() {
   using S = TStatusBar;
   static const TPropList list =
       OwnProps()
+          .Inherited({"Action"})
           .Own(Guard<S>(
               OrdProp("AutoHint", 0, TypeInfoBoolean(), &S::GetAutoHint, &S::SetAutoHint).WithDefault(0)))
           .Inherited("Align", alBottom)

@@ -1,4 +1,5 @@
-// The BMP file format: writing 24-bit bottom-up files, reading uncompressed 24/32-bit ones.
+// The BMP file format: writing 24-bit bottom-up files; reading indexed, 16-, 24- and 32-bit ones
+// (the run-length encoded ones in BmpRle.cpp).
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -14,6 +15,8 @@ namespace {
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+constexpr std::uint32_t kBiRle4 = 2;
 constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi
 
@@ -34,6 +37,21 @@ std::uint32_t Get16(const Bytes& in, std::size_t at) {
 std::uint32_t Get32(const Bytes& in, std::size_t at) { return Get16(in, at) | (Get16(in, at + 2) << 16); }
 
 std::int32_t GetSigned32(const Bytes& in, std::size_t at) { return static_cast<std::int32_t>(Get32(in, at)); }
+
+// One colour of a 16-bit pixel: where its bits are, brought to 0..255.
+struct Channel {
+  std::uint32_t mask = 0, shift = 0, max = 0;
+  static Channel Of(std::uint32_t mask) {
+    Channel c;
+    c.mask = mask & 0xFFFFu;
+    if (c.mask == 0) return c;
+    while (((c.mask >> c.shift) & 1u) == 0) ++c.shift;
+    c.max = c.mask >> c.shift;
+    return c;
+  }
+  bool Contiguous() const { return max != 0 && (max & (max + 1)) == 0; }
+  std::uint32_t Of16(std::uint32_t pixel) const { return (((pixel & mask) >> shift) * 255 + max / 2) / max; }
+};
 
 }  // namespace
 
@@ -90,19 +108,30 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
   const std::uint32_t bitsPerPixel = Get16(data, 28);
   const std::uint32_t compression = Get32(data, 30);
   const bool indexed = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
-  if (planes != 1 || (!indexed && bitsPerPixel != 24 && bitsPerPixel != 32)) return false;
+  if (planes != 1 || (!indexed && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32))
+    return false;
   if (width <= 0 || height == 0) return false;
 
   std::uint64_t headersEnd = kFileHeaderSize + std::uint64_t{headerSize};
+  Channel red = Channel::Of(0x7C00u), green = Channel::Of(0x03E0u), blue = Channel::Of(0x001Fu);  // 5-5-5
+  const bool runLength = compression == kBiRle8 || compression == kBiRle4;
   if (compression == kBiBitfields) {
-    // Only the plain layout (blue in the low byte) that 32-bit writers use with bit fields.
-    if (bitsPerPixel != 32) return false;
     const std::size_t masks = kFileHeaderSize + kInfoHeaderSize;  // after or inside the header
     if (masks + 12 > size) return false;
-    if (Get32(data, masks) != 0x00FF0000u || Get32(data, masks + 4) != 0x0000FF00u ||
-        Get32(data, masks + 8) != 0x000000FFu)
+    if (bitsPerPixel == 16) {
+      red = Channel::Of(Get32(data, masks));
+      green = Channel::Of(Get32(data, masks + 4));
+      blue = Channel::Of(Get32(data, masks + 8));
+      if (!red.Contiguous() || !green.Contiguous() || !blue.Contiguous()) return false;
+    } else if (bitsPerPixel != 32 || Get32(data, masks) != 0x00FF0000u ||
+               Get32(data, masks + 4) != 0x0000FF00u || Get32(data, masks + 8) != 0x000000FFu) {
+      // Only the plain layout (blue in the low byte) that 32-bit writers use with bit fields.
       return false;
+    }
     if (headerSize == kInfoHeaderSize) headersEnd += 12;
+  } else if (runLength) {
+    // Run-length pictures are stored bottom-up only, 8 bits for RLE8 and 4 for RLE4.
+    if (bitsPerPixel != (compression == kBiRle8 ? 8u : 4u) || height < 0) return false;
   } else if (compression != kBiRgb) {
     return false;
   }
@@ -121,6 +150,10 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
     headersEnd += count * 4;
   }
 
+  if (runLength) {
+    if (pixelOffset < headersEnd || pixelOffset > size) return false;
+    return DecodeBmpRle(data, pixelOffset, width, height, bitsPerPixel, palette, image);
+  }
   const bool topDown = height < 0;
   const std::uint64_t rows = topDown ? std::uint64_t{0} - static_cast<std::uint64_t>(Int64{height})
                                      : static_cast<std::uint64_t>(height);
@@ -147,6 +180,13 @@ bool DecodeBmp(const Bytes& data, PixelImage& image) {
         const std::uint32_t byte = data[at + static_cast<std::size_t>(bit / 8)];
         const std::uint32_t index = (byte >> (8 - bitsPerPixel - bit % 8)) & mask;
         row[x] = index < palette.size() ? palette[index] : 0;
+      }
+      continue;
+    }
+    if (bitsPerPixel == 16) {
+      for (std::int32_t x = 0; x < width; ++x, at += 2) {
+        const std::uint32_t p = Get16(data, at);
+        row[x] = red.Of16(p) | (green.Of16(p) << 8) | (blue.Of16(p) << 16);
       }
       continue;
     }

@@ -12,9 +12,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A 24-bit bottom-up BMP (BITMAPFILEHEADER + BITMAPINFOHEADER, rows padded to 4 bytes).
 Bytes EncodeBmp(const PixelImage& image);
-// Reads an uncompressed 1-, 4-, 8-bit (indexed), 24- or 32-bit BMP, bottom-up or top-down. False for any
-// other file, and for a truncated or inconsistent one; `image` is then untouched.
+// Reads a 1-, 4-, 8-bit (indexed; 4 and 8 also run-length encoded), 16-bit (5-5-5, or bit fields),
+// 24- or 32-bit BMP, bottom-up or top-down. False for any other file, for a truncated or
+// inconsistent one, and for a run-length one larger than a window surface; `image` is then
+// untouched.
 bool DecodeBmp(const Bytes& data, PixelImage& image);
+// The run-length encoded pixels from `at` (BmpRle.cpp): `bits` 8 or 4, bottom row first.
+bool DecodeBmpRle(const Bytes& data, std::size_t at, Integer width, Integer height, unsigned bits,
+                  const std::vector<std::uint32_t>& palette, PixelImage& image);
 
 // Reads any PNG libpng reads; `transparent` (when given) gets, per pixel, whether it is less than
 // half opaque. False for bytes that are not a PNG; `image` is then untouched.

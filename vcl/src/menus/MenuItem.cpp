@@ -5,7 +5,8 @@ namespace vcl {
 
 VCL_DEFINE_CLASS(TMenuItem, TComponent, ComponentFactory<TMenuItem>, &detail::MenuItemProps)
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), FLink(this, [this] { ActionChanged(); }) {}
+TMenuItem::TMenuItem(TComponent* owner)
+    : TComponent(owner), FBitmap(std::make_unique<TBitmap>()), FLink(this, [this] { ActionChanged(); }) {}
 
 TMenuItem::~TMenuItem() {
   menus::TreeChanging(GetParentMenu());
@@ -159,6 +160,11 @@ void TMenuItem::SetSubMenuImages(TComponent* value) {
   if (FSubMenuImages != nullptr) FSubMenuImages->RemoveFreeNotification(this);
   FSubMenuImages = value;
   if (value != nullptr) value->FreeNotification(this);
+}
+
+void TMenuItem::SetBitmap(TBitmap* value) {
+  FBitmap->Assign(value);
+  Changed();
 }
 
 void TMenuItem::Notification(TComponent* component, TOperation operation) {

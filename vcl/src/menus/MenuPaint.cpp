@@ -1,5 +1,5 @@
 // How menus look: the bar's captions and the drop-downs' items in the classic style (check
-// marks, separators, grey disabled items, shortcut texts, sub-menu arrows).
+// marks or pictures, separators, grey disabled items, shortcut texts, sub-menu arrows).
 #include <algorithm>
 
 #include "menus/MenusInternal.h"
@@ -84,10 +84,11 @@ Integer TextHeightOf(HDC dc) {
 
 Integer ItemHeight(const TMenuItem* item) {
   if (item->IsLine()) return kSeparatorHeight;
+  const Integer picture = PictureSize(item).cy + 4;  // room for its frame
   const ScopedDC dc(nullptr, GetDC(nullptr));
-  if (!dc) return 17;
+  if (!dc) return std::max<Integer>(picture, 17);
   const SelectedObject font(dc.Get(), MenuFont()->GetHandle());
-  return std::max<Integer>(TextHeightOf(dc.Get()) + 4, 17);
+  return std::max<Integer>({TextHeightOf(dc.Get()) + 4, 17, picture});
 }
 
 Integer ShortCutColumn(const TMenuItem* parent, Integer width) {
@@ -120,7 +121,7 @@ TSize DropDownSize(const TMenuItem* parent) {
     }
   }
   const Integer gap = shortCuts > 0 ? kShortCutGap : 0;
-  return TSize{2 * kFrame + kCheckColumn + captions + gap + shortCuts + kArrowColumn,
+  return TSize{2 * kFrame + CheckColumn(parent) + captions + gap + shortCuts + kArrowColumn,
                2 * kFrame + std::max<Integer>(height, 4)};
 }
 
@@ -137,8 +138,11 @@ void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, b
   Fill(canvas, r, hot ? clHighlight : clMenu);
   const TColor ink = hot ? clHighlightText : clMenuText;
   const TColor markInk = !enabled ? clGrayText : ink;
-  const TPoint markCentre{r.Left + kCheckColumn / 2, r.Top + r.Height() / 2};
-  if (item->GetChecked()) {
+  const Integer column = CheckColumn(item->GetParentItem());
+  const TPoint markCentre{r.Left + column / 2, r.Top + r.Height() / 2};
+  if (PaintPicture(canvas, item, Rect(r.Left, r.Top, r.Left + column, r.Bottom), hot)) {
+    // the picture stands for the check mark
+  } else if (item->GetChecked()) {
     if (item->GetRadioItem()) {
       PaintBullet(canvas, markCentre, markInk);
     } else {
@@ -150,7 +154,7 @@ void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, b
   if (item->GetDefault()) font.SetStyle(TFontStyles{fsBold});
   canvas->SetFont(&font);
   HDC dc = canvas->GetHandle();
-  TRect text = Rect(r.Left + kCheckColumn, r.Top, r.Right - kArrowColumn, r.Bottom);
+  TRect text = Rect(r.Left + column, r.Top, r.Right - kArrowColumn, r.Bottom);
   DrawCaption(dc, item->GetCaption(), text, DT_SINGLELINE | DT_VCENTER | DT_LEFT, enabled, hot, ink);
   if (item->GetShortCut() != 0) {
     TRect keys = Rect(shortCutLeft, r.Top, r.Right - kArrowColumn, r.Bottom);

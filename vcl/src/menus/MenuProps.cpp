@@ -66,6 +66,8 @@ const TPropList* detail::MenuItemProps() {
       Guard<I>(
           OrdProp("AutoLineReduction", 0, AutoFlagType(), &I::GetAutoLineReduction, &I::SetAutoLineReduction)
               .WithDefault(maParent)),
+      Guard<I>(ObjectProp("Bitmap", 0, MakeClassType("TBitmap", TBitmap::StaticClass()), &I::GetBitmap)
+                   .StoredWhen([](TObject* o) { return !static_cast<I*>(o)->GetBitmap()->Empty(); })),
       Guard<I>(OrdProp("Break", 0, BreakType(), &I::GetBreak, &I::SetBreak).WithDefault(mbNone)),
       Guard<I>(StrProp("Caption", 0, &I::GetCaption, &I::SetCaption).StoredWhen(Test(&I::IsCaptionStored))),
       Guard<I>(OrdProp("Checked", 0, TypeInfoBoolean(), &I::GetChecked, &I::SetChecked)

@@ -76,6 +76,17 @@ TSize DropDownSize(const TMenuItem* parent);
 // Draws one drop-down item in `r` (hot: the selection colours).
 void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, bool hot,
                        Integer shortCutLeft);
+
+// ---- Items' pictures (MenuImages.cpp) -------------------------------------------------------
+
+constexpr Integer kPictureMargin = 3;  // around a picture in the check column
+// The size of the picture an item shows (0 x 0 when none).
+TSize PictureSize(const TMenuItem* item);
+// The check column of `parent`'s drop-down: kCheckColumn, wider for larger pictures.
+Integer CheckColumn(const TMenuItem* parent);
+// Draws the item's picture in its check column `column`; false when it has none.
+bool PaintPicture(TCanvas* canvas, const TMenuItem* item, const TRect& column, bool hot);
+
 // Where the shortcut texts start in a drop-down of `width` for `parent`'s items.
 Integer ShortCutColumn(const TMenuItem* parent, Integer width);
 // A bar item's caption in `r` (state: 0 plain, 1 selected by the keyboard, 2 open).
