@@ -30,7 +30,7 @@ Uint32 WindowFlags(HWND hwnd) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   // Overlapped windows always have a caption on the classic desktop; popups only when asked.
   bool popup = (style & WS_POPUP) != 0;
-  if (popup && (style & WS_CAPTION) != WS_CAPTION) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  if (IsBarePopup(hwnd)) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
   if (!popup || (style & WS_THICKFRAME)) flags |= SDL_WINDOW_RESIZABLE;
   return flags;
 }
@@ -49,6 +49,11 @@ bool CloseRequestWaiting() {
 }
 
 }  // namespace
+
+bool IsBarePopup(HWND topLevel) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(topLevel, GWL_STYLE));
+  return (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION;
+}
 
 SdlBackend::~SdlBackend() {
   for (auto& [hwnd, p] : FWindows) {
@@ -92,9 +97,20 @@ void SdlBackend::SurfaceCreated(HWND topLevel, pixman_image_t* surface) {
 void SdlBackend::SurfaceDestroyed(HWND topLevel) {
   auto it = FWindows.find(topLevel);
   if (it == FWindows.end()) return;
-  if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
+  if (it->second.window != nullptr) Withdraw(topLevel, it->second.window, SDL_DestroyWindow);
   if (it->second.surface != nullptr) pixman_image_unref(it->second.surface);
   FWindows.erase(it);
+}
+
+void SdlBackend::Withdraw(HWND topLevel, SDL_Window* window, void (*go)(SDL_Window*)) {
+  constexpr Uint32 kBare = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;  // as WindowFlags gives them
+  const bool bare = (SDL_GetWindowFlags(window) & kBare) == kBare;
+  const bool ours = SDL_GetKeyboardFocus() != nullptr;  // the program has the keyboard
+  go(window);
+  // A drop-down shown and closed by keys may go before its focus event is read (which hands the
+  // keys back, SdlEvents.cpp); the X server then leaves the focus on no window.
+  const HWND active = GetActiveWindow();
+  if (bare && ours && active != topLevel) GiveKeyboardTo(active);
 }
 
 void SdlBackend::Damaged(HWND topLevel, const TRect& surfaceRect) {
@@ -126,7 +142,7 @@ void SdlBackend::Shown(HWND topLevel, bool visible) {
   if (it == FWindows.end() || it->second.window == nullptr) return;
   Presented& p = it->second;
   if (!visible) {
-    SDL_HideWindow(p.window);
+    Withdraw(topLevel, p.window, SDL_HideWindow);
     return;
   }
   SDL_SetWindowTitle(p.window, WindowTitle(topLevel).c_str());
@@ -144,6 +160,11 @@ void SdlBackend::Activated(HWND topLevel) {
   if (focused == it->second.window) return;
   SDL_RaiseWindow(it->second.window);
   SDL_SetWindowInputFocus(it->second.window);
+}
+
+void SdlBackend::GiveKeyboardTo(HWND topLevel) {
+  auto it = FWindows.find(topLevel);
+  if (it != FWindows.end() && it->second.window != nullptr) SDL_SetWindowInputFocus(it->second.window);
 }
 
 void SdlBackend::TitleChanged(HWND topLevel) {

@@ -18,6 +18,10 @@ struct Presented {
   TRect damage;  // surface coordinates, valid while `dirty`
 };
 
+// A pop-up window without a caption: a drop-down, a list, a hint. It has no frame on the
+// display, and the program shows it without the activation.
+bool IsBarePopup(HWND topLevel);
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() = default;
@@ -37,9 +41,14 @@ class SdlBackend final : public Backend {
   HWND WindowFor(Uint32 id) const;
   void PresentAll();
   void FollowPositions();
+  // The keys go to `topLevel`'s SDL window, which is not raised.
+  void GiveKeyboardTo(HWND topLevel);
 
  private:
   void Present(HWND topLevel, Presented& p);
+  // Hides or destroys `topLevel`'s SDL window through `go`; the keyboard a bare pop-up may hold
+  // goes back to the window the program has active.
+  void Withdraw(HWND topLevel, SDL_Window* window, void (*go)(SDL_Window*));
   std::map<HWND, Presented> FWindows;
   Uint32 FLastPresent = 0;
   DrawingPace FPace;

@@ -106,6 +106,13 @@ void WindowEvent(SdlBackend& backend, HWND hwnd, const SDL_WindowEvent& e) {
       // meanwhile) is old news: following it would take the focus back, raise that window over a
       // menu just shown, and start a tug of war between the windows.
       if (SDL_GetKeyboardFocus() != SDL_GetWindowFromID(e.windowID)) break;
+      // Where no window manager decides, SDL puts the X focus on every window it shows, a
+      // drop-down too; the X server then leaves it on no window once that one goes. A bare
+      // pop-up never takes the activation this way: the keys stay with the active window.
+      if (IsBarePopup(hwnd) && GetActiveWindow() != nullptr && GetActiveWindow() != hwnd) {
+        backend.GiveKeyboardTo(GetActiveWindow());
+        break;
+      }
       if (GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
       break;
     case SDL_WINDOWEVENT_CLOSE:
