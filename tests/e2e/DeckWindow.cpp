@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "PumpUntil.h"
 #include "XSession.h"
 #include "common/Pixels.h"
 #include "win32/Internal.h"
@@ -14,11 +15,6 @@ namespace groupdeck::e2e_test {
 using namespace vcl;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Between polls: long enough not to spin, short next to the X round trips of a poll.
-constexpr auto kPollPause = std::chrono::milliseconds(2);
 
 std::string Describe(TPoint p) { return "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")"; }
 
@@ -72,13 +68,7 @@ void DeckWindow::TearDown() {
 }
 
 bool DeckWindow::PumpUntil(const std::function<bool()>& done, int timeoutMs) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kPollPause);
-  }
+  return e2e::PumpUntil(done, timeoutMs);
 }
 
 bool DeckWindow::ScreenUntil(const std::function<bool(const Image&)>& done, Image& shown, int timeoutMs) {
