@@ -4,12 +4,15 @@
 // beside it a deck with its headers side by side (tgHorizontal) and a flat deck with hot
 // tracking. The panel below changes the sidebar's ScrollSpeed, GroupJustification,
 // GroupPosition and the open group's caption while it runs, and the log lists the decks'
-// events as they fire. Every deck has KeyboardNavigation on.
+// events as they fire. Every deck has KeyboardNavigation on. The pages hold the standard
+// controls real applications put there: a list box and a memo on the calendar, check boxes, a
+// combo box and a bit button in the settings.
 //
 // Headless, it saves a picture of the form (out/demo.png); with a display (and SDL built) it
 // also shows the window until it is closed.
 #include <groupdeck/deck/GroupDeck.h>
 #include <vcl/Accessibility.h>
+#include <vcl/Buttons.h>
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
@@ -51,6 +54,9 @@ class TDemoForm : public TForm {
   TLabel* SpeedLabel = nullptr;
   TLabel* JustifyLabel = nullptr;
   TLabel* PositionLabel = nullptr;
+  TCheckBox* UnreadCheck = nullptr;
+  TCheckBox* SoundCheck = nullptr;
+  TComboBox* IntervalCombo = nullptr;
 
   // Called once the file is read: the log's lines, the settings' captions and the open group's
   // caption in its edit box.
@@ -87,6 +93,20 @@ class TDemoForm : public TForm {
   // The buttons on the pages.
   void SearchClick(TObject*) { Log("Search for '" + SearchEdit->GetText() + "'"); }
   void AddContactClick(TObject*) { Log("Added contact " + NameEdit->GetText()); }
+  void MailClick(TObject* sender) { LogItem("Open", sender); }
+  void EventClick(TObject* sender) { LogItem("Calendar", sender); }
+
+  // The settings page: each change is logged, Apply sums them up.
+  void SettingClick(TObject* sender) {
+    if (auto* check = dynamic_cast<TCheckBox*>(sender))
+      Log(check->GetCaption() + (check->GetChecked() ? ": on" : ": off"));
+    else if (auto* combo = dynamic_cast<TComboBox*>(sender))
+      Log("Look for new mail " + combo->GetText());
+  }
+  void ApplyClick(TObject*) {
+    Log(String("Applied: unread count ") + (UnreadCheck->GetChecked() ? "shown" : "hidden") + ", sound " +
+        (SoundCheck->GetChecked() ? "on" : "off") + ", " + IntervalCombo->GetText());
+  }
 
   // The settings panel: each change applies to the sidebar at once.
   void SlowerClick(TObject*) {
@@ -120,6 +140,12 @@ class TDemoForm : public TForm {
     PositionLabel->SetCaption(String("GroupPosition: ") + kPositionNames[Sidebar->GetGroupPosition()]);
   }
 
+  // The item a list box's click chose.
+  void LogItem(const String& what, TObject* sender) {
+    auto* list = static_cast<TListBox*>(sender);
+    if (list->GetItemIndex() >= 0) Log(what + ": " + list->GetItems()->Get(list->GetItemIndex()));
+  }
+
   void Log(const String& line) {
     FLines.push_front(line);
     if (FLines.size() > FLogLabels.size()) FLines.pop_back();
@@ -148,6 +174,9 @@ const bool kDemoClasses =
                           PublishedField("SpeedLabel", &TDemoForm::SpeedLabel),
                           PublishedField("JustifyLabel", &TDemoForm::JustifyLabel),
                           PublishedField("PositionLabel", &TDemoForm::PositionLabel),
+                          PublishedField("UnreadCheck", &TDemoForm::UnreadCheck),
+                          PublishedField("SoundCheck", &TDemoForm::SoundCheck),
+                          PublishedField("IntervalCombo", &TDemoForm::IntervalCombo),
                       },
                       {
                           PublishedMethod("DeckChange", &TDemoForm::DeckChange),
@@ -155,6 +184,10 @@ const bool kDemoClasses =
                           PublishedMethod("DeckLeave", &TDemoForm::DeckLeave),
                           PublishedMethod("SearchClick", &TDemoForm::SearchClick),
                           PublishedMethod("AddContactClick", &TDemoForm::AddContactClick),
+                          PublishedMethod("MailClick", &TDemoForm::MailClick),
+                          PublishedMethod("EventClick", &TDemoForm::EventClick),
+                          PublishedMethod("SettingClick", &TDemoForm::SettingClick),
+                          PublishedMethod("ApplyClick", &TDemoForm::ApplyClick),
                           PublishedMethod("SlowerClick", &TDemoForm::SlowerClick),
                           PublishedMethod("FasterClick", &TDemoForm::FasterClick),
                           PublishedMethod("JustifyClick", &TDemoForm::JustifyClick),
@@ -230,7 +263,8 @@ int Run(int argc, char** argv) {
     ReadComponentFile(formFile, form);
     if (form->Sidebar == nullptr || form->LogPanel == nullptr || form->SpeedLabel == nullptr ||
         form->JustifyLabel == nullptr || form->PositionLabel == nullptr || form->SearchEdit == nullptr ||
-        form->NameEdit == nullptr || form->CaptionEdit == nullptr)
+        form->NameEdit == nullptr || form->CaptionEdit == nullptr || form->UnreadCheck == nullptr ||
+        form->SoundCheck == nullptr || form->IntervalCombo == nullptr)
       throw Exception("the form lacks a component the demo uses (Sidebar, LogPanel, ...)");
   } catch (const Exception& e) {
     std::fprintf(stderr, "deckdemo: %s: %s\n", formFile.c_str(), e.Message().c_str());

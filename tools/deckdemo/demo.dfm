@@ -25,20 +25,18 @@ object DemoForm: TDemoForm
         Font.Style = [fsBold]
         ParentFont = False
       end
-      object Mail1: TLabel
+      object MailList: TListBox
         Left = 10
-        Top = 34
-        Caption = 'Ada: Meeting notes'
-      end
-      object Mail2: TLabel
-        Left = 10
-        Top = 54
-        Caption = 'Brian: The build is green'
-      end
-      object Mail3: TLabel
-        Left = 10
-        Top = 74
-        Caption = 'Chen: Lunch on Friday?'
+        Top = 32
+        Width = 176
+        Height = 56
+        ItemHeight = 16
+        Items.Strings = (
+          'Ada: Meeting notes'
+          'Brian: The build is green'
+          'Chen: Lunch on Friday?')
+        TabOrder = 0
+        OnClick = MailClick
       end
       object SearchEdit: TEdit
         Left = 10
@@ -100,15 +98,34 @@ object DemoForm: TDemoForm
         Font.Style = [fsBold]
         ParentFont = False
       end
-      object Event1: TLabel
+      object EventList: TListBox
         Left = 10
-        Top = 34
-        Caption = '09:30  Stand-up'
+        Top = 32
+        Width = 176
+        Height = 72
+        ItemHeight = 16
+        Items.Strings = (
+          '09:30  Stand-up'
+          '14:00  Design review'
+          '16:00  Release notes'
+          '17:30  Squash with Chen')
+        TabOrder = 0
+        OnClick = EventClick
       end
-      object Event2: TLabel
+      object NotesLabel: TLabel
         Left = 10
-        Top = 54
-        Caption = '14:00  Design review'
+        Top = 114
+        Caption = 'Notes'
+      end
+      object NotesMemo: TMemo
+        Left = 10
+        Top = 132
+        Width = 176
+        Height = 72
+        Lines.Strings = (
+          'Bring the slides.'
+          'Ask Brian about the build.')
+        TabOrder = 1
       end
     end
     object TDeckPage
@@ -133,6 +150,58 @@ object DemoForm: TDemoForm
         Width = 176
         Height = 23
         Text = 'Sent from the deck demo'
+      end
+      object UnreadCheck: TCheckBox
+        Left = 10
+        Top = 62
+        Width = 176
+        Height = 17
+        Caption = 'Show the unread count'
+        Checked = True
+        State = cbChecked
+        TabOrder = 1
+        OnClick = SettingClick
+      end
+      object SoundCheck: TCheckBox
+        Left = 10
+        Top = 84
+        Width = 176
+        Height = 17
+        Caption = 'Play a sound for new mail'
+        TabOrder = 2
+        OnClick = SettingClick
+      end
+      object IntervalLabel: TLabel
+        Left = 10
+        Top = 112
+        Caption = 'Look for new mail'
+      end
+      object IntervalCombo: TComboBox
+        Left = 10
+        Top = 130
+        Width = 176
+        Height = 21
+        Style = csDropDownList
+        ItemHeight = 13
+        ItemIndex = 1
+        TabOrder = 3
+        Text = 'every 15 minutes'
+        OnChange = SettingClick
+        Items.Strings = (
+          'every 5 minutes'
+          'every 15 minutes'
+          'every hour'
+          'only when asked')
+      end
+      object ApplyButton: TBitBtn
+        Left = 10
+        Top = 166
+        Width = 90
+        Height = 25
+        Caption = 'Apply'
+        TabOrder = 4
+        OnClick = ApplyClick
+        Kind = bkOK
       end
     end
   end
@@ -182,6 +251,15 @@ object DemoForm: TDemoForm
         Width = 75
         Height = 25
         Caption = 'Reply'
+      end
+      object FlagCheck: TCheckBox
+        Left = 100
+        Top = 64
+        Width = 150
+        Height = 17
+        Caption = 'Flag this message'
+        TabOrder = 1
+        OnClick = SettingClick
       end
     end
     object TDeckPage
