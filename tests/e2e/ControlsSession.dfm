@@ -43,6 +43,7 @@ object ControlsForm: TControlsForm
     Height = 288
     ActivePage = TabSheet1
     Align = alClient
+    Images = ImageList1
     TabOrder = 1
     OnChange = AnyChange
     object TabSheet1: TTabSheet
@@ -238,6 +239,10 @@ object ControlsForm: TControlsForm
       Caption = '&Run'
       OnExecute = RunExecute
     end
+  end
+  object ImageList1: TImageList
+    Left = 440
+    Top = 136
   end
   object Timer1: TTimer
     Enabled = False

@@ -1,6 +1,10 @@
 #include "ControlsWindow.h"
 
+#include <vcl/ImgList.h>
 #include <vcl/Streams.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "DemoPictures.h"
 #include "PumpUntil.h"
@@ -11,6 +15,29 @@ namespace e2e {
 
 using namespace vcl;
 
+namespace {
+
+// The tabs' images, added as a program adds them: a square and a diamond on a colour left out,
+// so that the list written with the form holds a mask.
+void AddTabImages(TImageList* images) {
+  const Integer size = images->GetWidth();
+  for (const bool diamond : {false, true}) {
+    TBitmap picture;
+    picture.SetWidth(size);
+    picture.SetHeight(images->GetHeight());
+    for (Integer y = 0; y < picture.GetHeight(); ++y) {
+      for (Integer x = 0; x < size; ++x) {
+        const Integer dx = std::abs(2 * x + 1 - size), dy = std::abs(2 * y + 1 - size);
+        const bool inside = diamond ? dx + dy < size : std::max(dx, dy) < size * 3 / 4;
+        picture.GetCanvas()->SetPixel(x, y, !inside ? clFuchsia : diamond ? clGreen : clRed);
+      }
+    }
+    images->Add(&picture, clFuchsia);
+  }
+}
+
+}  // namespace
+
 void ControlsWindow::SetUp() {
   if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
   ASSERT_EQ(StartError(), "");
@@ -20,6 +47,7 @@ void ControlsWindow::SetUp() {
   screen = std::make_unique<ScreenReader>(Display());
   form = new TControlsForm(nullptr);
   ReadComponentFile(VCL_SOURCE_DIR "/tests/e2e/ControlsSession.dfm", form);
+  AddTabImages(static_cast<TImageList*>(form->FindComponent("ImageList1")));
   form->Show();
   const std::string title = form->GetCaption();
   ASSERT_TRUE(PumpUntil([&] { return FindWindow(title, window, error); })) << error;
