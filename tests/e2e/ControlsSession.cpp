@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 #include "ControlsWindow.h"
 #include "DeckDesignerProcess.h"
@@ -255,6 +256,24 @@ TEST_F(ControlsSession, ClicksAndKeysThroughEveryControl) {
   const fs::path folder = fs::temp_directory_path() / ("controls-e2e-" + std::to_string(getpid()));
   fs::create_directories(folder);
   WriteComponentFile((folder / "saved.dfm").string(), form);
+  // What the input changed, as the file says it (a property inside the object, before its end).
+  const std::string saved = test_files::Slurp((folder / "saved.dfm").string());
+  const auto inObject = [](const std::string& object, const std::string& property) {
+    return std::regex("object " + object + R"(:(?:(?!\n\s*end\n)[\s\S])*\n\s*)" + property);
+  };
+  for (const auto& [object, property] : std::vector<std::pair<std::string, std::string>>{
+           {"ListBox1", R"(Width = 160\n)"},
+           {"PageControl1", R"(ActivePage = TabSheet1\n)"},
+           {"RadioButton2", R"(Checked = True\n)"},
+           {"RadioGroup1", R"(ItemIndex = 2\n)"},
+           {"ComboBox1", R"(ItemIndex = 1\n)"},
+           {"Memo1", R"(Lines.Strings = \(\s+'ab'\s+'cd'\))"},
+           {"StatusBar1", R"(Text = 'Ran 2')"},
+       }) {
+    EXPECT_TRUE(std::regex_search(saved, inObject(object, property)))
+        << object << " saved without " << property << ":\n"
+        << saved;
+  }
   const RunResult rendered = e2e::Run({BuildFolder() + "/formtool", "render", (folder / "saved.dfm").string(),
                                        (folder / "saved.png").string()});
   ASSERT_EQ(rendered.status, 0) << rendered.err;
