@@ -97,6 +97,35 @@ TEST_F(StandardControls, RadioButtonsOfOneParent) {
   }
 }
 
+TEST_F(StandardControls, RadioGroup) {
+  // Three items in one column, 150 x 90: rows of about 25 pixels under the caption.
+  const struct {
+    const char* name;
+    std::vector<Input> inputs;
+    int index;
+    int clicks;
+  } cases[] = {
+      {"a click on an item checks it, one OnClick", {ClickAt(20, 45)}, 1, 1},
+      {"a click on the checked item changes nothing", {ClickAt(20, 45), ClickAt(20, 45)}, 1, 1},
+      {"another item: one more", {ClickAt(20, 45), ClickAt(20, 70)}, 2, 2},
+      {"a click beside the items is the group's click", {ClickAt(140, 5)}, -1, 1},
+      {"the down arrow checks the first", {Press(VK_DOWN)}, 0, 1},
+      {"up from none wraps to the last", {Press(VK_UP)}, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* group = Add<TRadioGroup>(FForm, Bounds(10, 10, 150, 90));
+    group->SetCaption("Group");
+    for (const char* item : {"First", "Second", "Third"}) group->GetItems()->Add(item);
+    int clicks = 0;
+    group->SetOnClick([&](TObject*) { ++clicks; });
+    Play(group, c.inputs);
+    EXPECT_EQ(group->GetItemIndex(), c.index);
+    EXPECT_EQ(clicks, c.clicks);
+    delete group;
+  }
+}
+
 TEST_F(StandardControls, ListBox) {
   const struct {
     const char* name;

@@ -162,7 +162,11 @@ void TCustomRadioGroup::MouseDown(TMouseButton button, TShiftState shift, Intege
     if (!Focused() && CanFocus()) SetFocus();
     for (Integer i = 0; i < FItems->Count(); ++i) {
       TRect item = ItemRect(i);
-      if (PtInRect(&item, Point(x, y))) SetItemIndex(i);
+      if (!PtInRect(&item, Point(x, y))) continue;
+      // A press on an item is the item's click: OnClick comes from the change of ItemIndex
+      // (none when the item was checked already), not again from the release.
+      SetControlState(GetControlState() - csClicked);
+      SetItemIndex(i);
     }
   }
   inherited::MouseDown(button, shift, x, y);
