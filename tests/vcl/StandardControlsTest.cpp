@@ -62,11 +62,13 @@ TEST_F(StandardControls, CheckBox) {
       {"a second click unchecks", {ClickAt(5, 8), ClickAt(5, 8)}, false, 2},
       {"space toggles", {Press(VK_SPACE)}, true, 1},
       {"other keys do nothing", {Press(VK_RETURN), Press('A')}, false, 0},
+      {"Alt and the caption's marked letter toggle", {Press('H', {ssAlt})}, true, 1},
+      {"Alt and another letter do not", {Press('C', {ssAlt})}, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* box = Add<TCheckBox>(FForm, Bounds(10, 10, 120, 17));
-    box->SetCaption("Check");
+    box->SetCaption("C&heck");
     int clicks = 0;
     box->SetOnClick([&](TObject*) { ++clicks; });
     Play(box, c.inputs);

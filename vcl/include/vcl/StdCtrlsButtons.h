@@ -37,6 +37,7 @@ class TButtonControl : public TCustomControl {
   bool FPressed = false;
 
  private:
+  void CMDialogChar(TMessage& message);  // Alt and the caption's '&' letter: focus and click
   TAlignment FAlignment = taRightJustify;
   bool FWordWrap = false;
 };

@@ -58,7 +58,8 @@ void TButtonControl::Paint() {
   canvas->SetFont(FFont);
   HDC dc = canvas->GetHandle();
   SetBkMode(dc, TRANSPARENT);
-  const UINT flags = DT_NOPREFIX | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_LEFT;
+  // '&' marks the accelerator, underlined ("&&" for an ampersand).
+  const UINT flags = (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_LEFT;
   TRect text = left ? Rect(kGlyphSize + kGap, 0, client.Right, client.Bottom)
                     : Rect(0, 0, client.Right - kGlyphSize - kGap, client.Bottom);
   TRect measured = text;
@@ -87,10 +88,18 @@ void TButtonControl::Dispatch(TMessage& message) {
   static const MessageEntry<TButtonControl> kMessages[] = {
       {WM_SETFOCUS, &TButtonControl::WMFocusRepaint},
       {WM_KILLFOCUS, &TButtonControl::WMFocusRepaint},
+      {CM_DIALOGCHAR, &TButtonControl::CMDialogChar},
   };
   if (message.Msg == CM_TEXTCHANGED || message.Msg == CM_ENABLEDCHANGED || message.Msg == CM_FONTCHANGED)
     Invalidate();
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
+}
+
+void TButtonControl::CMDialogChar(TMessage& message) {
+  if (!IsAccel(static_cast<Word>(message.WParam), FText) || !CanFocus()) return;
+  message.Result = 1;
+  if (!Focused()) SetFocus();
+  Toggle();
 }
 
 void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
