@@ -26,6 +26,19 @@ void MemcpyRow(std::uint32_t* to, const std::uint32_t* from, std::size_t count) 
 }
 
 #if defined(__x86_64__)
+// One unaligned 32-byte block.
+__attribute__((target("avx2"))) inline void CopyBlock(char* d, const char* s) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+}
+
+// The bytes from `x` to the end (32 or more in the row) as unaligned 32-byte blocks, the last
+// one ending at the end.
+__attribute__((target("avx2"))) inline void CopyRest(char* d, const char* s, std::size_t x,
+                                                     std::size_t bytes) {
+  for (; x + 32 <= bytes; x += 32) CopyBlock(d + x, s + x);
+  if (x < bytes) CopyBlock(d + bytes - 32, s + bytes - 32);
+}
+
 // `bytes` (32 or more) as unaligned 32-byte stores, four at a time, the last one ending at the
 // end: every row of a box takes the same path, which keeps the branches predictable.
 __attribute__((target("avx2"))) void CopyAvx2(char* d, const char* s, std::size_t bytes) {
@@ -40,14 +53,7 @@ __attribute__((target("avx2"))) void CopyAvx2(char* d, const char* s, std::size_
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 64), c);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 96), e);
   }
-  for (; x + 32 <= bytes; x += 32) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
-  }
-  if (x < bytes) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + bytes - 32),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32)));
-  }
+  CopyRest(d, s, x, bytes);
 }
 
 // A narrow row (at least 32 bytes).
@@ -61,7 +67,7 @@ __attribute__((target("avx2"))) void AlignedAvx2Row(std::uint32_t* to, const std
                                                     std::size_t count) {
   auto* d = reinterpret_cast<char*>(to);
   const auto* s = reinterpret_cast<const char*>(from);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+  CopyBlock(d, s);
   const std::size_t skip = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
   CopyAvx2(d + skip, s + skip, count * 4 - skip);
 }
@@ -116,24 +122,16 @@ __attribute__((target("avx2,avx512f,avx512vl"))) inline std::size_t ShiftedRun(c
 template <int K>
 __attribute__((target("avx2,avx512f,avx512vl"))) inline void ShiftedRow(char* d, const char* s,
                                                                         std::size_t bytes) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+  CopyBlock(d, s);
   std::size_t x = 32 - (reinterpret_cast<std::uintptr_t>(d) & 31);
   // The source's first aligned block must not start before the row: one more unaligned store
   // first (a short row is left to the unaligned stores below).
   if (x < 4 * K && x + 32 <= bytes) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
+    CopyBlock(d + x, s + x);
     x += 32;
   }
   if (x >= 4 * K) x = ShiftedRun<K>(d, s, x, bytes);
-  for (; x + 32 <= bytes; x += 32) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
-  }
-  if (x < bytes) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + bytes - 32),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + bytes - 32)));
-  }
+  CopyRest(d, s, x, bytes);
 }
 
 // How many pixels the source of a row lies past a 32-byte boundary where its destination's
