@@ -3,8 +3,11 @@
 # docs/architecture.md: a file may include files of its own folder and what its folder's row
 # allows, nothing else. An entry ending in / allows everything below it; any other entry allows
 # that one header (a folder's contract). A * stands for one folder name.
-# -DPRETEND=<file>=<header> adds one include the tree does not have (the suite uses it to show
-# that a forbidden edge fails).
+# An allowed entry that no include of its folder uses fails too: the table says what the code
+# does, so an edge nothing needs cannot stay open for a new cycle to pass through.
+# -DPRETEND=<file>=<header> adds one include the tree does not have, -DPRETEND_ALLOW=<folder>=<entry>
+# one allowed entry the table does not have (the suite uses them to show that a forbidden edge
+# and an unused one fail).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -54,6 +57,19 @@ foreach(line IN LISTS lines)
   set(row_folder_${n} "${folder}")
   set(row_allows_${n} "${entries}")
   set(row_used_${n} OFF)
+endforeach()
+if(PRETEND_ALLOW)
+  string(REGEX MATCH "^([^=]+)=(.+)$" _ "${PRETEND_ALLOW}")
+  foreach(row IN LISTS rows)
+    if(row_folder_${row} STREQUAL CMAKE_MATCH_1)
+      list(APPEND row_allows_${row} "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+endif()
+foreach(row IN LISTS rows)
+  foreach(entry IN LISTS row_allows_${row})
+    set(entry_used_${row}_${entry} OFF)
+  endforeach()
 endforeach()
 if(NOT rows)
   message(FATAL_ERROR "${DOC}: no table with the header | Folder | May include |")
@@ -115,18 +131,20 @@ function(layers_resolve file quote name out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# Whether the row allows `target`; the entries that allow it are marked as used.
 function(layers_allowed row target out)
+  set(ok OFF)
   foreach(entry IN LISTS row_allows_${row})
     layers_pattern("${entry}" pattern)
     if(NOT entry MATCHES "/$")
       string(APPEND pattern "$")
     endif()
     if(target MATCHES "${pattern}")
-      set(${out} ON PARENT_SCOPE)
-      return()
+      set(entry_used_${row}_${entry} ON PARENT_SCOPE)
+      set(ok ON)
     endif()
   endforeach()
-  set(${out} OFF PARENT_SCOPE)
+  set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
 # ---- every include of every source ------------------------------------------------------------
@@ -185,11 +203,19 @@ foreach(file IN LISTS sources)
   endforeach()
 endforeach()
 
-# A row no source uses describes a folder that is gone.
+# A row no source uses describes a folder that is gone; an entry no include uses, an edge the
+# code does not have.
 foreach(row IN LISTS rows)
   if(NOT row_used_${row})
     list(APPEND problems "the row of ${row_folder_${row}} matches no source file")
+    continue()
   endif()
+  foreach(entry IN LISTS row_allows_${row})
+    if(NOT entry_used_${row}_${entry})
+      list(APPEND problems
+        "the row of ${row_folder_${row}} allows ${entry}, which no include of ${row_folder_${row}} uses")
+    endif()
+  endforeach()
 endforeach()
 
 if(problems)
