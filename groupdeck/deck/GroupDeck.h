@@ -157,12 +157,10 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   // Message handlers, in the order of the message table.
   void WMSize(vcl::TWMSize& message);
   void CMEnabledChanged(vcl::TMessage& message);
-  void WMFocusChange(vcl::TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the two below, then the header
-  void WMSetFocus(vcl::TWMSetFocus& message);
-  void WMKillFocus(vcl::TWMKillFocus& message);
+  void WMFocusChange(vcl::TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the frame, then the header
   void CMMouseEnter(vcl::TMessage& message);
   void CMMouseLeave(vcl::TMessage& message);
-  void CMMouseMove(vcl::TMessage& message);
+  void WMMouseMove(vcl::TMessage& message);  // hot tracking
   void WMNCCalcSize(vcl::TWMNCCalcSize& message);
   void WMNCPaint(vcl::TMessage& message);
   void WMGetDlgCode(vcl::TMessage& message);
@@ -196,8 +194,11 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   void HeaderFocusChanged(bool gained);                    // after WM_SETFOCUS and WM_KILLFOCUS
   void FocusPressedHeader(const vcl::TMessage& message);   // WM_LBUTTONDOWN, before the click
   void MoveHeaderFocus(vcl::Integer index);
-  void RedrawHeader(vcl::Integer index);  // with the hot look when it is the hot header
   bool ShowsHeaderFocus(vcl::Integer index) const;
+
+  // One header drawn outside a paint, by hot tracking and keyboard navigation (render/).
+  void DrawGroupHot(vcl::Integer index);  // with the caption in HotTrackColor
+  void RedrawHeader(vcl::Integer index);  // with the hot look when it is the hot header, then the frame
 
   bool FHotTrack;
   vcl::TColor FHotTrackColor;

@@ -80,11 +80,4 @@ void TCustomGroupDeck::AlignControls(TControl* control, TRect& rect) {
   TWinControl::AlignControls(control, rect);
 }
 
-void TCustomGroupDeck::WMSize(TWMSize& message) {
-  // The deck lays its pages out itself; the inherited size handling is not run.
-  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
-  RebuildGroups();
-  if (alive.Alive()) Repaint();
-}
-
 }  // namespace groupdeck
