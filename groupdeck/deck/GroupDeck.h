@@ -86,7 +86,7 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   // border), the header rectangles as the last paint laid them out, the page rectangle between
   // the stacks, and the header under a client point (-1 for none).
   vcl::Integer GetFontHeight(vcl::TFont* font);  // measured on the screen
-  vcl::Integer GetGroupHeight();                 // the stored thickness, or the font's height + 4
+  vcl::Integer GetGroupHeight();                 // in force: the stored thickness, or the font's height + 4
   void SetGroupHeight(vcl::Integer value);       // 0 selects the automatic thickness
   vcl::TRect GetPaintRect();
   vcl::TRect GetGroupRect(vcl::Integer index);  // empty for an index that names no group
@@ -182,8 +182,10 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
+  void StoreScrollSpeedInForce();       // the slide's write-back: 0 becomes 1
 
   // The layout as the last paint cached it: headers are drawn and hit where it puts them.
+  void CachePaintedLayout();  // the paint's write-back of the thickness in force, and the paint rectangle
   TDeckLayout PaintedLayout() const;
   // The layout of the current bounds and the thickness in force: the pages are aligned and the
   // slide moves in its page rectangle.

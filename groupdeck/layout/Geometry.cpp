@@ -39,6 +39,14 @@ TRect TCustomGroupDeck::GetPaintRect() {
   return r;
 }
 
+// The thickness in force goes back into the stored GroupHeight, which is what reading the
+// property shows: an automatic thickness is fixed from the first paint on, whatever the group
+// font does later, until 0 is set again.
+void TCustomGroupDeck::CachePaintedLayout() {
+  FGroupHeight = GetGroupHeight();
+  FPaintRect = GetPaintRect();
+}
+
 TDeckLayout TCustomGroupDeck::PaintedLayout() const {
   TDeckLayout layout;
   layout.Position = FGroupPosition;
