@@ -86,7 +86,7 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   // border), the header rectangles as the last paint laid them out, the page rectangle between
   // the stacks, and the header under a client point (-1 for none).
   vcl::Integer GetFontHeight(vcl::TFont* font);  // measured on the screen
-  vcl::Integer GetGroupHeight();                 // the stored thickness, or the font's height + 4
+  vcl::Integer GetGroupHeight();                 // in force: the stored thickness, or the font's height + 4
   void SetGroupHeight(vcl::Integer value);       // 0 selects the automatic thickness
   vcl::TRect GetPaintRect();
   vcl::TRect GetGroupRect(vcl::Integer index);  // empty for an index that names no group
@@ -157,12 +157,10 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   // Message handlers, in the order of the message table.
   void WMSize(vcl::TWMSize& message);
   void CMEnabledChanged(vcl::TMessage& message);
-  void WMFocusChange(vcl::TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the two below, then the header
-  void WMSetFocus(vcl::TWMSetFocus& message);
-  void WMKillFocus(vcl::TWMKillFocus& message);
+  void WMFocusChange(vcl::TMessage& message);  // WM_SETFOCUS, WM_KILLFOCUS: the frame, then the header
   void CMMouseEnter(vcl::TMessage& message);
   void CMMouseLeave(vcl::TMessage& message);
-  void CMMouseMove(vcl::TMessage& message);
+  void WMMouseMove(vcl::TMessage& message);  // hot tracking
   void WMNCCalcSize(vcl::TWMNCCalcSize& message);
   void WMNCPaint(vcl::TMessage& message);
   void WMGetDlgCode(vcl::TMessage& message);
@@ -184,8 +182,10 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   void ScrollHorizontal();
   void ScrollVertical();
   void Slide(TGroupPosition position);  // the steps both slide directions share
+  void StoreScrollSpeedInForce();       // the slide's write-back: 0 becomes 1
 
   // The layout as the last paint cached it: headers are drawn and hit where it puts them.
+  void CachePaintedLayout();  // the paint's write-back of the thickness in force, and the paint rectangle
   TDeckLayout PaintedLayout() const;
   // The layout of the current bounds and the thickness in force: the pages are aligned and the
   // slide moves in its page rectangle.
@@ -196,8 +196,11 @@ class TCustomGroupDeck : public vcl::TCustomPanel {
   void HeaderFocusChanged(bool gained);                    // after WM_SETFOCUS and WM_KILLFOCUS
   void FocusPressedHeader(const vcl::TMessage& message);   // WM_LBUTTONDOWN, before the click
   void MoveHeaderFocus(vcl::Integer index);
-  void RedrawHeader(vcl::Integer index);  // with the hot look when it is the hot header
   bool ShowsHeaderFocus(vcl::Integer index) const;
+
+  // One header drawn outside a paint, by hot tracking and keyboard navigation (render/).
+  void DrawGroupHot(vcl::Integer index);  // with the caption in HotTrackColor
+  void RedrawHeader(vcl::Integer index);  // with the hot look when it is the hot header, then the frame
 
   bool FHotTrack;
   vcl::TColor FHotTrackColor;

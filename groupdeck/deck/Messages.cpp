@@ -1,5 +1,6 @@
 // The message tables of the deck and of its page: each lists the messages the class answers
-// itself; everything else goes to the inherited handling.
+// itself; everything else goes to the inherited handling. The handlers about the deck's own
+// state are here; the others live with their concern (input/, render/FlatFrame.cpp).
 #include "groupdeck/deck/GroupDeck.h"
 
 namespace groupdeck {
@@ -14,7 +15,7 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
       {WM_KILLFOCUS, &TCustomGroupDeck::WMFocusChange},
       {CM_MOUSEENTER, &TCustomGroupDeck::CMMouseEnter},
       {CM_MOUSELEAVE, &TCustomGroupDeck::CMMouseLeave},
-      {WM_MOUSEMOVE, &TCustomGroupDeck::CMMouseMove},
+      {WM_MOUSEMOVE, &TCustomGroupDeck::WMMouseMove},
       {WM_NCCALCSIZE, &TCustomGroupDeck::WMNCCalcSize},
       {WM_NCPAINT, &TCustomGroupDeck::WMNCPaint},
       {WM_GETDLGCODE, &TCustomGroupDeck::WMGetDlgCode},
@@ -23,18 +24,22 @@ void TCustomGroupDeck::Dispatch(TMessage& message) {
   if (!DispatchByTable(kMessages, *this, message)) inherited::Dispatch(message);
 }
 
-// OnEnter and OnExit run inside the focus handlers and may free the deck.
-void TCustomGroupDeck::WMFocusChange(TMessage& message) {
-  const TAliveCheck alive(this);
-  const bool gained = message.Msg == WM_SETFOCUS;
-  if (gained) {
-    TWMSetFocus focus(message);
-    WMSetFocus(focus);
+void TCustomGroupDeck::WMSize(TWMSize& message) {
+  // The deck lays its pages out itself; the inherited size handling is not run.
+  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
+  RebuildGroups();
+  if (alive.Alive()) Repaint();
+}
+
+// A disabled deck shows the button face; enabled again, it gets back the colour it had.
+void TCustomGroupDeck::CMEnabledChanged(TMessage& message) {
+  inherited::CMEnabledChanged(message);
+  if (GetEnabled()) {
+    SetColor(FSavedColor);
   } else {
-    TWMKillFocus focus(message);
-    WMKillFocus(focus);
+    FSavedColor = GetColor();
+    SetColor(clBtnFace);
   }
-  if (alive.Alive()) HeaderFocusChanged(gained);
 }
 
 // Keyboard navigation: the keys the deck keeps, and a pressed header taking the focus.

@@ -43,12 +43,6 @@ LRESULT TCustomGroupDeck::KeyboardDialogCode(WPARAM key) const {
   return key == VK_RETURN ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : DLGC_WANTARROWS;
 }
 
-void TCustomGroupDeck::HeaderFocusChanged(bool gained) {
-  if (!FKeyboardNavigation || IsDesigning()) return;
-  if (gained) FFocusedGroupIndex = FActiveGroupIndex;
-  RedrawHeader(FFocusedGroupIndex);
-}
-
 void TCustomGroupDeck::FocusPressedHeader(const TMessage& message) {
   if (!FKeyboardNavigation || IsDesigning()) return;
   // Unsigned halves, as for mouse moves: a point left of or above the client hits no header.
@@ -70,26 +64,6 @@ void TCustomGroupDeck::MoveHeaderFocus(Integer index) {
   FFocusedGroupIndex = index;
   RedrawHeader(old);
   RedrawHeader(index);
-}
-
-void TCustomGroupDeck::RedrawHeader(Integer index) {
-  if (index < 0 || index >= GetGroupCount()) return;
-  if (!FHotTrack || index != FHotGroupIndex) {
-    DrawGroup(index);
-    RedrawBorder(0);  // a flat frame's inner rings go back over the header
-    return;
-  }
-  // The hot look is the caption colour, which DrawGroup takes from the group font.
-  const TColor normal = FGroupFont->GetColor();
-  FGroupFont->SetColor(FHotTrackColor);
-  try {
-    DrawGroup(index);
-  } catch (...) {
-    FGroupFont->SetColor(normal);
-    throw;
-  }
-  FGroupFont->SetColor(normal);
-  RedrawBorder(0);
 }
 
 void TCustomGroupDeck::KeyDown(Word& key, TShiftState shift) {

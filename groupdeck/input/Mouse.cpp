@@ -15,7 +15,7 @@ void TCustomGroupDeck::MouseDown(TMouseButton button, TShiftState shift, Integer
   if (alive.Alive()) inherited::MouseDown(button, shift, x, y);
 }
 
-void TCustomGroupDeck::CMMouseMove(TMessage& message) {
+void TCustomGroupDeck::WMMouseMove(TMessage& message) {
   TWMMouse mouse(message);
   const TAliveCheck alive(this);
   inherited::WMMouseMove(mouse);  // OnMouseMove may free the deck
@@ -28,16 +28,7 @@ void TCustomGroupDeck::CMMouseMove(TMessage& message) {
   const Integer count = GetGroupCount();
   if (old >= 0 && old < count && hit != old) DrawGroup(old);
   if (hit >= 0 && hit < count) {
-    // The hot look is only the caption colour, which DrawGroup takes from the group font.
-    const TColor normal = FGroupFont->GetColor();
-    FGroupFont->SetColor(FHotTrackColor);
-    try {
-      DrawGroup(hit);
-    } catch (...) {
-      FGroupFont->SetColor(normal);  // a failed hot draw must not leave every caption hot
-      throw;
-    }
-    FGroupFont->SetColor(normal);
+    DrawGroupHot(hit);
     FHotGroupIndex = hit;
   } else {
     FHotGroupIndex = -1;

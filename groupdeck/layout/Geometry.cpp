@@ -39,6 +39,14 @@ TRect TCustomGroupDeck::GetPaintRect() {
   return r;
 }
 
+// The thickness in force goes back into the stored GroupHeight, which is what reading the
+// property shows: an automatic thickness is fixed from the first paint on, whatever the group
+// font does later, until 0 is set again.
+void TCustomGroupDeck::CachePaintedLayout() {
+  FGroupHeight = GetGroupHeight();
+  FPaintRect = GetPaintRect();
+}
+
 TDeckLayout TCustomGroupDeck::PaintedLayout() const {
   TDeckLayout layout;
   layout.Position = FGroupPosition;
@@ -78,13 +86,6 @@ void TCustomGroupDeck::AlignControls(TControl* control, TRect& rect) {
   // further by bevels and border width that the page rectangle already accounts for.
   rect = GetPageRect();
   TWinControl::AlignControls(control, rect);
-}
-
-void TCustomGroupDeck::WMSize(TWMSize& message) {
-  // The deck lays its pages out itself; the inherited size handling is not run.
-  const TAliveCheck alive(this);  // the realignment runs the pages' OnResize
-  RebuildGroups();
-  if (alive.Alive()) Repaint();
 }
 
 }  // namespace groupdeck

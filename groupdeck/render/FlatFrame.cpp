@@ -1,5 +1,5 @@
 // The flat frame the control draws in place of the panel border, and the window settings that
-// go with it: window styles and the colour of a disabled control.
+// go with it: the window styles and the frame's share of the non-client area.
 #include <vcl/GdiScopes.h>
 #include <vcl/Saturate.h>
 
@@ -32,18 +32,6 @@ void TCustomGroupDeck::WMNCCalcSize(TWMNCCalcSize& message) {
 void TCustomGroupDeck::WMNCPaint(TMessage& message) {
   inherited::WMNCPaint(message);
   RedrawBorder(static_cast<std::intptr_t>(message.WParam));
-}
-
-void TCustomGroupDeck::WMSetFocus(TWMSetFocus& message) {
-  const TAliveCheck alive(this);
-  inherited::WMSetFocus(message);  // OnEnter may free the deck
-  if (alive.Alive() && FFlat && !IsDesigning()) RedrawBorder(0);
-}
-
-void TCustomGroupDeck::WMKillFocus(TWMKillFocus& message) {
-  const TAliveCheck alive(this);
-  inherited::WMKillFocus(message);  // OnExit may free the deck
-  if (alive.Alive() && FFlat && !IsDesigning()) RedrawBorder(0);
 }
 
 void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
@@ -82,16 +70,6 @@ void TCustomGroupDeck::RedrawBorder(std::intptr_t region) {
   }
   InflateRect(&r, -1, -1);
   FrameRect(dc.Get(), &r, window);
-}
-
-void TCustomGroupDeck::CMEnabledChanged(TMessage& message) {
-  inherited::CMEnabledChanged(message);
-  if (GetEnabled()) {
-    SetColor(FSavedColor);
-  } else {
-    FSavedColor = GetColor();
-    SetColor(clBtnFace);
-  }
 }
 
 }  // namespace groupdeck

@@ -19,8 +19,7 @@ void TCustomGroupDeck::Paint() {
     // While a slide is pending the old picture must stay on the screen for the slide to move.
     const bool slidePending = FPrevGroupIndex != -1 && FPrevGroupIndex != FActiveGroupIndex;
     if (!slidePending) inherited::Paint();
-    FGroupHeight = GetGroupHeight();
-    FPaintRect = GetPaintRect();
+    CachePaintedLayout();
     TCanvas* canvas = GetCanvas();
     canvas->GetBrush()->SetStyle(bsClear);
     canvas->SetFont(FGroupFont);

@@ -44,13 +44,17 @@ void TCustomGroupDeck::ScrollHorizontal() { Slide(tgHorizontal); }
 
 void TCustomGroupDeck::ScrollVertical() { Slide(tgVertical); }
 
+// The speed in force goes back into the stored ScrollSpeed, which is what reading the property
+// shows: a deck whose speed was never set reads 1 from its first slide on.
+void TCustomGroupDeck::StoreScrollSpeedInForce() { FScrollSpeed = ScrollSpeedInForce(FScrollSpeed); }
+
 void TCustomGroupDeck::Slide(TGroupPosition position) {
   const Integer prev = FPrevGroupIndex;
   const Integer active = FActiveGroupIndex;
   const TDeckLayout layout = LiveLayout();
   const TSlidePlan plan =
       PlanSlide(position, prev, active, layout.GroupHeight, FScrollSpeed, layout.PageRect(), GetClientRect());
-  if (FScrollSpeed == 0) FScrollSpeed = 1;
+  StoreScrollSpeedInForce();
 
   // Under reduced motion the new page shows at once: no picture is taken and no step runs.
   const bool animate = Application == nullptr || !Application->GetReducedMotion();

@@ -17,6 +17,8 @@ struct WideRect {
 
 }  // namespace
 
+Integer ScrollSpeedInForce(Integer stored) { return stored == 0 ? 1 : stored; }
+
 TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Integer groupHeight,
                      Integer scrollSpeed, const TRect& pageRect, const TRect& clientRect) {
   TSlidePlan plan;
@@ -75,7 +77,7 @@ TSlidePlan PlanSlide(TGroupPosition position, Integer prev, Integer active, Inte
   const Int64 height = r.Bottom - r.Top;
   plan.Width = SaturateInteger(width);
   plan.Height = SaturateInteger(height);
-  plan.Speed = scrollSpeed == 0 ? 1 : scrollSpeed;
+  plan.Speed = ScrollSpeedInForce(scrollSpeed);
 
   const Int64 extent = horizontal ? width : height;
   const Int64 bound = extent - plan.Speed - shift;

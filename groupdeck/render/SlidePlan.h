@@ -32,6 +32,9 @@ struct TSlidePlan {
   bool Clipped = false;  // the widened rectangle did not lie inside the client area
 };
 
+// The pixels per step a stored ScrollSpeed stands for: 0, a speed never set, steps by 1.
+vcl::Integer ScrollSpeedInForce(vcl::Integer stored);
+
 // `prev` and `active` are the indexes before and after the change, `groupHeight` the header
 // thickness, `scrollSpeed` the stored speed (0 stands for 1), `pageRect` the new layout's page
 // rectangle and `clientRect` the control's client area.
