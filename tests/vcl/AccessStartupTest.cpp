@@ -8,7 +8,7 @@
 #include "access/AccessModule.h"
 #include "access/AccessStartup.h"
 #include "vcl/Messages.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::access {
 

@@ -6,7 +6,7 @@
 
 #include "GdiFixture.h"
 #include "vcl/Windows.h"
-#include "win32/GdiEncoding.h"
+#include "text/TextEncoding.h"
 
 namespace vcl {
 namespace {

@@ -2,7 +2,7 @@
 // the interval change it, several timers side by side, and TTimer in form files.
 #include "ControlsFixture.h"
 #include "vcl/Streams.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::ctltest {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "vcl/Messages.h"
 #include "vcl/Windows.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::wmtest {
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "sdl/SdlPacing.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::win32::sdl {
 

@@ -1,5 +1,5 @@
 // Reading an inherited form or an inline frame over its ancestor's form, found among the user's files.
-#include "classes/FormAncestors.h"
+#include "formfiles/FormAncestors.h"
 #include "classes/ReadEngine.h"
 
 namespace vcl::forms {

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "classes/FormStreamed.h"
+#include "formfiles/FormStreamed.h"
 #include "classes/ReaderRollback.h"
 #include "vcl/Classes.h"
 

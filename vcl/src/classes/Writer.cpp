@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "classes/FormStreamed.h"
+#include "formfiles/FormStreamed.h"
 #include "classes/ReaderLossless.h"
 #include "vcl/Classes.h"
 #include "vcl/Collection.h"

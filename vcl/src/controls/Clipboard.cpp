@@ -1,6 +1,6 @@
 // The clipboard, through the backend in use.
 #include "vcl/Clipbrd.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl {
 
