@@ -3,13 +3,7 @@
 #include <cstring>
 
 #include "gdi/GdiRows.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include "gdi/GdiSimd.h"
 
 namespace vcl::win32 {
 namespace {
@@ -65,11 +59,6 @@ __attribute__((target("avx2"))) int BlendEights(std::uint32_t ink, const std::ui
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(lo, hi));
   }
   return x;
-}
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
 }
 #endif
 

@@ -5,31 +5,29 @@ namespace vcl {
 
 using namespace win32;
 
-COLORREF SetTextColor(HDC dc, COLORREF color) {
+namespace {
+
+// Sets one of the DC's two colours (24 bits of it kept) and answers the one it replaces, or
+// CLR_INVALID for a stale handle.
+COLORREF ReplaceColor(HDC dc, COLORREF DeviceContext::*color, COLORREF value) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->textColor;
-  context->textColor = color & 0xFFFFFF;
+  COLORREF previous = context->*color;
+  context->*color = value & 0xFFFFFF;
   return previous;
 }
 
-COLORREF GetTextColor(HDC dc) {
+COLORREF ReadColor(HDC dc, COLORREF DeviceContext::*color) {
   DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->textColor : CLR_INVALID;
+  return context != nullptr ? context->*color : CLR_INVALID;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  COLORREF previous = context->bkColor;
-  context->bkColor = color & 0xFFFFFF;
-  return previous;
-}
+}  // namespace
 
-COLORREF GetBkColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
-  return context != nullptr ? context->bkColor : CLR_INVALID;
-}
+COLORREF SetTextColor(HDC dc, COLORREF color) { return ReplaceColor(dc, &DeviceContext::textColor, color); }
+COLORREF GetTextColor(HDC dc) { return ReadColor(dc, &DeviceContext::textColor); }
+COLORREF SetBkColor(HDC dc, COLORREF color) { return ReplaceColor(dc, &DeviceContext::bkColor, color); }
+COLORREF GetBkColor(HDC dc) { return ReadColor(dc, &DeviceContext::bkColor); }
 
 Integer SetBkMode(HDC dc, Integer mode) {
   DeviceContext* context = FindDC(dc);

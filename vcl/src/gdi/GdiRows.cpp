@@ -3,12 +3,7 @@
 #include <cstring>
 #include <cwchar>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include "gdi/GdiSimd.h"
 
 namespace vcl::win32 {
 namespace {
@@ -173,15 +168,6 @@ void CopyShiftedRows(std::uint32_t* to, std::ptrdiff_t toStride, const std::uint
 bool HasAvx512vl() {
 #if defined(__x86_64__)
   static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-  return has;
-#else
-  return false;
-#endif
-}
-
-bool HasAvx2() {
-#if defined(__x86_64__)
-  static const bool has = __builtin_cpu_supports("avx2");
   return has;
 #else
   return false;

@@ -174,15 +174,11 @@ IdleHandler CurrentIdleHandler() { return gIdleHandler; }
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
 namespace {
 void RunIdleHandler() {
   if (win32::gIdleHandler != nullptr) win32::gIdleHandler();
 }
 }  // namespace
-
-using wm::LookUp;
 
 LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const wm::Window* w = LookUp(hwnd);

@@ -94,9 +94,6 @@ void UseSteadyClock() { wm::TheTimers().manual = false; }
 
 namespace vcl {
 
-namespace wm = win32::wm;
-using wm::LookUp;
-
 DWORD GetTickCount() {
   if (wm::TheTimers().manual) return wm::TheTimers().manualNow;
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -56,11 +56,6 @@ void DestroyTree(HWND hwnd) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, Integer x,
                      Integer y, Integer width, Integer height, HWND parent, HMENU menu, HINSTANCE instance,
                      void* param) {

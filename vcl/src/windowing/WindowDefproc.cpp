@@ -77,11 +77,6 @@ LRESULT CopyText(const Window& w, WPARAM size, LPARAM lParam) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = LookUp(hwnd);
   if (w == nullptr) return 0;

@@ -24,11 +24,6 @@ void ForgetFocus(HWND hwnd) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 HWND GetFocus() {
   if (LookUp(wm::focusWindow) == nullptr) wm::focusWindow = nullptr;
   return wm::focusWindow;

@@ -152,11 +152,6 @@ bool RecalcClientRect(HWND hwnd, const TRect& oldRect, const TRect& oldClient) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 BOOL GetWindowRect(HWND hwnd, TRect* rect) {
   const Window* w = LookUp(hwnd);
   if (w == nullptr || rect == nullptr) return FALSE;

@@ -167,11 +167,6 @@ void InjectPointer(HWND topLevel, PointerKind kind, int button, TPoint clientPos
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 HWND WindowFromPoint(TPoint screenPt) {
   std::vector<HWND> tops = wm::TopLevelOrder();
   for (HWND top : tops) {

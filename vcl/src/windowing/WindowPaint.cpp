@@ -157,11 +157,7 @@ void DispatchPaint(HWND hwnd) { SendPendingPaint(hwnd); }
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
 using wm::Region;
-using wm::Window;
 
 BOOL InvalidateRect(HWND hwnd, const TRect* rect, BOOL erase) {
   UINT flags = RDW_INVALIDATE | (erase ? RDW_ERASE : 0);

@@ -104,11 +104,6 @@ void SetShown(HWND hwnd, bool shown) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, Integer x, Integer y, Integer cx, Integer cy, UINT flags) {
   Window* w = LookUp(hwnd);
   if (w == nullptr || w->desktop) return FALSE;

@@ -138,10 +138,6 @@ std::vector<HWND> Subtree(HWND root) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-
 ATOM RegisterClassA(const WNDCLASSA* wc) {
   if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpszClassName[0] == '\0') return 0;
   if (wm::FindClass(wc->lpszClassName) != nullptr) return 0;

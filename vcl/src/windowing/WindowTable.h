@@ -200,3 +200,10 @@ void PostKeyboardEvent(HWND topLevel, UINT message, WPARAM wParam, LPARAM lParam
 HWND RouteKeyboardEvent(const MSG& msg);
 
 }  // namespace vcl::win32::wm
+
+// The window manager's API (namespace vcl) is written in terms of this model.
+namespace vcl {
+namespace wm = win32::wm;
+using wm::LookUp;
+using wm::Window;
+}  // namespace vcl

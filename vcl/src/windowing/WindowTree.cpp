@@ -28,11 +28,6 @@ bool IsDescendantOrSelf(HWND ancestor, HWND hwnd) {
 
 namespace vcl {
 
-namespace wm = win32::wm;
-
-using wm::LookUp;
-using wm::Window;
-
 BOOL IsChild(HWND parent, HWND hwnd) {
   const Window* w = LookUp(hwnd);
   if (w == nullptr || LookUp(parent) == nullptr || w->parent == nullptr) return FALSE;
