@@ -7,8 +7,8 @@
 
 #include "access/AccessModule.h"
 #include "access/AccessStartup.h"
-#include "vcl/Messages.h"
 #include "platform/Platform.h"
+#include "vcl/Messages.h"
 
 namespace vcl::access {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GdiFixture.h"
-#include "vcl/Windows.h"
 #include "text/TextEncoding.h"
+#include "vcl/Windows.h"
 
 namespace vcl {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "sdl/SdlPacing.h"
 #include "platform/Platform.h"
+#include "sdl/SdlPacing.h"
 
 namespace vcl::win32::sdl {
 

@@ -1,6 +1,6 @@
 // The clipboard, through the backend in use.
-#include "vcl/Clipbrd.h"
 #include "platform/Platform.h"
+#include "vcl/Clipbrd.h"
 
 namespace vcl {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "gdi/GdiFont.h"
 #include "gdi/GdiObjects.h"
 #include "gdi/GdiSyscolors.h"
-#include "gdi/GdiFont.h"
 
 namespace vcl::win32 {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gdi/GdiDc.h"
-#include "text/TextEncoding.h"
 #include "gdi/GdiGeometry.h"
 #include "gdi/GdiText.h"
+#include "text/TextEncoding.h"
 
 namespace vcl {
 

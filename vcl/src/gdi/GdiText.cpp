@@ -5,8 +5,8 @@
 
 #include "gdi/GdiCoverageCache.h"
 #include "gdi/GdiDc.h"
-#include "text/TextEncoding.h"
 #include "gdi/GdiGeometry.h"
+#include "text/TextEncoding.h"
 
 namespace vcl::win32 {
 namespace {
