@@ -9,7 +9,7 @@
 #include "DemoPictures.h"
 #include "PumpUntil.h"
 #include "XSession.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace e2e {
 

@@ -8,7 +8,7 @@
 #include "PumpUntil.h"
 #include "XSession.h"
 #include "common/Pixels.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace groupdeck::e2e_test {
 

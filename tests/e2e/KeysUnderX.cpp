@@ -11,7 +11,7 @@
 
 #include "XScreen.h"
 #include "XSession.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl {
 namespace {

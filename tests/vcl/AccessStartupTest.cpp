@@ -7,8 +7,8 @@
 
 #include "access/AccessModule.h"
 #include "access/AccessStartup.h"
+#include "platform/Platform.h"
 #include "vcl/Messages.h"
-#include "win32/Internal.h"
 
 namespace vcl::access {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GdiFixture.h"
-#include "win32/GdiGeometry.h"
-#include "win32/GdiPainter.h"
+#include "gdi/GdiGeometry.h"
+#include "gdi/GdiPainter.h"
 
 namespace vcl {
 namespace {

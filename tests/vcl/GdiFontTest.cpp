@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GdiFixture.h"
+#include "text/TextEncoding.h"
 #include "vcl/Windows.h"
-#include "win32/GdiEncoding.h"
 
 namespace vcl {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/GdiShapeTable.h"
+#include "gdi/GdiShapeTable.h"
 
 namespace vcl::win32 {
 namespace {

@@ -1,8 +1,8 @@
 // Timers through the message loop, on the manual clock: when WM_TIMER comes, how enabling and
 // the interval change it, several timers side by side, and TTimer in form files.
 #include "ControlsFixture.h"
+#include "platform/Platform.h"
 #include "vcl/Streams.h"
-#include "win32/Internal.h"
 
 namespace vcl::ctltest {
 namespace {

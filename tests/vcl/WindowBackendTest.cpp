@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::win32 {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "win32/WindowTable.h"
+#include "windowing/WindowTable.h"
 
 namespace vcl::wmtest {
 namespace {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "vcl/Messages.h"
 #include "vcl/Windows.h"
-#include "win32/Internal.h"
 
 namespace vcl::wmtest {
 

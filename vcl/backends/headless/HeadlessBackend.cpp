@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::win32 {
 namespace {

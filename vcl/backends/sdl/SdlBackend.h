@@ -6,8 +6,8 @@
 
 #include <map>
 
+#include "platform/Platform.h"
 #include "sdl/SdlPacing.h"
-#include "win32/Internal.h"
 
 namespace vcl::win32::sdl {
 

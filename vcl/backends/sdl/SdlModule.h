@@ -5,7 +5,7 @@
 // backend, which is when the first window is made with a display present.
 #pragma once
 
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::win32::sdl {
 

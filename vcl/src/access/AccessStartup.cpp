@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "access/AccessModule.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::access {
 

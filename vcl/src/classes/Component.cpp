@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "ListError.h"
-#include "classes/FormStreamed.h"
+#include "formfiles/FormStreamed.h"
 
 namespace vcl {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "classes/FormStreamed.h"
+#include "formfiles/FormStreamed.h"
 #include "vcl/Classes.h"
 
 namespace vcl {

@@ -1,6 +1,6 @@
 // Reading an inherited form or an inline frame over its ancestor's form, found among the user's files.
-#include "classes/FormAncestors.h"
 #include "classes/ReadEngine.h"
+#include "formfiles/FormAncestors.h"
 
 namespace vcl::forms {
 

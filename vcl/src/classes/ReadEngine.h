@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "classes/FormStreamed.h"
 #include "classes/ReaderRollback.h"
+#include "formfiles/FormStreamed.h"
 #include "vcl/Classes.h"
 
 namespace vcl::forms {

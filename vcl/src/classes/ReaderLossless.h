@@ -2,7 +2,7 @@
 // own, and whether an entry of an unknown class has a place on its parent.
 #pragma once
 
-#include "classes/FormTree.h"
+#include "formfiles/FormTree.h"
 #include "vcl/Classes.h"
 
 namespace vcl::forms {

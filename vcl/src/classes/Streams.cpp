@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "classes/FormSink.h"
+#include "formfiles/FormSink.h"
 
 namespace vcl {
 

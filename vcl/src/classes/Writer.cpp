@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "classes/FormStreamed.h"
 #include "classes/ReaderLossless.h"
+#include "formfiles/FormStreamed.h"
 #include "vcl/Classes.h"
 #include "vcl/Collection.h"
 

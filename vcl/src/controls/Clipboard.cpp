@@ -1,6 +1,6 @@
 // The clipboard, through the backend in use.
+#include "platform/Platform.h"
 #include "vcl/Clipbrd.h"
-#include "win32/Internal.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "win32/GdiEncoding.h"
+#include "text/TextEncoding.h"
 
 namespace vcl::detail {
 

@@ -16,7 +16,7 @@
 #endif
 
 #include "graphics/ImageFiles.h"
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::testing {
 

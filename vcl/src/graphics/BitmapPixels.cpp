@@ -3,7 +3,7 @@
 
 #include <pixman.h>
 
-#include "win32/Internal.h"
+#include "platform/Platform.h"
 
 namespace vcl::graphics {
 
