@@ -1,5 +1,5 @@
-# Builds and runs examples/ the ways another project would use the library, and checks that
-# every copy draws the same pixels:
+# Builds and runs the guide's first sample (examples/ builds it) the ways another project would
+# use the library, and checks that every copy draws the same pixels:
 #   installed   find_package(GroupDeck) against an install of this build into a fresh prefix,
 #               whose tools run from its bin/
 #   pkg-config  one compiler call with the flags of groupdeck40.pc from that prefix
@@ -65,7 +65,7 @@ endforeach()
 run(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples" -B "${WORK_DIR}/installed" -G Ninja
   "-DCMAKE_PREFIX_PATH=${prefix}" ${example_flags})
 run(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/installed" -j ${jobs})
-run(COMMAND "${WORK_DIR}/installed/deckexample" --png "${WORK_DIR}/installed.png")
+run(COMMAND "${WORK_DIR}/installed/deckexample" "${WORK_DIR}/installed.png")
 
 # --- pkg-config, the other way builds find libraries
 file(GLOB pc_dirs "${prefix}/lib*/pkgconfig" "${prefix}/lib/*/pkgconfig")
@@ -77,18 +77,18 @@ if(NOT rc EQUAL 0)
 endif()
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 separate_arguments(san_flags UNIX_COMMAND "${SANITIZE_FLAGS}")
-run(COMMAND "${CXX}" -std=c++20 ${san_flags} "${SOURCE_DIR}/examples/Main.cpp" -o "${WORK_DIR}/pkgconfig-example"
-  ${pc_flags})
-run(COMMAND "${WORK_DIR}/pkgconfig-example" --png "${WORK_DIR}/pkgconfig.png")
+run(COMMAND "${CXX}" -std=c++20 ${san_flags} "${SOURCE_DIR}/docs/guide/samples/FirstDeck.cpp"
+  -o "${WORK_DIR}/pkgconfig-example" ${pc_flags})
+run(COMMAND "${WORK_DIR}/pkgconfig-example" "${WORK_DIR}/pkgconfig.png")
 
 # --- a subproject, built from the sources (no sanitizers: it is a build of its own)
 run(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples" -B "${WORK_DIR}/subproject" -G Ninja
   "-DGROUPDECK_SOURCE_DIR=${SOURCE_DIR}" "-DCMAKE_CXX_COMPILER=${CXX}")
 run(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/subproject" -j ${jobs} --target deckexample)
-run(COMMAND "${WORK_DIR}/subproject/deckexample" --png "${WORK_DIR}/subproject.png")
+run(COMMAND "${WORK_DIR}/subproject/deckexample" "${WORK_DIR}/subproject.png")
 # The moved tree runs from elsewhere: only paths relative to the library can find its data.
 file(RENAME "${WORK_DIR}/subproject" "${WORK_DIR}/moved")
-run(COMMAND "${WORK_DIR}/moved/deckexample" --png "${WORK_DIR}/moved.png" DIR /)
+run(COMMAND "${WORK_DIR}/moved/deckexample" "${WORK_DIR}/moved.png" DIR /)
 
 foreach(copy IN ITEMS pkgconfig subproject moved)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/installed.png" "${WORK_DIR}/${copy}.png"
@@ -101,7 +101,7 @@ endforeach()
 # The same pictures would prove little if none of the copies found the alias rules: without
 # them the captions take another face.
 set(ENV{VCL_FONTS_CONF} "${WORK_DIR}/no-such-fonts.conf")
-run(COMMAND "${WORK_DIR}/installed/deckexample" --png "${WORK_DIR}/no-rules.png")
+run(COMMAND "${WORK_DIR}/installed/deckexample" "${WORK_DIR}/no-rules.png")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/installed.png" "${WORK_DIR}/no-rules.png"
   RESULT_VARIABLE same)
 if(same EQUAL 0)

@@ -58,6 +58,73 @@ class DefaultRecorder : public TControl {
   std::vector<UINT> reached;
 };
 
+// A handler table mixing records, one handler a base's: each handler gets its own record read
+// from the message, and what it writes to Result reaches the message.
+struct RecordBase {
+  std::string seen;
+  void OnKey(TWMKey& m) {
+    seen = "key " + std::to_string(m.CharCode) + " " + std::to_string(m.KeyData);
+    m.Result = 3;
+  }
+};
+
+struct RecordTable : RecordBase {
+  void OnMouse(TWMMouse& m) {
+    seen = "mouse " + std::to_string(m.Keys) + " " + std::to_string(m.XPos) + "," + std::to_string(m.YPos);
+    m.Result = 1;
+  }
+  void OnSize(TWMSize& m) {
+    seen =
+        "size " + std::to_string(m.SizeType) + " " + std::to_string(m.Width) + "x" + std::to_string(m.Height);
+    m.Result = 2;
+  }
+  void OnRaw(TMessage& m) {
+    seen = "raw " + std::to_string(m.WParam) + " " + std::to_string(m.LParam);
+    m.Result = 4;
+  }
+  void OnNothing(TWMNoParams& m) {
+    seen = "none " + std::to_string(m.Msg == CM_MOUSEENTER);
+    m.Base.Result = 5;
+  }
+  bool Dispatch(TMessage& message) {
+    static const MessageEntry<RecordTable> kMessages[] = {
+        {WM_MOUSEMOVE, &RecordTable::OnMouse},    {WM_SIZE, &RecordTable::OnSize},
+        {WM_KEYDOWN, &RecordBase::OnKey},         {WM_USER, &RecordTable::OnRaw},
+        {CM_MOUSEENTER, &RecordTable::OnNothing},
+    };
+    return DispatchByTable(kMessages, *this, message);
+  }
+};
+
+TEST(MessageTable, EachHandlerGetsItsOwnRecordAndItsResultReachesTheMessage) {
+  struct Case {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* seen;
+    LRESULT result;
+  };
+  const Case cases[] = {
+      // The point's halves are signed, a size's are not.
+      {WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(static_cast<WORD>(-5), 300), "mouse 4 -5,300", 1},
+      {WM_SIZE, SIZE_RESTORED, MAKELPARAM(0xFFFF, 20), "size 0 65535x20", 2},
+      {WM_KEYDOWN, 0x41, 0x1E0001, "key 65 1966081", 3},
+      {WM_USER, 7, -8, "raw 7 -8", 4},
+      {CM_MOUSEENTER, 0, 0, "none 1", 5},
+  };
+  RecordTable table;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.seen);
+    TMessage message{k.msg, k.wParam, k.lParam, 0};
+    ASSERT_TRUE(table.Dispatch(message));
+    EXPECT_EQ(table.seen, k.seen);
+    EXPECT_EQ(message.Result, k.result);
+  }
+  TMessage unlisted{WM_PAINT, 0, 0, 9};
+  EXPECT_FALSE(table.Dispatch(unlisted));
+  EXPECT_EQ(unlisted.Result, 9);
+}
+
 TEST_F(FormTest, InheritedHandlingRunsWhereTheDerivedHandlerCallsIt) {
   ShowForm();
   Log log;

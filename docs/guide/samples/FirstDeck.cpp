@@ -9,7 +9,7 @@
 using namespace vcl;
 using namespace groupdeck;
 
-int main() {
+int main(int argc, char** argv) {
   auto* form = new TForm(nullptr);
   form->SetBounds(0, 0, 220, 340);
   form->Show();
@@ -39,6 +39,7 @@ int main() {
   Application->ProcessMessages();
   std::printf("the click opened group %d\n", deck->GetActiveGroupIndex());
 
-  testing::SavePng(testing::Capture(form), "first_deck.png");
+  // A picture of the form, in the file the command line names or in first_deck.png.
+  testing::SavePng(testing::Capture(form), argc > 1 ? argv[1] : "first_deck.png");
   delete form;  // frees the deck, its pages and the button
 }

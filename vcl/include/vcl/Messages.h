@@ -1,9 +1,10 @@
 // Window and control message numbers and the message records handlers take.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <type_traits>
-#include <variant>
 
 #include "vcl/Windows.h"
 
@@ -134,166 +135,110 @@ struct TMessage {
   LRESULT Result = 0;
 };
 
-// Typed views of a TMessage: the fields are decoded on construction and `Result` writes
-// through to the message, so `inherited` handling can be passed `Base`.
-struct TWMNoParams {
+// Typed views of a TMessage: what every record holds. A record adds its own fields, decoded
+// from WParam and LParam on construction; `Result` writes through to the message, so
+// `inherited` handling can be passed `Base`.
+struct MessageRecord {
   TMessage& Base;
   UINT Msg;
   LRESULT& Result;
-  explicit TWMNoParams(TMessage& m) : Base(m), Msg(m.Msg), Result(m.Result) {}
+
+ protected:
+  explicit MessageRecord(TMessage& m) : Base(m), Msg(m.Msg), Result(m.Result) {}
 };
 
-struct TWMSize {
-  TMessage& Base;
-  UINT Msg;
+struct TWMNoParams : MessageRecord {
+  explicit TWMNoParams(TMessage& m) : MessageRecord(m) {}
+};
+
+// A point packed in LParam as two signed 16-bit halves, as the classic records read it.
+struct MessagePointRecord : MessageRecord {
+  Smallint XPos, YPos;
+
+ protected:
+  explicit MessagePointRecord(TMessage& m)
+      : MessageRecord(m),
+        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
+        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))) {}
+};
+
+struct TWMSize : MessageRecord {
   UINT SizeType;
   Word Width;
   Word Height;
-  LRESULT& Result;
   explicit TWMSize(TMessage& m)
-      : Base(m),
-        Msg(m.Msg),
+      : MessageRecord(m),
         SizeType(static_cast<UINT>(m.WParam)),
         Width(LOWORD(static_cast<std::uintptr_t>(m.LParam))),
-        Height(HIWORD(static_cast<std::uintptr_t>(m.LParam))),
-        Result(m.Result) {}
+        Height(HIWORD(static_cast<std::uintptr_t>(m.LParam))) {}
 };
 
-struct TWMMove {
-  TMessage& Base;
-  UINT Msg;
-  Smallint XPos, YPos;
-  LRESULT& Result;
-  explicit TWMMove(TMessage& m)
-      : Base(m),
-        Msg(m.Msg),
-        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        Result(m.Result) {}
+struct TWMMove : MessagePointRecord {
+  explicit TWMMove(TMessage& m) : MessagePointRecord(m) {}
 };
 
-struct TWMNCHitTest {
-  TMessage& Base;
-  UINT Msg;
-  Smallint XPos, YPos;  // screen coordinates
-  LRESULT& Result;
-  explicit TWMNCHitTest(TMessage& m)
-      : Base(m),
-        Msg(m.Msg),
-        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        Result(m.Result) {}
+struct TWMNCHitTest : MessagePointRecord {  // XPos, YPos in screen coordinates
+  explicit TWMNCHitTest(TMessage& m) : MessagePointRecord(m) {}
 };
 
-struct TWMNCCalcSize {
-  TMessage& Base;
-  UINT Msg;
+struct TWMNCCalcSize : MessageRecord {
   BOOL CalcValidRects;
   NCCALCSIZE_PARAMS* CalcSize_Params;  // rgrc[0]: proposed client rectangle, parent coordinates
-  LRESULT& Result;
   explicit TWMNCCalcSize(TMessage& m)
-      : Base(m),
-        Msg(m.Msg),
+      : MessageRecord(m),
         CalcValidRects(static_cast<BOOL>(m.WParam)),
-        CalcSize_Params(reinterpret_cast<NCCALCSIZE_PARAMS*>(m.LParam)),
-        Result(m.Result) {}
+        CalcSize_Params(reinterpret_cast<NCCALCSIZE_PARAMS*>(m.LParam)) {}
 };
 
-struct TWMNCPaint {
-  TMessage& Base;
-  UINT Msg;
+struct TWMNCPaint : MessageRecord {
   HRGN RGN;  // update region in screen coordinates, or 1 for the whole frame
-  LRESULT& Result;
-  explicit TWMNCPaint(TMessage& m)
-      : Base(m), Msg(m.Msg), RGN(reinterpret_cast<HRGN>(m.WParam)), Result(m.Result) {}
+  explicit TWMNCPaint(TMessage& m) : MessageRecord(m), RGN(reinterpret_cast<HRGN>(m.WParam)) {}
 };
 
-struct TWMSetFocus {
-  TMessage& Base;
-  UINT Msg;
+struct TWMSetFocus : MessageRecord {
   HWND FocusedWnd;  // the window that lost the focus
-  LRESULT& Result;
-  explicit TWMSetFocus(TMessage& m)
-      : Base(m), Msg(m.Msg), FocusedWnd(reinterpret_cast<HWND>(m.WParam)), Result(m.Result) {}
+  explicit TWMSetFocus(TMessage& m) : MessageRecord(m), FocusedWnd(reinterpret_cast<HWND>(m.WParam)) {}
 };
 
-struct TWMKillFocus {
-  TMessage& Base;
-  UINT Msg;
+struct TWMKillFocus : MessageRecord {
   HWND FocusedWnd;  // the window that gets the focus
-  LRESULT& Result;
-  explicit TWMKillFocus(TMessage& m)
-      : Base(m), Msg(m.Msg), FocusedWnd(reinterpret_cast<HWND>(m.WParam)), Result(m.Result) {}
+  explicit TWMKillFocus(TMessage& m) : MessageRecord(m), FocusedWnd(reinterpret_cast<HWND>(m.WParam)) {}
 };
 
-struct TWMMouse {
-  TMessage& Base;
-  UINT Msg;
+struct TWMMouse : MessagePointRecord {  // XPos, YPos in client coordinates
   WPARAM Keys;
-  Smallint XPos, YPos;  // client coordinates, signed as the classic record reads them
-  LRESULT& Result;
-  explicit TWMMouse(TMessage& m)
-      : Base(m),
-        Msg(m.Msg),
-        Keys(m.WParam),
-        XPos(static_cast<Smallint>(LOWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        YPos(static_cast<Smallint>(HIWORD(static_cast<std::uintptr_t>(m.LParam)))),
-        Result(m.Result) {}
+  explicit TWMMouse(TMessage& m) : MessagePointRecord(m), Keys(m.WParam) {}
 };
 using TWMMouseMove = TWMMouse;
 using TWMLButtonDown = TWMMouse;
 
-struct TWMPaint {
-  TMessage& Base;
-  UINT Msg;
+struct TWMPaint : MessageRecord {
   HDC DC;  // nullptr: BeginPaint/EndPaint are used
-  LRESULT& Result;
-  explicit TWMPaint(TMessage& m)
-      : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
+  explicit TWMPaint(TMessage& m) : MessageRecord(m), DC(reinterpret_cast<HDC>(m.WParam)) {}
 };
 
-struct TWMEraseBkgnd {
-  TMessage& Base;
-  UINT Msg;
+struct TWMEraseBkgnd : MessageRecord {
   HDC DC;
-  LRESULT& Result;
-  explicit TWMEraseBkgnd(TMessage& m)
-      : Base(m), Msg(m.Msg), DC(reinterpret_cast<HDC>(m.WParam)), Result(m.Result) {}
+  explicit TWMEraseBkgnd(TMessage& m) : MessageRecord(m), DC(reinterpret_cast<HDC>(m.WParam)) {}
 };
 
-struct TWMWindowPosMsg {
-  TMessage& Base;
-  UINT Msg;
+struct TWMWindowPosMsg : MessageRecord {
   WINDOWPOS* WindowPos;
-  LRESULT& Result;
   explicit TWMWindowPosMsg(TMessage& m)
-      : Base(m), Msg(m.Msg), WindowPos(reinterpret_cast<WINDOWPOS*>(m.LParam)), Result(m.Result) {}
+      : MessageRecord(m), WindowPos(reinterpret_cast<WINDOWPOS*>(m.LParam)) {}
 };
 
 // WM_KEYDOWN, WM_KEYUP (CharCode a virtual key) and WM_CHAR (CharCode a Unicode code point).
-struct TWMKey {
-  TMessage& Base;
-  UINT Msg;
+struct TWMKey : MessageRecord {
   DWORD CharCode;
   LPARAM KeyData;
-  LRESULT& Result;
   explicit TWMKey(TMessage& m)
-      : Base(m), Msg(m.Msg), CharCode(static_cast<DWORD>(m.WParam)), KeyData(m.LParam), Result(m.Result) {}
+      : MessageRecord(m), CharCode(static_cast<DWORD>(m.WParam)), KeyData(m.LParam) {}
 };
 
 using TCMEnabledChanged = TWMNoParams;
 using TCMMouseEnter = TWMNoParams;
 using TCMMouseLeave = TWMNoParams;
-
-// What a message handler of class T may take: the TMessage itself or one of the typed views
-// above (built from the message on the way in).
-template <class T>
-using MessageHandler =
-    std::variant<void (T::*)(TMessage&), void (T::*)(TWMNoParams&), void (T::*)(TWMSize&),
-                 void (T::*)(TWMMove&), void (T::*)(TWMNCHitTest&), void (T::*)(TWMNCCalcSize&),
-                 void (T::*)(TWMNCPaint&), void (T::*)(TWMSetFocus&), void (T::*)(TWMKillFocus&),
-                 void (T::*)(TWMMouse&), void (T::*)(TWMPaint&), void (T::*)(TWMEraseBkgnd&),
-                 void (T::*)(TWMWindowPosMsg&), void (T::*)(TWMKey&)>;
 
 // One message a class handles itself and its handler, which may be a handler of a base class.
 // A class keeps the messages it answers in a static table in its Dispatch and passes the
@@ -312,19 +257,28 @@ using MessageHandler =
 template <class T>
 class MessageEntry {
  public:
-  // Owner is T or a base of T (the cast to T's member pointer says so at compile time).
+  // Owner is T or a base of T (the cast to T's member pointer says so at compile time). Record
+  // is TMessage or one of the records above, built from the message on the way in.
   template <class Owner, class Record>
   MessageEntry(UINT msg, void (Owner::*handler)(Record&))
-      : FMsg(msg), FHandler(static_cast<void (T::*)(Record&)>(handler)), FCall(&CallAs<Record>) {}
+      : FMsg(msg),
+        FHandler(std::bit_cast<StoredHandler>(static_cast<void (T::*)(Record&)>(handler))),
+        FCall(&CallAs<Record>) {
+    static_assert(std::is_same_v<Record, TMessage> || std::is_base_of_v<MessageRecord, Record>,
+                  "a message handler takes a TMessage or a message record");
+  }
 
   UINT Msg() const { return FMsg; }
   void Call(T& self, TMessage& message) const { FCall(self, FHandler, message); }
 
  private:
-  // Made with the entry for the handler's own record type, so it knows what FHandler holds.
+  // Every handler's member pointer kept as bytes of one size, so a table holds handlers of any
+  // record; only CallAs, made for the handler's own record type, turns them back into it.
+  using StoredHandler = std::array<std::byte, sizeof(void (T::*)(TMessage&))>;
+
   template <class Record>
-  static void CallAs(T& self, const MessageHandler<T>& stored, TMessage& message) {
-    const auto handler = *std::get_if<void (T::*)(Record&)>(&stored);
+  static void CallAs(T& self, const StoredHandler& stored, TMessage& message) {
+    const auto handler = std::bit_cast<void (T::*)(Record&)>(stored);
     if constexpr (std::is_same_v<Record, TMessage>) {
       (self.*handler)(message);
     } else {
@@ -334,8 +288,8 @@ class MessageEntry {
   }
 
   UINT FMsg;
-  MessageHandler<T> FHandler;
-  void (*FCall)(T& self, const MessageHandler<T>& stored, TMessage& message);
+  StoredHandler FHandler;
+  void (*FCall)(T& self, const StoredHandler& stored, TMessage& message);
 };
 
 // Runs the handler `table` lists for the message; false when it lists none (the caller then
