@@ -57,7 +57,7 @@ std::vector<Met> Walked(TWalkNode& node, int maxDepth, const String& prefix = St
   ForEachPublishedProperty(
       &node, maxDepth,
       [&](const TPublishedProperty& p) -> TObject* {
-        met.push_back({p.Path, p.Depth});
+        met.push_back({p.Path(), p.Depth});
         return p.Prop->GetObject ? p.Prop->GetObject(p.Object) : nullptr;
       },
       prefix);

@@ -568,8 +568,12 @@ TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, cons
 struct TPublishedProperty {
   TObject* Object = nullptr;        // whose table lists it: where the walk began, or an object held below
   const TPropInfo* Prop = nullptr;  // never one without a type
-  String Path;                      // dotted from where the walk began: "Font.Style"
+  const String* Prefix = nullptr;   // what its path has before its name: "", "Font."
   int Depth = 0;                    // 0 where the walk began, one more inside each held object
+
+  // Dotted from where the walk began: "Font.Style". Made on asking: the writer asks only for the
+  // properties it writes.
+  String Path() const { return *Prefix + Prop->Name; }
 };
 
 // Answers with the object whose properties the walk takes next, at once and under the property's

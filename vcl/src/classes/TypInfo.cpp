@@ -243,9 +243,9 @@ void Walk(TObject* instance, int maxDepth, const TPublishedVisitor& visit, const
   if (list == nullptr) return;
   for (const TPropInfo& prop : list->Props) {
     if (prop.Type == nullptr) continue;
-    const TPublishedProperty met{instance, &prop, prefix + prop.Name, depth};
+    const TPublishedProperty met{instance, &prop, &prefix, depth};
     TObject* held = visit(met);
-    if (held != nullptr && depth < maxDepth) Walk(held, maxDepth, visit, met.Path + ".", depth + 1);
+    if (held != nullptr && depth < maxDepth) Walk(held, maxDepth, visit, met.Path() + ".", depth + 1);
   }
 }
 

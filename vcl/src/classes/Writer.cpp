@@ -74,7 +74,7 @@ TObject* WriteProperty(const TPublishedProperty& met, TComponent* root, int nest
   TObject* const instance = met.Object;
   if (!IsStoredProp(instance, prop)) return nullptr;
   FormProperty written;
-  written.Name = met.Path;
+  written.Name = met.Path();
   switch (prop.Type->Kind) {
     case tkInteger:
     case tkInt64:

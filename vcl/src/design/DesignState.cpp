@@ -41,7 +41,7 @@ TObject* SaveProperty(TCustomForm* form, const TPublishedProperty& met, std::vec
   if (met.Depth == 0 && prop.Name == "Name") return nullptr;
   if (referencesOnly && prop.Type->Kind != tkClass) return nullptr;
   SavedProperty saved;
-  saved.Path = met.Path;
+  saved.Path = met.Path();
   switch (prop.Type->Kind) {
     case tkInteger:
     case tkInt64:

@@ -145,7 +145,7 @@ TPropertyRow Row(const TPublishedProperty& met, TComponent* root, TObject*& walk
   const TPropInfo& prop = *met.Prop;
   TPropertyRow row;
   row.Name = prop.Name;
-  row.Path = met.Path;
+  row.Path = met.Path();
   row.TypeName = prop.Type->Name;
   switch (prop.Type->Kind) {
     case tkInteger:
