@@ -52,15 +52,11 @@ endif()
 # Test packages: small packages whose units leave marks, built per version beside the
 # libraries. The packages test binaries link only the class library, so that the deck's
 # package is mapped by the loader, not by the dynamic linker at start-up.
-file(GLOB VCL_TEST_PACKAGES LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/packages/fixtures/*")
-list(SORT VCL_TEST_PACKAGES)
+vcl_source_folders(VCL_TEST_PACKAGE "${PROJECT_SOURCE_DIR}/tests/packages/fixtures")
 set(VCL_TEST_PACKAGE_TARGETS "")
-foreach(pkg_dir IN LISTS VCL_TEST_PACKAGES)
-  if(NOT IS_DIRECTORY "${pkg_dir}")
-    continue()
-  endif()
-  get_filename_component(pkg "${pkg_dir}" NAME)
-  file(GLOB pkg_sources CONFIGURE_DEPENDS "${pkg_dir}/*.cpp")
+foreach(pkg IN LISTS VCL_TEST_PACKAGE_NAMES)
+  set(pkg_dir "${PROJECT_SOURCE_DIR}/tests/packages/fixtures/${pkg}")
+  set(pkg_sources ${VCL_TEST_PACKAGE_${pkg}_SOURCES})
   # A test package that requires the deck's package links it, as a real one would.
   file(STRINGS "${pkg_dir}/package.rc" requires_deck REGEX "^[ \t]*requires[ \t]+deckpack")
   foreach(ver IN LISTS VCL_VERSIONS)

@@ -3,23 +3,15 @@
 // exits at once, printing how many shared objects the process maps: a program linked to the
 // class library that does nothing.
 #include <groupdeck/deck/GroupDeck.h>
-#include <link.h>
 #include <vcl/Forms.h>
 #include <vcl/Testing.h>
 
-#include <cstdio>
-#include <cstring>
+#include "EmptyRun.h"
 
 using namespace vcl;
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--empty") == 0) {
-    int objects = 0;
-    dl_iterate_phdr([](dl_phdr_info*, size_t, void* count) { return ++*static_cast<int*>(count), 0; },
-                    &objects);
-    std::printf("%d\n", objects);
-    return 0;
-  }
+  if (RanEmpty(argc, argv)) return 0;
   if (argc != 2) return 2;
   auto* form = new TForm(nullptr);
   form->SetBounds(0, 0, 166, 316);

@@ -1,24 +1,16 @@
 // The peer toolkit's side of bench/startup/PaintProbe.cpp: Qt 5's QToolBox with 8 pages in a
 // 166 x 316 widget, on the offscreen platform, grabbed once to a PNG file (argv[1]); `--empty`
 // exits at once, printing how many shared objects a program linked to Qt Widgets maps.
-#include <link.h>
-
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolBox>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "EmptyRun.h"
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--empty") == 0) {
-    int objects = 0;
-    dl_iterate_phdr([](dl_phdr_info*, size_t, void* count) { return ++*static_cast<int*>(count), 0; },
-                    &objects);
-    std::printf("%d\n", objects);
-    // Linked, not only named: the widgets library is in the process as in the deck's program.
-    return QApplication::instance() != nullptr ? 1 : 0;
-  }
+  // Linked, not only named: the widgets library is in the process as in the deck's program.
+  if (RanEmpty(argc, argv)) return QApplication::instance() != nullptr ? 1 : 0;
   if (argc != 2) return 2;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include <vcl/ExtCtrls.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -28,25 +29,31 @@ class TGlyphPainter {
     FCanvas->LineTo(FLeft + x2, FTop + y2);
     FCanvas->SetPixel(FLeft + x2, FTop + y2, color);  // LineTo leaves the last pixel out
   }
-  // A field sunk into the face: shadow above and left, highlight below and right.
+  // The one-pixel outline just inside (x1, y1)-(x2, y2): top and left in `topLeft`, bottom and
+  // right in `bottomRight`.
+  void Outline(Integer x1, Integer y1, Integer x2, Integer y2, TColor topLeft, TColor bottomRight) {
+    Line(x1, y1, x2 - 1, y1, topLeft);
+    Line(x1, y1, x1, y2 - 1, topLeft);
+    Line(x1, y2 - 1, x2 - 1, y2 - 1, bottomRight);
+    Line(x2 - 1, y1, x2 - 1, y2 - 1, bottomRight);
+  }
+  // A field sunk into the face: shadow above and left, highlight below and right, and inside that
+  // the frame colour above and left.
   void Sunken(Integer x1, Integer y1, Integer x2, Integer y2, TColor inside = clWindow) {
     Fill(x1, y1, x2, y2, inside);
-    Line(x1, y1, x2 - 1, y1, clBtnShadow);
-    Line(x1, y1, x1, y2 - 1, clBtnShadow);
+    Outline(x1, y1, x2, y2, clBtnShadow, clBtnHighlight);
     Line(x1 + 1, y1 + 1, x2 - 2, y1 + 1, clWindowFrame);
     Line(x1 + 1, y1 + 1, x1 + 1, y2 - 2, clWindowFrame);
-    Line(x1, y2 - 1, x2 - 1, y2 - 1, clBtnHighlight);
-    Line(x2 - 1, y1, x2 - 1, y2 - 1, clBtnHighlight);
   }
-  // An etched frame, as a group box or a bevel has.
+  // An etched frame, as a group box or a bevel has: a shadow outline, a highlight one pixel down
+  // and right.
   void Etched(Integer x1, Integer y1, Integer x2, Integer y2) {
-    for (Integer i = 0; i < 2; ++i) {
-      const TColor c = i == 0 ? clBtnShadow : clBtnHighlight;
-      Line(x1 + i, y1 + i, x2 - 2 + i, y1 + i, c);
-      Line(x1 + i, y1 + i, x1 + i, y2 - 2 + i, c);
-      Line(x1 + i, y2 - 2 + i, x2 - 2 + i, y2 - 2 + i, c);
-      Line(x2 - 2 + i, y1 + i, x2 - 2 + i, y2 - 2 + i, c);
-    }
+    Outline(x1, y1, x2 - 1, y2 - 1, clBtnShadow, clBtnShadow);
+    Outline(x1 + 1, y1 + 1, x2, y2, clBtnHighlight, clBtnHighlight);
+  }
+  // The lines of a list's items at rows `ys`, the one at `selected` in the highlight's text colour.
+  void ItemLines(Integer x1, Integer x2, std::initializer_list<Integer> ys, Integer selected = -1) {
+    for (Integer y : ys) Line(x1, y, x2, y, y == selected ? clHighlightText : clWindowText);
   }
   void Raised(Integer x1, Integer y1, Integer x2, Integer y2) {
     TRect r = Rect(FLeft + x1, FTop + y1, FLeft + x2, FTop + y2);
@@ -141,7 +148,7 @@ const std::map<String, TGlyph>& Glyphs() {
        [](TGlyphPainter& p) {
          p.Sunken(1, 1, 23, 23);
          p.Fill(3, 8, 21, 13, clHighlight);
-         for (Integer y : {5, 10, 15, 19}) p.Line(5, y, 16, y, y == 10 ? clHighlightText : clWindowText);
+         p.ItemLines(5, 16, {5, 10, 15, 19}, 10);
        }},
       {"TComboBox",
        [](TGlyphPainter& p) {
@@ -191,17 +198,14 @@ const std::map<String, TGlyph>& Glyphs() {
          p.Line(3, 9, 3, 21, clWindowFrame);
          p.Line(3, 21, 14, 21, clWindowFrame);
          p.Line(14, 9, 14, 21, clWindowFrame);
-         for (Integer y : {12, 15, 18}) p.Line(5, y, 12, y, clWindowText);
+         p.ItemLines(5, 12, {12, 15, 18});
        }},
       {"TPopupMenu",
        [](TGlyphPainter& p) {
          p.Fill(5, 3, 22, 21, clBtnFace);
-         p.Line(5, 3, 21, 3, clBtnHighlight);
-         p.Line(5, 3, 5, 20, clBtnHighlight);
-         p.Line(5, 20, 21, 20, clWindowFrame);
-         p.Line(21, 3, 21, 20, clWindowFrame);
+         p.Outline(5, 3, 22, 21, clBtnHighlight, clWindowFrame);
          p.Fill(7, 10, 20, 14, clHighlight);
-         for (Integer y : {7, 12, 17}) p.Line(9, y, 18, y, y == 12 ? clHighlightText : clWindowText);
+         p.ItemLines(9, 18, {7, 12, 17}, 12);
          // The pointer that opened it.
          for (Integer i = 0; i < 6; ++i) p.Line(1, 1 + i, 1 + i, 1 + i, clWindowText);
        }},

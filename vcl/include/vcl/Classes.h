@@ -559,6 +559,38 @@ TPropInfo EventProp(const char* name, Integer index, const TTypeInfo* type, cons
   return p;
 }
 
+// ---- Walking published properties -------------------------------------------------------------
+// An object's published properties and those of the objects they hold (a control's font, its
+// margins), in the order of each class's table: the one walk under the form writer, the
+// designer's snapshots for undo and the inspector's listing, each taking from it what it needs.
+
+// One property met on the walk.
+struct TPublishedProperty {
+  TObject* Object = nullptr;        // whose table lists it: where the walk began, or an object held below
+  const TPropInfo* Prop = nullptr;  // never one without a type
+  const String* Prefix = nullptr;   // what its path has before its name: "", "Font."
+  int Depth = 0;                    // 0 where the walk began, one more inside each held object
+
+  // Dotted from where the walk began: "Font.Style". Made on asking: the writer asks only for the
+  // properties it writes.
+  String Path() const { return *Prefix + Prop->Name; }
+};
+
+// Answers with the object whose properties the walk takes next, at once and under the property's
+// path (the font a Font property holds), or with nullptr to go on to the next property.
+using TPublishedVisitor = std::function<TObject*(const TPublishedProperty&)>;
+
+// Calls `visit` for each published property of `instance` that has a type, in table order
+// (inherited ones where the class's table puts them), and walks into the objects it answers with
+// while the depth stays at most `maxDepth` (0: `instance`'s own table only). Every path starts
+// with `prefix`.
+void ForEachPublishedProperty(TObject* instance, int maxDepth, const TPublishedVisitor& visit,
+                              const String& prefix = String());
+
+// The name a form file refers to `target` by, seen from the form `root`: its own name when it is
+// the root, the root owns it or nothing does, else "Owner.Name" (a component of another form).
+String ComponentReferenceName(const TComponent* target, const TComponent* root);
+
 // ---- String lists ---------------------------------------------------------------------------
 
 // A list of strings, as list-like properties hold it (Items, Lines). Form files store it as

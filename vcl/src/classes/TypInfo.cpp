@@ -1,4 +1,5 @@
-// Published-property tables: type descriptions, table merging, storage rules and accessors.
+// Published-property tables: type descriptions, table merging, storage rules, accessors and the walk
+// over an object's published properties.
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -231,6 +232,33 @@ Integer GetEnumValue(const TTypeInfo* type, const String& name) {
     if (SameText(type->EnumNames[i], name)) return static_cast<Integer>(i);
   }
   return -1;
+}
+
+// ---- Walking published properties ------------------------------------------------------------
+
+namespace {
+
+void Walk(TObject* instance, int maxDepth, const TPublishedVisitor& visit, const String& prefix, int depth) {
+  const TPropList* list = GetPropList(instance->ClassType());
+  if (list == nullptr) return;
+  for (const TPropInfo& prop : list->Props) {
+    if (prop.Type == nullptr) continue;
+    const TPublishedProperty met{instance, &prop, &prefix, depth};
+    TObject* held = visit(met);
+    if (held != nullptr && depth < maxDepth) Walk(held, maxDepth, visit, met.Path() + ".", depth + 1);
+  }
+}
+
+}  // namespace
+
+void ForEachPublishedProperty(TObject* instance, int maxDepth, const TPublishedVisitor& visit,
+                              const String& prefix) {
+  Walk(instance, maxDepth, visit, prefix, 0);
+}
+
+String ComponentReferenceName(const TComponent* target, const TComponent* root) {
+  if (target == root || target->GetOwner() == root || target->GetOwner() == nullptr) return target->GetName();
+  return target->GetOwner()->GetName() + "." + target->GetName();
 }
 
 }  // namespace vcl

@@ -52,12 +52,6 @@ FormValue OrdinalValue(const TTypeInfo* type, Int64 value) {
   }
 }
 
-// The name a reference to `target` is written under, seen from `root`.
-String ReferenceName(TComponent* target, TComponent* root) {
-  if (target == root || target->GetOwner() == root || target->GetOwner() == nullptr) return target->GetName();
-  return target->GetOwner()->GetName() + "." + target->GetName();
-}
-
 }  // namespace
 
 // Names go into the binary form as short strings; the text form reads no longer identifiers.
@@ -66,74 +60,88 @@ const String& CheckedName(const String& name) {
   return name;
 }
 
-void WriteProperties(TObject* instance, const String& prefix, TComponent* root,
-                     std::vector<FormProperty>& out, int depth) {
-  const TPropList* list = GetPropList(instance->ClassType());
-  if (list == nullptr) return;
-  for (const TPropInfo& prop : list->Props) {
-    if (prop.Type == nullptr || !IsStoredProp(instance, prop)) continue;
-    FormProperty written;
-    written.Name = prefix + prop.Name;
-    switch (prop.Type->Kind) {
-      case tkInteger:
-      case tkInt64:
-      case tkEnumeration:
-      case tkSet:
-        if (!prop.GetOrd) continue;
-        written.Value = OrdinalValue(prop.Type, prop.GetOrd(instance));
-        break;
-      case tkFloat:
-        if (!prop.GetFloat) continue;
-        written.Value.Type = vaExtended;
-        written.Value.Float = prop.GetFloat(instance);
-        break;
-      case tkString:
-        if (!prop.GetStr) continue;
-        if (prop.Type == TypeInfoBinary()) {
-          written.Value.Type = vaBinary;
-          written.Value.Bytes = prop.GetStr(instance);
-          break;
-        }
-        written.Value = MakeStringValue(prop.GetStr(instance));
-        break;
-      case tkStrings:
-        if (!prop.GetStrings) continue;
-        written.Value.Type = vaList;
-        for (const String& line : prop.GetStrings(instance))
-          written.Value.Items.push_back(MakeStringValue(line));
-        break;
-      case tkMethod: {
-        // A handler set in code without a published name is not part of the form.
-        const String name = prop.GetMethod ? prop.GetMethod(instance) : String();
-        if (name.empty()) continue;
-        written.Value = Ident(name);
+namespace {
+
+// The published properties of `instance`, `depth` levels (objects held, collection items) below
+// the component being written.
+void WriteProperties(TObject* instance, TComponent* root, std::vector<FormProperty>& out, int depth);
+
+// Writes the property `met` (its object `nesting` levels below the component) to `out` when it is
+// stored; answers with the object it holds whose own properties are written in its place.
+TObject* WriteProperty(const TPublishedProperty& met, TComponent* root, int nesting,
+                       std::vector<FormProperty>& out) {
+  const TPropInfo& prop = *met.Prop;
+  TObject* const instance = met.Object;
+  if (!IsStoredProp(instance, prop)) return nullptr;
+  FormProperty written;
+  written.Name = met.Path();
+  switch (prop.Type->Kind) {
+    case tkInteger:
+    case tkInt64:
+    case tkEnumeration:
+    case tkSet:
+      if (!prop.GetOrd) return nullptr;
+      written.Value = OrdinalValue(prop.Type, prop.GetOrd(instance));
+      break;
+    case tkFloat:
+      if (!prop.GetFloat) return nullptr;
+      written.Value.Type = vaExtended;
+      written.Value.Float = prop.GetFloat(instance);
+      break;
+    case tkString:
+      if (!prop.GetStr) return nullptr;
+      if (prop.Type == TypeInfoBinary()) {
+        written.Value.Type = vaBinary;
+        written.Value.Bytes = prop.GetStr(instance);
         break;
       }
-      case tkClass: {
-        if (!prop.GetObject) continue;
-        TObject* object = prop.GetObject(instance);
-        if (auto* collection = As<TCollection>(object)) {
-          written.Value.Type = vaCollection;
-          for (Integer i = 0; i < collection->GetCount() && depth < kMaxNesting; ++i) {
-            FormCollectionItem item;
-            WriteProperties(collection->GetItem(i), "", root, item.Properties, depth + 1);
-            written.Value.Collection.push_back(std::move(item));
-          }
-        } else if (auto* component = As<TComponent>(object)) {
-          written.Value = Ident(CheckedName(ReferenceName(component, root)));
-        } else if (object == nullptr) {
-          if (!prop.SetObject) continue;  // an owned object is never null
-          written.Value.Type = vaNil;
-        } else {
-          if (depth < kMaxNesting) WriteProperties(object, written.Name + ".", root, out, depth + 1);
-          continue;
-        }
-        break;
-      }
+      written.Value = MakeStringValue(prop.GetStr(instance));
+      break;
+    case tkStrings:
+      if (!prop.GetStrings) return nullptr;
+      written.Value.Type = vaList;
+      for (const String& line : prop.GetStrings(instance))
+        written.Value.Items.push_back(MakeStringValue(line));
+      break;
+    case tkMethod: {
+      // A handler set in code without a published name is not part of the form.
+      const String name = prop.GetMethod ? prop.GetMethod(instance) : String();
+      if (name.empty()) return nullptr;
+      written.Value = Ident(name);
+      break;
     }
-    out.push_back(std::move(written));
+    case tkClass: {
+      if (!prop.GetObject) return nullptr;
+      TObject* object = prop.GetObject(instance);
+      if (auto* collection = As<TCollection>(object)) {
+        written.Value.Type = vaCollection;
+        for (Integer i = 0; i < collection->GetCount() && nesting < kMaxNesting; ++i) {
+          FormCollectionItem item;
+          WriteProperties(collection->GetItem(i), root, item.Properties, nesting + 1);
+          written.Value.Collection.push_back(std::move(item));
+        }
+      } else if (auto* component = As<TComponent>(object)) {
+        written.Value = Ident(CheckedName(ComponentReferenceName(component, root)));
+      } else if (object == nullptr) {
+        if (!prop.SetObject) return nullptr;  // an owned object is never null
+        written.Value.Type = vaNil;
+      } else {
+        return object;  // an object the component owns: its properties under its name (Font.Style)
+      }
+      break;
+    }
   }
+  out.push_back(std::move(written));
+  return nullptr;
 }
+
+void WriteProperties(TObject* instance, TComponent* root, std::vector<FormProperty>& out, int depth) {
+  ForEachPublishedProperty(instance, kMaxNesting - depth, [&](const TPublishedProperty& met) {
+    return WriteProperty(met, root, depth + met.Depth, out);
+  });
+}
+
+}  // namespace
 
 }  // namespace forms
 
@@ -231,7 +239,7 @@ void TWriter::WriteData(TComponent* instance) {
   forms::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
   const forms::StreamedRecord* record = instance->GetStreamed();
-  forms::WriteProperties(instance, "", FRoot, node->Properties, 0);
+  forms::WriteProperties(instance, FRoot, node->Properties, 0);
   if (record != nullptr && !record->Kept.empty()) {
     node->Published = std::move(node->Properties);
     node->Properties = forms::MergeKept(node->Published, record->Kept);

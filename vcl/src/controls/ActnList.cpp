@@ -2,12 +2,9 @@
 // through the list, and the list as a component of the form holding its actions.
 #include "vcl/ActnList.h"
 
-namespace vcl {
+#include "controls/PublishedTables.h"
 
-namespace detail {
-const TPropList* ActionProps();
-const TPropList* ActionListProps();
-}  // namespace detail
+namespace vcl {
 
 VCL_DEFINE_CLASS(TBasicAction, TComponent, nullptr, nullptr)
 VCL_DEFINE_CLASS(TContainedAction, TBasicAction, nullptr, nullptr)

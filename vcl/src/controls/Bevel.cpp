@@ -1,12 +1,9 @@
 // TBevel: a lowered or raised box, frame or line.
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ExtCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* BevelProps();
-}
 
 VCL_DEFINE_CLASS(TBevel, TGraphicControl, ComponentFactory<TBevel>, &detail::BevelProps)
 

@@ -52,6 +52,29 @@ void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enab
   DrawTextA(dc, text.c_str(), length, &rect, flags);
 }
 
+namespace {
+
+// Where glyph and caption start along the axis of the layout: the glyph `margin` in from the
+// edge it is laid against (the near one, or else the far one), the caption `spacing` beyond it.
+struct AxisPlaces {
+  Integer glyph, text;
+};
+
+AxisPlaces PlaceAlong(Integer nearEdge, Integer farEdge, Integer glyphExtent, Integer textExtent,
+                      bool glyphAtNear, Integer margin, Integer spacing) {
+  if (glyphAtNear) {
+    const Integer glyph = nearEdge + margin;
+    return {glyph, glyph + glyphExtent + spacing};
+  }
+  const Integer glyph = farEdge - margin - glyphExtent;
+  return {glyph, glyph - spacing - textExtent};
+}
+
+// The start of `extent` centred in `room` from `start`.
+Integer Centred(Integer start, Integer room, Integer extent) { return start + (room - extent) / 2; }
+
+}  // namespace
+
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {
   const bool hasGlyph = what.glyph != nullptr && !what.glyph->Empty();
   const Integer numGlyphs = std::clamp<Integer>(what.numGlyphs, 1, 4);
@@ -82,25 +105,15 @@ TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption&
   // The glyph at the margin from its side, the caption after the spacing; the other axis centred.
   TPoint glyphAt, textAt;
   if (across) {
-    glyphAt.Y = client.Top + (client.Height() - glyphSize.cy) / 2;
-    textAt.Y = client.Top + (client.Height() - textSize.cy) / 2;
-    if (what.layout == blGlyphLeft) {
-      glyphAt.X = client.Left + margin;
-      textAt.X = glyphAt.X + glyphSize.cx + spacing;
-    } else {
-      glyphAt.X = client.Right - margin - glyphSize.cx;
-      textAt.X = glyphAt.X - spacing - textSize.cx;
-    }
+    const AxisPlaces x = PlaceAlong(client.Left, client.Right, glyphExtent, textExtent,
+                                    what.layout == blGlyphLeft, margin, spacing);
+    glyphAt = Point(x.glyph, Centred(client.Top, client.Height(), glyphSize.cy));
+    textAt = Point(x.text, Centred(client.Top, client.Height(), textSize.cy));
   } else {
-    glyphAt.X = client.Left + (client.Width() - glyphSize.cx) / 2;
-    textAt.X = client.Left + (client.Width() - textSize.cx) / 2;
-    if (what.layout == blGlyphTop) {
-      glyphAt.Y = client.Top + margin;
-      textAt.Y = glyphAt.Y + glyphSize.cy + spacing;
-    } else {
-      glyphAt.Y = client.Bottom - margin - glyphSize.cy;
-      textAt.Y = glyphAt.Y - spacing - textSize.cy;
-    }
+    const AxisPlaces y = PlaceAlong(client.Top, client.Bottom, glyphExtent, textExtent,
+                                    what.layout == blGlyphTop, margin, spacing);
+    glyphAt = Point(Centred(client.Left, client.Width(), glyphSize.cx), y.glyph);
+    textAt = Point(Centred(client.Left, client.Width(), textSize.cx), y.text);
   }
   if (hasGlyph) DrawGlyph(canvas, what.glyph, numGlyphs, what.image, what.enabled, glyphAt.X, glyphAt.Y);
   TRect caption = Bounds(textAt.X, textAt.Y, textSize.cx, textSize.cy);

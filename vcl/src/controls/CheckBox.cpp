@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/GdiScopes.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* CheckBoxProps();
-const TPropList* RadioButtonProps();
-}  // namespace detail
 
 VCL_DEFINE_CLASS(TButtonControl, TCustomControl, nullptr, nullptr)
 VCL_DEFINE_CLASS(TCustomCheckBox, TButtonControl, nullptr, &detail::CheckBoxProps)

@@ -3,14 +3,11 @@
 
 #include "controls/ControlsInternal.h"
 #include "controls/EditBuffer.h"
+#include "controls/PublishedTables.h"
 #include "vcl/Buttons.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* ComboBoxProps();
-}
 
 namespace {}
 

@@ -75,7 +75,6 @@ TShiftState KeysToShiftState(WPARAM keys);
 using MenuKeyHandler = bool (*)(TWinControl* focused, UINT message, Word key, TShiftState shift);
 void SetMenuKeyHandler(MenuKeyHandler handler);
 
-// Published property tables of the classes of this unit.
 // `bitmap` at (x, y) without the colour of its bottom-left pixel (a menu item's picture);
 // disabled, its dark pixels engraved.
 void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer y, bool enabled);
@@ -84,10 +83,8 @@ void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer 
 // its hint (StatusBarHints.cpp).
 void MouseHintChanged(TControl* control, bool entered);
 
+// TControl's published table, which every control's table and the form's start from (the other
+// tables: PublishedTables.h).
 const TPropList* ControlProps();
-const TPropList* PanelProps();
-const TPropList* LabelProps();
-const TPropList* ButtonProps();
-const TPropList* EditProps();
 
 }  // namespace vcl::detail

@@ -3,6 +3,7 @@
 
 #include "controls/ControlsInternal.h"
 #include "controls/EditBuffer.h"
+#include "controls/PublishedTables.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/StdCtrls.h"
 

@@ -1,14 +1,10 @@
 // The group box (an etched frame with its caption) and the radio group drawn inside one.
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/GdiScopes.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* GroupBoxProps();
-const TPropList* RadioGroupProps();
-}  // namespace detail
 
 VCL_DEFINE_CLASS(TCustomGroupBox, TCustomControl, ComponentFactory<TCustomGroupBox>, &detail::GroupBoxProps)
 VCL_DEFINE_CLASS(TGroupBox, TCustomGroupBox, ComponentFactory<TGroupBox>, &detail::GroupBoxProps)

@@ -3,13 +3,10 @@
 
 #include "controls/ButtonGlyph.h"
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ExtCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* ImageProps();
-}
 
 VCL_DEFINE_CLASS(TImage, TGraphicControl, ComponentFactory<TImage>, &detail::ImageProps)
 

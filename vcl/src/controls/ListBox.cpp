@@ -2,13 +2,10 @@
 #include <algorithm>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* ListBoxProps();
-}
 
 VCL_DEFINE_CLASS(TCustomListBox, TCustomControl, ComponentFactory<TCustomListBox>, &detail::ListBoxProps)
 VCL_DEFINE_CLASS(TListBox, TCustomListBox, ComponentFactory<TListBox>, &detail::ListBoxProps)

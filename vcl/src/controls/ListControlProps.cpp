@@ -35,6 +35,29 @@ TPropInfo TextProp() {
   }));
 }
 
+// The properties the list controls share, under the same names, defaults and accessors.
+template <class C>
+TPropInfo ItemsProp() {
+  return Guard<C>(ObjectProp("Items", 0, StringsType(), &C::GetItems));
+}
+
+template <class C>
+TPropInfo SortedProp() {
+  return Guard<C>(OrdProp("Sorted", 0, TypeInfoBoolean(), &C::GetSorted, &C::SetSorted).WithDefault(0));
+}
+
+// No default: the class library's writers always write it.
+template <class C>
+TPropInfo ItemHeightProp() {
+  return Guard<C>(OrdProp("ItemHeight", 0, TypeInfoInteger(), &C::GetItemHeight, &C::SetItemHeight));
+}
+
+template <class C>
+TPropInfo MaxLengthProp() {
+  return Guard<C>(
+      OrdProp("MaxLength", 0, TypeInfoInteger(), &C::GetMaxLength, &C::SetMaxLength).WithDefault(0));
+}
+
 }  // namespace
 
 const TPropList* MemoProps() {
@@ -44,8 +67,7 @@ const TPropList* MemoProps() {
           .Inherited({"Align", "Anchors", "Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor",
                       "DragMode", "Enabled", "Font"})
           .Own(Guard<M>(ObjectProp("Lines", 0, StringsType(), &M::GetLines)))
-          .Own(Guard<M>(
-              OrdProp("MaxLength", 0, TypeInfoInteger(), &M::GetMaxLength, &M::SetMaxLength).WithDefault(0)))
+          .Own(MaxLengthProp<M>())
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
                       "PopupMenu"})
           .Own(Guard<M>(
@@ -65,21 +87,20 @@ const TPropList* MemoProps() {
   return &list;
 }
 
-// ItemHeight has no default: the class library's writers always write it.
 const TPropList* ListBoxProps() {
   using L = TCustomListBox;
   static const TPropList list =
       OwnProps()
           .Inherited({"Align", "Anchors", "Color", "Constraints", "Ctl3D", "DoubleBuffered", "DragCursor",
                       "DragMode", "Enabled", "Font"})
-          .Own(Guard<L>(OrdProp("ItemHeight", 0, TypeInfoInteger(), &L::GetItemHeight, &L::SetItemHeight)))
-          .Own(Guard<L>(ObjectProp("Items", 0, StringsType(), &L::GetItems)))
+          .Own(ItemHeightProp<L>())
+          .Own(ItemsProp<L>())
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
                       "PopupMenu"})
           .Own(Guard<L>(OrdProp("ScrollWidth", 0, TypeInfoInteger(), &L::GetScrollWidth, &L::SetScrollWidth)
                             .WithDefault(0)))
           .Inherited({"ShowHint"})
-          .Own(Guard<L>(OrdProp("Sorted", 0, TypeInfoBoolean(), &L::GetSorted, &L::SetSorted).WithDefault(0)))
+          .Own(SortedProp<L>())
           .Inherited({"TabOrder"})
           .Inherited("TabStop", 1)
           .Inherited({"Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
@@ -101,14 +122,13 @@ const TPropList* ComboBoxProps() {
               OrdProp("DropDownCount", 0, TypeInfoInteger(), &C::GetDropDownCount, &C::SetDropDownCount)
                   .WithDefault(8)))
           .Inherited({"Enabled", "Font"})
-          .Own(Guard<C>(OrdProp("ItemHeight", 0, TypeInfoInteger(), &C::GetItemHeight, &C::SetItemHeight)))
+          .Own(ItemHeightProp<C>())
           .Own(Guard<C>(
               OrdProp("ItemIndex", 0, TypeInfoInteger(), &C::GetItemIndex, &C::SetItemIndex).WithDefault(-1)))
-          .Own(Guard<C>(
-              OrdProp("MaxLength", 0, TypeInfoInteger(), &C::GetMaxLength, &C::SetMaxLength).WithDefault(0)))
+          .Own(MaxLengthProp<C>())
           .Inherited({"ParentColor", "ParentCtl3D", "ParentDoubleBuffered", "ParentFont", "ParentShowHint",
                       "PopupMenu", "ShowHint"})
-          .Own(Guard<C>(OrdProp("Sorted", 0, TypeInfoBoolean(), &C::GetSorted, &C::SetSorted).WithDefault(0)))
+          .Own(SortedProp<C>())
           .Inherited({"TabOrder"})
           .Inherited("TabStop", 1)
           .Own(TextProp<C>())
@@ -116,7 +136,7 @@ const TPropList* ComboBoxProps() {
           .Own(Guard<C>(EventProp("OnChange", 0, TypeInfoNotifyEvent(), &C::GetOnChange, &C::SetOnChange)))
           .Inherited({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                       "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"})
-          .Own(Guard<C>(ObjectProp("Items", 0, StringsType(), &C::GetItems)))
+          .Own(ItemsProp<C>())
           .Table();
   return &list;
 }

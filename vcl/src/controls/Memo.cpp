@@ -3,13 +3,10 @@
 
 #include "controls/ControlsInternal.h"
 #include "controls/EditBuffer.h"
+#include "controls/PublishedTables.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* MemoProps();
-}
 
 VCL_DEFINE_CLASS(TCustomMemo, TCustomControl, ComponentFactory<TCustomMemo>, &detail::MemoProps)
 VCL_DEFINE_CLASS(TMemo, TCustomMemo, ComponentFactory<TMemo>, &detail::MemoProps)

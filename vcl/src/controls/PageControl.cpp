@@ -2,14 +2,10 @@
 #include <algorithm>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ComCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* TabSheetProps();
-const TPropList* PageControlProps();
-}  // namespace detail
 
 VCL_DEFINE_CLASS(TTabSheet, TCustomControl, ComponentFactory<TTabSheet>, &detail::TabSheetProps)
 VCL_DEFINE_CLASS(TPageControl, TCustomControl, ComponentFactory<TPageControl>, &detail::PageControlProps)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ExtCtrls.h"
 
 namespace vcl {

@@ -2,6 +2,7 @@
 #include "controls/ButtonGlyph.h"
 #include "controls/ControlsInternal.h"
 #include "controls/PropGuard.h"
+#include "controls/PublishedTables.h"
 #include "vcl/Buttons.h"
 
 namespace vcl {
@@ -9,7 +10,6 @@ namespace vcl {
 namespace detail {
 const TTypeInfo* ButtonLayoutType();
 const TTypeInfo* BitmapType();
-const TPropList* SpeedButtonProps();
 }  // namespace detail
 
 VCL_DEFINE_CLASS(TSpeedButton, TGraphicControl, ComponentFactory<TSpeedButton>, &detail::SpeedButtonProps)

@@ -2,13 +2,10 @@
 #include <algorithm>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ExtCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* SplitterProps();
-}
 
 VCL_DEFINE_CLASS(TSplitter, TGraphicControl, ComponentFactory<TSplitter>, &detail::SplitterProps)
 

@@ -4,14 +4,10 @@
 
 #include "controls/ButtonGlyph.h"
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/ComCtrls.h"
 
 namespace vcl {
-
-namespace detail {
-const TPropList* StatusPanelProps();
-const TPropList* StatusBarProps();
-}  // namespace detail
 
 VCL_DEFINE_CLASS(TStatusPanel, TCollectionItem, nullptr, &detail::StatusPanelProps)
 VCL_DEFINE_CLASS(TStatusBar, TCustomControl, ComponentFactory<TStatusBar>, &detail::StatusBarProps)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/ControlsInternal.h"
+#include "controls/PublishedTables.h"
 #include "vcl/Buttons.h"
 #include "vcl/GdiScopes.h"
 #include "vcl/Saturate.h"

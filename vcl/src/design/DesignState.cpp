@@ -29,53 +29,62 @@ bool IsReference(const TPropInfo& prop, TObject* held) {
   return prop.SetObject && (held == nullptr || Is<TComponent>(held));
 }
 
-void Save(TCustomForm* form, TObject* object, const String& prefix, std::vector<SavedProperty>& out,
-          int depth, bool referencesOnly) {
-  const TPropList* list = GetPropList(object->ClassType());
-  if (list == nullptr || depth > 4) return;
-  for (const TPropInfo& prop : list->Props) {
-    if (prop.Type == nullptr || (depth == 0 && prop.Name == "Name")) continue;
-    if (referencesOnly && prop.Type->Kind != tkClass) continue;
-    SavedProperty saved;
-    saved.Path = prefix + prop.Name;
-    switch (prop.Type->Kind) {
-      case tkInteger:
-      case tkInt64:
-      case tkEnumeration:
-      case tkSet:
-        if (!prop.GetOrd || !prop.SetOrd) continue;
-        saved.Ord = prop.GetOrd(object);
-        break;
-      case tkFloat:
-        if (!prop.GetFloat || !prop.SetFloat) continue;
-        saved.Float = prop.GetFloat(object);
-        break;
-      case tkString:
-        if (!prop.GetStr || !prop.SetStr) continue;
-        saved.Str = prop.GetStr(object);
-        break;
-      case tkStrings:
-        if (!prop.GetStrings || !prop.SetStrings) continue;
-        saved.Lines = prop.GetStrings(object);
-        break;
-      case tkMethod:
-        if (!prop.GetMethod || !prop.SetMethodName) continue;
-        saved.Str = prop.GetMethod(object);
-        break;
-      case tkClass: {
-        if (!prop.GetObject) continue;
-        TObject* held = prop.GetObject(object);
-        if (IsReference(prop, held)) {
-          saved.Str = held == nullptr ? String() : DesignedName(form, static_cast<TComponent*>(held));
-          saved.Reference = true;
-          break;
-        }
-        if (held != nullptr) Save(form, held, saved.Path + ".", out, depth + 1, referencesOnly);
-        continue;
-      }
+// The objects a component's properties hold (a font, its margins) are taken this deep at most.
+constexpr int kMaxHeldDepth = 4;
+
+// Appends the value of the property `met` to `out` when it can be put back; answers with the
+// object it holds, whose own values follow under its name.
+TObject* SaveProperty(TCustomForm* form, const TPublishedProperty& met, std::vector<SavedProperty>& out,
+                      bool referencesOnly) {
+  const TPropInfo& prop = *met.Prop;
+  TObject* const object = met.Object;
+  if (met.Depth == 0 && prop.Name == "Name") return nullptr;
+  if (referencesOnly && prop.Type->Kind != tkClass) return nullptr;
+  SavedProperty saved;
+  saved.Path = met.Path();
+  switch (prop.Type->Kind) {
+    case tkInteger:
+    case tkInt64:
+    case tkEnumeration:
+    case tkSet:
+      if (!prop.GetOrd || !prop.SetOrd) return nullptr;
+      saved.Ord = prop.GetOrd(object);
+      break;
+    case tkFloat:
+      if (!prop.GetFloat || !prop.SetFloat) return nullptr;
+      saved.Float = prop.GetFloat(object);
+      break;
+    case tkString:
+      if (!prop.GetStr || !prop.SetStr) return nullptr;
+      saved.Str = prop.GetStr(object);
+      break;
+    case tkStrings:
+      if (!prop.GetStrings || !prop.SetStrings) return nullptr;
+      saved.Lines = prop.GetStrings(object);
+      break;
+    case tkMethod:
+      if (!prop.GetMethod || !prop.SetMethodName) return nullptr;
+      saved.Str = prop.GetMethod(object);
+      break;
+    case tkClass: {
+      if (!prop.GetObject) return nullptr;
+      TObject* held = prop.GetObject(object);
+      if (!IsReference(prop, held)) return held;
+      saved.Str = held == nullptr ? String() : DesignedName(form, static_cast<TComponent*>(held));
+      saved.Reference = true;
+      break;
     }
-    out.push_back(std::move(saved));
   }
+  out.push_back(std::move(saved));
+  return nullptr;
+}
+
+std::vector<SavedProperty> Save(TCustomForm* form, TComponent* component, bool referencesOnly) {
+  std::vector<SavedProperty> out;
+  ForEachPublishedProperty(component, kMaxHeldDepth, [&](const TPublishedProperty& met) {
+    return SaveProperty(form, met, out, referencesOnly);
+  });
+  return out;
 }
 
 // Whether the value now differs from `saved`; puts it back when `put`.
@@ -138,14 +147,11 @@ TTabOrder TabOrderAtEnd(TWinControl* parent, TControl* control) {
 }
 
 std::vector<SavedProperty> SaveState(TCustomForm* form, TComponent* component) {
-  std::vector<SavedProperty> out;
-  Save(form, component, String(), out, 0, false);
-  return out;
+  return Save(form, component, false);
 }
 
 std::vector<SavedProperty> SaveReferences(TCustomForm* form, TComponent* component) {
-  std::vector<SavedProperty> out;
-  Save(form, component, String(), out, 0, true);
+  std::vector<SavedProperty> out = Save(form, component, true);
   std::erase_if(out, [](const SavedProperty& saved) { return !saved.Reference || saved.Str.empty(); });
   return out;
 }

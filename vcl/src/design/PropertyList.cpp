@@ -55,12 +55,6 @@ String StringsText(const std::vector<String>& lines) {
   return text + ")";
 }
 
-// The name a reference to `target` is written under, seen from `root`.
-String ReferenceName(const TComponent* target, const TComponent* root) {
-  if (target == root || target->GetOwner() == root || target->GetOwner() == nullptr) return target->GetName();
-  return target->GetOwner()->GetName() + "." + target->GetName();
-}
-
 void EachOwned(TComponent* owner, const std::function<void(TComponent*)>& visit) {
   for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
     TComponent* owned = owner->GetComponent(i);
@@ -74,7 +68,7 @@ std::vector<String> ReferenceChoices(TClass cls, TComponent* root) {
   std::vector<String> names;
   EachOwned(root, [&](TComponent* c) {
     if (!c->GetName().empty() && (cls == nullptr || c->InheritsFrom(cls)))
-      names.push_back(ReferenceName(c, root));
+      names.push_back(ComponentReferenceName(c, root));
   });
   return names;
 }
@@ -83,21 +77,18 @@ std::vector<String> ReferenceChoices(TClass cls, TComponent* root) {
 std::vector<String> HandlerChoices(const TTypeInfo* type, TComponent* root) {
   std::vector<String> names;
   auto collect = [&](TComponent* c) {
-    const TPropList* list = GetPropList(c->ClassType());
-    if (list == nullptr) return;
-    for (const TPropInfo& prop : list->Props) {
-      if (prop.Type == nullptr || prop.Type->Name != type->Name || !prop.GetMethod) continue;
+    ForEachPublishedProperty(c, 0, [&](const TPublishedProperty& met) -> TObject* {
+      const TPropInfo& prop = *met.Prop;
+      if (prop.Type->Name != type->Name || !prop.GetMethod) return nullptr;
       const String name = prop.GetMethod(c);
       if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
+      return nullptr;
+    });
   };
   collect(root);
   EachOwned(root, collect);
   return names;
 }
-
-void ListInto(TObject* instance, const String& prefix, TComponent* root, int depth,
-              std::vector<TPropertyRow>& out);
 
 TPropertyRow OrdinalRow(TObject* instance, const TPropInfo& prop, TPropertyRow row) {
   const TTypeInfo* type = prop.Type;
@@ -125,8 +116,9 @@ TPropertyRow OrdinalRow(TObject* instance, const TPropInfo& prop, TPropertyRow r
   return row;
 }
 
-TPropertyRow ObjectRow(TObject* instance, const TPropInfo& prop, TComponent* root, int depth,
-                       TPropertyRow row) {
+// `walkInto`: the object the row's sub-rows list, if any.
+TPropertyRow ObjectRow(TObject* instance, const TPropInfo& prop, TComponent* root, TPropertyRow row,
+                       TObject*& walkInto) {
   TObject* object = prop.GetObject ? prop.GetObject(instance) : nullptr;
   TClass cls = prop.Type->ClassRef;
   const bool reference = prop.SetObject != nullptr || Is<TComponent>(object) ||
@@ -134,7 +126,7 @@ TPropertyRow ObjectRow(TObject* instance, const TPropInfo& prop, TComponent* roo
   if (reference) {
     row.Kind = TPropertyKind::Component;
     row.ReadOnly = !prop.SetObject;
-    if (auto* target = As<TComponent>(object)) row.Value = ReferenceName(target, root);
+    if (auto* target = As<TComponent>(object)) row.Value = ComponentReferenceName(target, root);
     row.Choices = ReferenceChoices(cls, root);
     return row;
   }
@@ -144,15 +136,16 @@ TPropertyRow ObjectRow(TObject* instance, const TPropInfo& prop, TComponent* roo
           : TPropertyKind::Class;
   row.ReadOnly = true;  // the object stays; its properties change
   row.Display = "(" + (object != nullptr ? object->ClassName() : row.TypeName) + ")";
-  if (object != nullptr && depth < kMaxDepth) ListInto(object, row.Path + ".", root, depth + 1, row.Sub);
+  walkInto = object;
   return row;
 }
 
-TPropertyRow Row(TObject* instance, const TPropInfo& prop, const String& prefix, TComponent* root,
-                 int depth) {
+TPropertyRow Row(const TPublishedProperty& met, TComponent* root, TObject*& walkInto) {
+  TObject* const instance = met.Object;
+  const TPropInfo& prop = *met.Prop;
   TPropertyRow row;
   row.Name = prop.Name;
-  row.Path = prefix + prop.Name;
+  row.Path = met.Path();
   row.TypeName = prop.Type->Name;
   switch (prop.Type->Kind) {
     case tkInteger:
@@ -184,28 +177,29 @@ TPropertyRow Row(TObject* instance, const TPropInfo& prop, const String& prefix,
       row.Choices = HandlerChoices(prop.Type, root);
       return row;
     case tkClass:
-      return ObjectRow(instance, prop, root, depth, std::move(row));
+      return ObjectRow(instance, prop, root, std::move(row), walkInto);
   }
   return row;
 }
 
-void ListInto(TObject* instance, const String& prefix, TComponent* root, int depth,
-              std::vector<TPropertyRow>& out) {
-  const TPropList* list = GetPropList(instance->ClassType());
-  if (list == nullptr) return;
-  for (const TPropInfo& prop : list->Props) {
-    if (prop.Type == nullptr) continue;
-    TPropertyRow row = Row(instance, prop, prefix, root, depth);
+void ListInto(TObject* instance, TComponent* root, std::vector<TPropertyRow>& rows) {
+  ForEachPublishedProperty(instance, kMaxDepth, [&](const TPublishedProperty& met) {
+    // The walk goes depth first: the rows of a held object go under the last row one level up.
+    std::vector<TPropertyRow>* into = &rows;
+    for (int level = 0; level < met.Depth; ++level) into = &into->back().Sub;
+    TObject* walkInto = nullptr;
+    TPropertyRow row = Row(met, root, walkInto);
     if (row.Display.empty() && row.Kind != TPropertyKind::String) row.Display = row.Value;
-    out.push_back(std::move(row));
-  }
+    into->push_back(std::move(row));
+    return walkInto;
+  });
 }
 
 }  // namespace
 
 std::vector<TPropertyRow> ListProperties(TComponent* component, TComponent* root) {
   std::vector<TPropertyRow> rows;
-  if (component != nullptr) ListInto(component, String(), root != nullptr ? root : component, 0, rows);
+  if (component != nullptr) ListInto(component, root != nullptr ? root : component, rows);
   return rows;
 }
 
