@@ -18,6 +18,7 @@ using Integer = std::int32_t;
 using Cardinal = std::uint32_t;
 using LongInt = std::int32_t;
 using Word = std::uint16_t;
+using Smallint = std::int16_t;
 using Byte = std::uint8_t;
 using Int64 = std::int64_t;
 using Boolean = bool;

@@ -10,18 +10,19 @@
 
 namespace vcl {
 
-using DWORD = std::uint32_t;
-using UINT = std::uint32_t;
-using BOOL = std::int32_t;
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using LONG = std::int32_t;
-using ATOM = std::uint16_t;
+// The desktop API's names for the class library's own types (System.h), so each width is said once.
+using DWORD = Cardinal;
+using UINT = Cardinal;
+using BOOL = LongInt;
+using BYTE = Byte;
+using WORD = Word;
+using LONG = LongInt;
+using ATOM = Word;
+using COLORREF = Cardinal;  // 0x00BBGGRR
+// Message parameters are as wide as a pointer: they carry handles and addresses.
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
-using Smallint = std::int16_t;
 
 // Handles are opaque: their values index checked tables and are never dereferenced.
 struct HWND__;
