@@ -32,6 +32,17 @@ enum TBitBtnKind {
   bkAll
 };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+// Where a glyph button (TBitBtn, TSpeedButton) puts its glyph beside its caption, and the ranges
+// their setters bring the values into.
+struct TGlyphPlacement {
+  TButtonLayout layout = blGlyphLeft;
+  Integer margin = -1;    // -1: the pair centred
+  Integer numGlyphs = 1;  // images side by side in the glyph, 1 to 4
+  Integer spacing = 4;    // -1: the free room shared out evenly
+  static Integer MarginInRange(Integer value) { return value < -1 ? -1 : value; }
+  static Integer NumGlyphsInRange(Integer value) { return value < 1 ? 1 : value > 4 ? 4 : value; }
+};
 constexpr TModalResult mrAbort = 3;
 constexpr TModalResult mrRetry = 4;
 constexpr TModalResult mrIgnore = 5;
@@ -52,13 +63,13 @@ class TBitBtn : public TButton {
   void SetGlyph(TBitmap* value);
   TBitBtnKind GetKind() const { return FKind; }
   void SetKind(TBitBtnKind value);
-  TButtonLayout GetLayout() const { return FLayout; }
+  TButtonLayout GetLayout() const { return FPlacement.layout; }
   void SetLayout(TButtonLayout value);
-  Integer GetMargin() const { return FMargin; }
+  Integer GetMargin() const { return FPlacement.margin; }
   void SetMargin(Integer value);
-  Integer GetNumGlyphs() const { return FNumGlyphs; }
+  Integer GetNumGlyphs() const { return FPlacement.numGlyphs; }
   void SetNumGlyphs(Integer value);
-  Integer GetSpacing() const { return FSpacing; }
+  Integer GetSpacing() const { return FPlacement.spacing; }
   void SetSpacing(Integer value);
   TButtonStyle GetStyle() const { return FStyle; }
   void SetStyle(TButtonStyle value) { FStyle = value; }
@@ -74,10 +85,7 @@ class TBitBtn : public TButton {
  private:
   TBitmap* FGlyph;
   TBitBtnKind FKind = bkCustom;
-  TButtonLayout FLayout = blGlyphLeft;
-  Integer FMargin = -1;
-  Integer FNumGlyphs = 1;
-  Integer FSpacing = 4;
+  TGlyphPlacement FPlacement;
   TButtonStyle FStyle = bsAutoDetect;
 };
 
@@ -103,13 +111,13 @@ class TSpeedButton : public TGraphicControl {
   void SetFlat(bool value);
   TBitmap* GetGlyph() const { return FGlyph; }
   void SetGlyph(TBitmap* value);
-  TButtonLayout GetLayout() const { return FLayout; }
+  TButtonLayout GetLayout() const { return FPlacement.layout; }
   void SetLayout(TButtonLayout value);
-  Integer GetMargin() const { return FMargin; }
+  Integer GetMargin() const { return FPlacement.margin; }
   void SetMargin(Integer value);
-  Integer GetNumGlyphs() const { return FNumGlyphs; }
+  Integer GetNumGlyphs() const { return FPlacement.numGlyphs; }
   void SetNumGlyphs(Integer value);
-  Integer GetSpacing() const { return FSpacing; }
+  Integer GetSpacing() const { return FPlacement.spacing; }
   void SetSpacing(Integer value);
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool value);
@@ -141,10 +149,7 @@ class TSpeedButton : public TGraphicControl {
   bool FTransparent = true;
   bool FPressed = false;
   bool FMouseInControl = false;
-  TButtonLayout FLayout = blGlyphLeft;
-  Integer FMargin = -1;
-  Integer FNumGlyphs = 1;
-  Integer FSpacing = 4;
+  TGlyphPlacement FPlacement;
 };
 
 }  // namespace vcl

@@ -79,22 +79,22 @@ void TBitBtn::SetGlyph(TBitmap* value) {
 }
 
 void TBitBtn::SetLayout(TButtonLayout value) {
-  FLayout = value;
+  FPlacement.layout = value;
   Invalidate();
 }
 
 void TBitBtn::SetMargin(Integer value) {
-  FMargin = value < -1 ? -1 : value;
+  FPlacement.margin = TGlyphPlacement::MarginInRange(value);
   Invalidate();
 }
 
 void TBitBtn::SetNumGlyphs(Integer value) {
-  FNumGlyphs = value < 1 ? 1 : value > 4 ? 4 : value;
+  FPlacement.numGlyphs = TGlyphPlacement::NumGlyphsInRange(value);
   Invalidate();
 }
 
 void TBitBtn::SetSpacing(Integer value) {
-  FSpacing = value;
+  FPlacement.spacing = value;
   Invalidate();
 }
 
@@ -113,11 +113,9 @@ void TBitBtn::Paint() {
   canvas->SetFont(FFont);
   detail::GlyphCaption what;
   what.glyph = glyph;
-  what.numGlyphs = glyph == FGlyph ? FNumGlyphs : 1;
+  what.placement = FPlacement;
+  if (glyph != FGlyph) what.placement.numGlyphs = 1;  // a kind's glyph is one image
   what.caption = FText;
-  what.layout = FLayout;
-  what.margin = FMargin;
-  what.spacing = FSpacing;
   what.image = IsPressed() ? detail::giDown : detail::giUp;
   what.enabled = GetEnabled();
   const TRect caption = detail::DrawGlyphCaption(canvas, face, what);

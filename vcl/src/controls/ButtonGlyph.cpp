@@ -77,7 +77,7 @@ Integer Centred(Integer start, Integer room, Integer extent) { return start + (r
 
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {
   const bool hasGlyph = what.glyph != nullptr && !what.glyph->Empty();
-  const Integer numGlyphs = std::clamp<Integer>(what.numGlyphs, 1, 4);
+  const Integer numGlyphs = std::clamp<Integer>(what.placement.numGlyphs, 1, 4);
   const TSize glyphSize =
       hasGlyph ? TSize{what.glyph->GetWidth() / numGlyphs, what.glyph->GetHeight()} : TSize{0, 0};
   HDC dc = canvas->GetHandle();
@@ -86,11 +86,11 @@ TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption&
     DrawTextA(dc, what.caption.c_str(), static_cast<Integer>(what.caption.size()), &text,
               DT_CALCRECT | DT_SINGLELINE);
   const TSize textSize{text.Width(), text.Height()};
-  const bool across = what.layout == blGlyphLeft || what.layout == blGlyphRight;
+  const bool across = what.placement.layout == blGlyphLeft || what.placement.layout == blGlyphRight;
   const Integer room = across ? client.Width() : client.Height();
   const Integer glyphExtent = across ? glyphSize.cx : glyphSize.cy;
   const Integer textExtent = across ? textSize.cx : textSize.cy;
-  Integer spacing = what.spacing, margin = what.margin;
+  Integer spacing = what.placement.spacing, margin = what.placement.margin;
   if (!hasGlyph || what.caption.empty()) spacing = 0;
   if (margin == -1) {
     if (spacing == -1) {
@@ -106,12 +106,12 @@ TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption&
   TPoint glyphAt, textAt;
   if (across) {
     const AxisPlaces x = PlaceAlong(client.Left, client.Right, glyphExtent, textExtent,
-                                    what.layout == blGlyphLeft, margin, spacing);
+                                    what.placement.layout == blGlyphLeft, margin, spacing);
     glyphAt = Point(x.glyph, Centred(client.Top, client.Height(), glyphSize.cy));
     textAt = Point(x.text, Centred(client.Top, client.Height(), textSize.cy));
   } else {
     const AxisPlaces y = PlaceAlong(client.Top, client.Bottom, glyphExtent, textExtent,
-                                    what.layout == blGlyphTop, margin, spacing);
+                                    what.placement.layout == blGlyphTop, margin, spacing);
     glyphAt = Point(Centred(client.Left, client.Width(), glyphSize.cx), y.glyph);
     textAt = Point(Centred(client.Left, client.Width(), textSize.cx), y.text);
   }

@@ -48,11 +48,8 @@ enum TGlyphImage { giUp, giDisabled, giDown, giExclusive };
 
 struct GlyphCaption {
   TBitmap* glyph = nullptr;  // null or empty: caption only
-  Integer numGlyphs = 1;
+  TGlyphPlacement placement;
   String caption;
-  TButtonLayout layout = blGlyphLeft;
-  Integer margin = -1;  // -1: the pair centred
-  Integer spacing = 4;  // -1: the free room shared out evenly
   TGlyphImage image = giUp;
   bool enabled = true;
 };

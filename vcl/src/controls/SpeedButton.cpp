@@ -73,28 +73,28 @@ void TSpeedButton::SetGlyph(TBitmap* value) {
 }
 
 void TSpeedButton::SetLayout(TButtonLayout value) {
-  if (FLayout == value) return;
-  FLayout = value;
+  if (FPlacement.layout == value) return;
+  FPlacement.layout = value;
   Invalidate();
 }
 
 void TSpeedButton::SetMargin(Integer value) {
-  value = value < -1 ? -1 : value;
-  if (FMargin == value) return;
-  FMargin = value;
+  value = TGlyphPlacement::MarginInRange(value);
+  if (FPlacement.margin == value) return;
+  FPlacement.margin = value;
   Invalidate();
 }
 
 void TSpeedButton::SetNumGlyphs(Integer value) {
-  value = value < 1 ? 1 : value > 4 ? 4 : value;
-  if (FNumGlyphs == value) return;
-  FNumGlyphs = value;
+  value = TGlyphPlacement::NumGlyphsInRange(value);
+  if (FPlacement.numGlyphs == value) return;
+  FPlacement.numGlyphs = value;
   Invalidate();
 }
 
 void TSpeedButton::SetSpacing(Integer value) {
-  if (FSpacing == value) return;
-  FSpacing = value;
+  if (FPlacement.spacing == value) return;
+  FPlacement.spacing = value;
   Invalidate();
 }
 
@@ -222,11 +222,8 @@ void TSpeedButton::Paint() {
   canvas->SetFont(FFont);
   detail::GlyphCaption what;
   what.glyph = FGlyph;
-  what.numGlyphs = FNumGlyphs;
+  what.placement = FPlacement;
   what.caption = FText;
-  what.layout = FLayout;
-  what.margin = FMargin;
-  what.spacing = FSpacing;
   what.image = FDown ? detail::giExclusive : FPressed ? detail::giDown : detail::giUp;
   what.enabled = enabled;
   detail::DrawGlyphCaption(canvas, face, what);
