@@ -161,7 +161,7 @@ TEST_F(GdiFont, UnderlineRunsUnderTheWholeText) {
 }
 
 TEST_F(GdiFont, BytesAreUtf8WhenValidElseWindows1251) {
-  using win32::DecodeText;
+  using text::DecodeText;
   EXPECT_EQ(DecodeText("\xD0\x9F\xD1\x80\xD0\xB8", 6), std::u32string(U"При"));
   EXPECT_EQ(DecodeText("\xCF\xF0\xE8", 3), std::u32string(U"При"));
   EXPECT_EQ(DecodeText("\xC0\x80", 2), std::u32string(U"А\u0402"));            // overlong UTF-8: not UTF-8

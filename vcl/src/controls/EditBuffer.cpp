@@ -7,7 +7,7 @@
 
 namespace vcl::detail {
 
-std::u32string DecodeUtf8(const String& text) { return win32::DecodeText(text.data(), text.size()); }
+std::u32string DecodeUtf8(const String& text) { return text::DecodeText(text.data(), text.size()); }
 
 String EncodeUtf8(std::u32string_view text) {
   String out;

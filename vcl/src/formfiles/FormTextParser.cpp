@@ -80,7 +80,7 @@ class TextParser {
   bool IsValidUtf8() const {
     if (std::all_of(FText.begin(), FText.end(), [](char c) { return (c & 0x80) == 0; })) return true;
     // DecodeText falls back to Windows-1251 for bytes that are not UTF-8; detect by re-encoding.
-    std::u32string decoded = win32::DecodeText(FText.data(), FText.size());
+    std::u32string decoded = text::DecodeText(FText.data(), FText.size());
     size_t expected = 0;
     for (char32_t cp : decoded) expected += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
     return expected == FText.size();
@@ -468,7 +468,7 @@ class TextParser {
     std::u16string out;
     for (char c : raw) {
       // DecodeText of one byte above 127 is never valid UTF-8, so it decodes as Windows-1251.
-      const std::u32string cp = win32::DecodeText(&c, 1);
+      const std::u32string cp = text::DecodeText(&c, 1);
       out.push_back(cp.empty() ? u'\uFFFD' : static_cast<char16_t>(cp[0]));
     }
     return out;

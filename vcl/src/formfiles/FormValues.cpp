@@ -62,7 +62,7 @@ void AppendUtf8(char32_t cp, std::string& out) {
 
 std::u16string Utf8ToUtf16(const std::string& utf8) {
   std::u16string out;
-  for (char32_t cp : win32::DecodeText(utf8.data(), utf8.size())) {
+  for (char32_t cp : text::DecodeText(utf8.data(), utf8.size())) {
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -99,7 +99,7 @@ String StringValueUtf8(const FormValue& value) {
       return value.Bytes;
     default: {
       std::string out;
-      for (char32_t cp : win32::DecodeText(value.Bytes.data(), value.Bytes.size())) AppendUtf8(cp, out);
+      for (char32_t cp : text::DecodeText(value.Bytes.data(), value.Bytes.size())) AppendUtf8(cp, out);
       return out;
     }
   }

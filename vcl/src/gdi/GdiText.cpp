@@ -111,7 +111,7 @@ BOOL MeasureText(HDC dc, const char* text, Integer length, TSize* size) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || size == nullptr || length < 0 || (text == nullptr && length > 0)) return FALSE;
   Font& font = SelectedFont(*context);
-  const SharedShape shaped = ShapeShared(font, DecodeText(text, static_cast<std::size_t>(length)));
+  const SharedShape shaped = ShapeShared(font, text::DecodeText(text, static_cast<std::size_t>(length)));
   // Measured along the baseline, whichever way the font is turned.
   *size = TSize{SaturateInteger(shaped->Width()), Resolve(font).height};
   return TRUE;
@@ -125,7 +125,7 @@ BOOL TextOutA(HDC dc, Integer x, Integer y, const char* text, Integer length) {
   DeviceContext* context = FindDC(dc);
   if (context == nullptr || length < 0 || (text == nullptr && length > 0)) return FALSE;
   Font& font = SelectedFont(*context);
-  const SharedShape shaped = ShapeShared(font, DecodeText(text, static_cast<std::size_t>(length)));
+  const SharedShape shaped = ShapeShared(font, text::DecodeText(text, static_cast<std::size_t>(length)));
   SurfacePainter painter(*context);
   DrawShapedText(painter, font, *shaped, TPoint{x, y}, {}, nullptr);
   painter.Finish();

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vcl::win32 {
+namespace vcl::text {
 namespace {
 
 // Windows-1251, bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F. 0x98 is unassigned.
@@ -74,4 +74,4 @@ std::u32string DecodeText(const char* bytes, std::size_t length) {
   return out;
 }
 
-}  // namespace vcl::win32
+}  // namespace vcl::text

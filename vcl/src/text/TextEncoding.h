@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-namespace vcl::win32 {
+namespace vcl::text {
 
 std::u32string DecodeText(const char* bytes, std::size_t length);
 
-}  // namespace vcl::win32
+}  // namespace vcl::text

@@ -54,7 +54,7 @@ void InjectText(HWND topLevel, const char* utf8) {
   const wm::Window* w = wm::LookUp(topLevel);
   if (w == nullptr || w->desktop || utf8 == nullptr) return;
   HWND top = wm::TopLevelWindow(*w)->handle;
-  for (char32_t cp : DecodeText(utf8, std::char_traits<char>::length(utf8))) {
+  for (char32_t cp : text::DecodeText(utf8, std::char_traits<char>::length(utf8))) {
     wm::PostKeyboardEvent(top, WM_CHAR, static_cast<WPARAM>(cp), wm::kPressData);
   }
 }
