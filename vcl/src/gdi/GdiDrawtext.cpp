@@ -313,7 +313,9 @@ Integer DrawTextCommon(const char* operation, HDC dc, const char* text, Integer 
     // word wrapping is the number of paragraphs.
     if (params != nullptr) params->uiLengthDrawn = static_cast<UINT>(n);
     const std::size_t lineCount =
-        single ? 1 : SplitParagraphs(StripPrefixes(text::DecodeText(text, n), (format & DT_NOPREFIX) == 0)).size();
+        single
+            ? 1
+            : SplitParagraphs(StripPrefixes(text::DecodeText(text, n), (format & DT_NOPREFIX) == 0)).size();
     return TextHeightResult(*rect, format, static_cast<std::int64_t>(lineCount) * m.height);
   }
 
