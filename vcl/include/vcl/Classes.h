@@ -62,7 +62,7 @@ class TList : public TObject {
 class TReader;
 class TWriter;
 class TComponent;
-namespace forms {
+namespace formfiles {
 struct StreamedRecord;
 }
 
@@ -137,8 +137,8 @@ class TComponent : public TPersistent {
 
   // What a lossless read kept of this component's form-file entry (properties and classes the
   // program does not know, its source for a save that keeps the file); null when none.
-  forms::StreamedRecord* GetStreamed() const { return FStreamed.get(); }
-  forms::StreamedRecord& Streamed();  // made on first use
+  formfiles::StreamedRecord* GetStreamed() const { return FStreamed.get(); }
+  formfiles::StreamedRecord& Streamed();  // made on first use
   // A stand-in for a class a form file names that the program does not have.
   bool IsPlaceholder() const;
   virtual void Loaded();
@@ -169,7 +169,7 @@ class TComponent : public TPersistent {
   size_t ObserverPosition(std::uint64_t order) const;  // the first observer numbered `order` or later
 
   TComponent* FOwner = nullptr;
-  std::unique_ptr<forms::StreamedRecord> FStreamed;
+  std::unique_ptr<formfiles::StreamedRecord> FStreamed;
   String FName;
   Integer FTag = 0;
   TComponentState FState;
@@ -186,12 +186,12 @@ class TComponent : public TPersistent {
 
 using TComponentClass = TClass;
 
-namespace forms {
+namespace formfiles {
 struct FormObject;
 struct FormDocument;
 struct ReaderState;
 struct WriterState;
-}  // namespace forms
+}  // namespace formfiles
 
 // What a lossless read kept instead of failing, with its place in the file (text: line and
 // column; binary: Column 0 and Line the byte offset).
@@ -248,9 +248,9 @@ class TReader : public TObject {
   // root's properties and raises the error with its place in the file.
   TComponent* ReadRootComponent(TComponent* root);
   // The same from a form already parsed (text files come this way).
-  TComponent* ReadRootComponent(const forms::FormObject& form, TComponent* root);
+  TComponent* ReadRootComponent(const formfiles::FormObject& form, TComponent* root);
   // The same from a whole file; a lossless read ties each component to its entry in it.
-  TComponent* ReadRootDocument(std::shared_ptr<const forms::FormDocument> document, TComponent* root);
+  TComponent* ReadRootDocument(std::shared_ptr<const formfiles::FormDocument> document, TComponent* root);
 
  private:
   TComponent* FParent = nullptr;
@@ -260,9 +260,9 @@ class TReader : public TObject {
   bool FLossless = false;
   String FFileName;
   std::vector<String> FAncestorFolders;
-  std::shared_ptr<const forms::FormDocument> FDocument;
+  std::shared_ptr<const formfiles::FormDocument> FDocument;
   TStream* FStream = nullptr;
-  std::unique_ptr<forms::ReaderState> FState;
+  std::unique_ptr<formfiles::ReaderState> FState;
 };
 
 // Writer of form files: the published properties of a component under their storage rules,
@@ -279,12 +279,12 @@ class TWriter : public TObject {
   virtual void WriteData(TComponent* instance);
   void WriteRootComponent(TComponent* root);
   // The form of `root` as a tree, for the text writer.
-  void WriteRootComponent(TComponent* root, forms::FormObject& out);
+  void WriteRootComponent(TComponent* root, formfiles::FormObject& out);
 
  private:
   TComponent* FRoot = nullptr;
   TStream* FStream = nullptr;
-  std::unique_ptr<forms::WriterState> FState;
+  std::unique_ptr<formfiles::WriterState> FState;
 };
 
 // The children a form file holds for `component`, as the writer writes them: those its

@@ -80,8 +80,8 @@ void TComponent::ForgetNesting() {
 
 TComponent* TComponent::GetParentComponent() const { return FStreamed ? FStreamed->NestedIn : nullptr; }
 
-forms::StreamedRecord& TComponent::Streamed() {
-  if (!FStreamed) FStreamed = std::make_unique<forms::StreamedRecord>();
+formfiles::StreamedRecord& TComponent::Streamed() {
+  if (!FStreamed) FStreamed = std::make_unique<formfiles::StreamedRecord>();
   return *FStreamed;
 }
 

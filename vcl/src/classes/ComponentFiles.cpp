@@ -95,25 +95,25 @@ TComponent* ReadComponentFile(const String& path, TComponent* instance) {
 TComponent* ReadFormData(const std::string& bytes, TComponent* instance, TReader* reader) {
   TReader own;
   if (reader == nullptr) reader = &own;
-  return reader->ReadRootDocument(forms::ParseDocument(bytes), instance);
+  return reader->ReadRootDocument(formfiles::ParseDocument(bytes), instance);
 }
 
-String FormClassName(const std::string& bytes) { return forms::ParseDocument(bytes)->Root.ClassName; }
+String FormClassName(const std::string& bytes) { return formfiles::ParseDocument(bytes)->Root.ClassName; }
 
-bool IsBinaryFormData(const std::string& data) { return forms::IsBinaryForm(data); }
+bool IsBinaryFormData(const std::string& data) { return formfiles::IsBinaryForm(data); }
 
-namespace forms {
+namespace formfiles {
 std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool text);
-}  // namespace forms
+}  // namespace formfiles
 
 namespace {
 
-std::string WriterLayout(const forms::FormObject& form, bool asText) {
+std::string WriterLayout(const formfiles::FormObject& form, bool asText) {
   std::string bytes;
   if (asText) {
-    forms::WriteText(form, bytes);
+    formfiles::WriteText(form, bytes);
   } else {
-    forms::WriteBinary(form, bytes);
+    formfiles::WriteBinary(form, bytes);
   }
   return bytes;
 }
@@ -121,15 +121,15 @@ std::string WriterLayout(const forms::FormObject& form, bool asText) {
 }  // namespace
 
 std::string FormFileBytes(TComponent* instance, bool asText) {
-  forms::FormObject form;
+  formfiles::FormObject form;
   TWriter().WriteRootComponent(instance, form);
-  const forms::StreamedRecord* record = instance->GetStreamed();
+  const formfiles::StreamedRecord* record = instance->GetStreamed();
   if (record == nullptr) return WriterLayout(form, asText);  // made in code
-  return forms::ComposeForm(form, record->Doc.get(), asText);
+  return formfiles::ComposeForm(form, record->Doc.get(), asText);
 }
 
 std::string FormFileRewritten(TComponent* instance, bool asText) {
-  forms::FormObject form;
+  formfiles::FormObject form;
   TWriter().WriteRootComponent(instance, form);
   return WriterLayout(form, asText);
 }

@@ -2,7 +2,7 @@
 #include "classes/ReadEngine.h"
 #include "formfiles/FormAncestors.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 void ReadEngine::ReadInheritance(TComponent* target, const FormObject& node, const String& path, int depth) {
   const String parent = FindAncestorClass(path, node.ClassName);
@@ -68,4 +68,4 @@ std::vector<String> ReadEngine::Folders() const {
   return folders;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

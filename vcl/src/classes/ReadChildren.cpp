@@ -6,7 +6,7 @@
 #include "classes/ReadEngine.h"
 #include "classes/ReaderLossless.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 TComponent* ReadEngine::Child(const FormObject& node, TComponent* owner, TComponent* container) {
   TComponent* root = FReader.GetRoot();
@@ -188,4 +188,4 @@ void ReadEngine::BindField(TComponent* root, TComponent* child, const FormObject
   FState.boundFields.emplace_back(field, child);
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

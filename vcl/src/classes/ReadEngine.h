@@ -12,7 +12,7 @@
 #include "formfiles/FormStreamed.h"
 #include "vcl/Classes.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 struct PendingReference {
   TObject* object;
@@ -108,4 +108,4 @@ class ReadEngine {
   ReaderState& FState;
 };
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

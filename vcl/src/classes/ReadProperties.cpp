@@ -6,7 +6,7 @@
 #include "classes/ReaderLossless.h"
 #include "vcl/Collection.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -267,4 +267,4 @@ void ReadEngine::Apply(TObject* target, const TPropInfo& info, const FormPropert
   }
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

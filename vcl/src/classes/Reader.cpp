@@ -10,32 +10,31 @@ namespace vcl {
 
 VCL_DEFINE_CLASS(TReader, TObject, nullptr, nullptr)
 
-namespace forms {}  // namespace forms
-
-TReader::TReader() : FState(std::make_unique<forms::ReaderState>()) {}
+TReader::TReader() : FState(std::make_unique<formfiles::ReaderState>()) {}
 TReader::TReader(TStream& stream) : TReader() { FStream = &stream; }
 TReader::~TReader() = default;
 
 void TReader::ReadData(TComponent* instance) {
-  const forms::FormObject* node = FState->current;
+  const formfiles::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
-  forms::ReadEngine engine(*this, *FState);
+  formfiles::ReadEngine engine(*this, *FState);
   engine.Properties(instance, *node);
   engine.Children(instance, *node);
 }
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
   if (FStream == nullptr) throw EReadError("The reader has no stream");
-  if (FLossless) return ReadRootDocument(forms::ParseDocument(FStream->ReadRest()), root);
-  const forms::FormObject form = forms::ParseBinary(FStream->ReadRest());
+  if (FLossless) return ReadRootDocument(formfiles::ParseDocument(FStream->ReadRest()), root);
+  const formfiles::FormObject form = formfiles::ParseBinary(FStream->ReadRest());
   return ReadRootComponent(form, root);
 }
 
 const std::vector<TFormNote>& TReader::GetNotes() const { return FState->notes; }
 
-String TFormNote::Position() const { return forms::FilePos{Line, Column}.Describe(); }
+String TFormNote::Position() const { return formfiles::FilePos{Line, Column}.Describe(); }
 
-TComponent* TReader::ReadRootDocument(std::shared_ptr<const forms::FormDocument> document, TComponent* root) {
+TComponent* TReader::ReadRootDocument(std::shared_ptr<const formfiles::FormDocument> document,
+                                      TComponent* root) {
   FDocument = std::move(document);
   FState->document = FDocument;
   try {
@@ -48,7 +47,7 @@ TComponent* TReader::ReadRootDocument(std::shared_ptr<const forms::FormDocument>
   return root;
 }
 
-namespace forms {
+namespace formfiles {
 
 // What the writer writes for each component right after the read: a later save compares with
 // it to tell what the user changed.
@@ -71,14 +70,14 @@ void TakeSnapshots(TComponent* root) {
   }
 }
 
-}  // namespace forms
+}  // namespace formfiles
 
 void SnapshotFormFile(TComponent* root) {
-  if (root != nullptr && root->GetStreamed() != nullptr) forms::TakeSnapshots(root);
+  if (root != nullptr && root->GetStreamed() != nullptr) formfiles::TakeSnapshots(root);
 }
 
-TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent* root) {
-  forms::ReaderState& state = *FState;
+TComponent* TReader::ReadRootComponent(const formfiles::FormObject& form, TComponent* root) {
+  formfiles::ReaderState& state = *FState;
   const bool createRoot = root == nullptr;
   if (createRoot && FLossless && GetClass(form.ClassName) == nullptr) {
     root = new TPlaceholderComponent(nullptr, form.ClassName);
@@ -96,20 +95,20 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     state.created.Add(root);
   }
   const String oldName = root->GetName();
-  std::vector<forms::SavedValue> saved;
-  if (!createRoot) forms::SaveProperties(root, saved, 0);
+  std::vector<formfiles::SavedValue> saved;
+  if (!createRoot) formfiles::SaveProperties(root, saved, 0);
 
   FRoot = root;
   FOwner = root;
   FParent = nullptr;
-  forms::ReadEngine engine(*this, state);
+  formfiles::ReadEngine engine(*this, state);
   try {
     try {
       root->SetName(form.Name);
     } catch (const Exception& e) {
       throw EReadError(e.Message() + " (at " + form.Pos.Describe() + ")");
     }
-    if (FLossless && (form.Flags & forms::ffInherited)) engine.ReadInheritance(root, form, FFileName, 0);
+    if (FLossless && (form.Flags & formfiles::ffInherited)) engine.ReadInheritance(root, form, FFileName, 0);
     if (FLossless) engine.Remember(root, form, nullptr);
     engine.Read(root, form);
     engine.ResolveReferences();
@@ -125,13 +124,13 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
     state.references.clear();
     state.created.FreeAll();
     if (!createRoot && FLossless) {
-      forms::StreamedRecord& record = root->Streamed();
+      formfiles::StreamedRecord& record = root->Streamed();
       record.Kept.clear();
       record.Node = nullptr;
       record.Doc = nullptr;
     }
     if (!createRoot) {
-      forms::RestoreProperties(saved);
+      formfiles::RestoreProperties(saved);
       try {
         root->SetName(oldName);
       } catch (const Exception&) {
@@ -150,8 +149,8 @@ TComponent* TReader::ReadRootComponent(const forms::FormObject& form, TComponent
   state.entries.clear();
   for (TComponent* c : loaded) c->Loaded();
   if (FLossless) {
-    forms::ReadEngine(*this, state).NestUnlisted();
-    forms::TakeSnapshots(root);
+    formfiles::ReadEngine(*this, state).NestUnlisted();
+    formfiles::TakeSnapshots(root);
   }
   return root;
 }

@@ -5,7 +5,7 @@
 #include "formfiles/FormTree.h"
 #include "vcl/Classes.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 // Sizes and positions form designers record for themselves (the bounds a control had before
 // alignment or anchoring moved it, a container's size at design time): kept and written back
@@ -49,4 +49,4 @@ inline bool HoldsControls(const FormObject& node) {
   return false;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

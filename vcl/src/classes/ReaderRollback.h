@@ -8,7 +8,7 @@
 
 #include "vcl/Classes.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 // The components a read created, to be freed if the read fails. Only those whose owner the
 // read did not create are freed directly: the others go with their owner. A control placed on
@@ -81,4 +81,4 @@ inline void RestoreProperties(const std::vector<SavedValue>& saved) {
   }
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -140,7 +140,7 @@ void ObjectTextToBinary(TStream& in, TStream& out) {
   const std::string text = in.ReadRest();
   std::string binary;
   binary.reserve(OutputReserve(text.size(), 0.5));
-  forms::TextToBinary(text, binary);
+  formfiles::TextToBinary(text, binary);
   out.WriteBuffer(binary.data(), static_cast<Int64>(binary.size()));
 }
 
@@ -150,7 +150,7 @@ void ObjectBinaryToText(TStream& in, TStream& out) {
   const std::string data = in.ReadRest();
   std::string text;
   text.reserve(OutputReserve(data.size(), 2));
-  forms::BinaryToText(data, forms::BinaryFormStart(data), text);
+  formfiles::BinaryToText(data, formfiles::BinaryFormStart(data), text);
   out.WriteBuffer(text.data(), static_cast<Int64>(text.size()));
 }
 

@@ -12,7 +12,7 @@ namespace vcl {
 
 VCL_DEFINE_CLASS(TWriter, TObject, nullptr, nullptr)
 
-namespace forms {
+namespace formfiles {
 
 struct WriterState {
   FormObject* current = nullptr;
@@ -143,13 +143,13 @@ void WriteProperties(TObject* instance, TComponent* root, std::vector<FormProper
 
 }  // namespace
 
-}  // namespace forms
+}  // namespace formfiles
 
-TWriter::TWriter() : FState(std::make_unique<forms::WriterState>()) {}
+TWriter::TWriter() : FState(std::make_unique<formfiles::WriterState>()) {}
 TWriter::TWriter(TStream& stream) : TWriter() { FStream = &stream; }
 TWriter::~TWriter() = default;
 
-namespace forms {
+namespace formfiles {
 
 void WriteHeader(TComponent* component, FormObject& node) {
   node.ClassName = CheckedName(component->ClassName());
@@ -165,13 +165,13 @@ void WriteHeader(TComponent* component, FormObject& node) {
   }
 }
 
-}  // namespace forms
+}  // namespace formfiles
 
 namespace {
 
 // Where the file had a component, for keeping the ones the writer places itself where they were.
-size_t FilePlace(const TComponent* component, const forms::FormDocument* doc) {
-  const forms::StreamedRecord* record = component->GetStreamed();
+size_t FilePlace(const TComponent* component, const formfiles::FormDocument* doc) {
+  const formfiles::StreamedRecord* record = component->GetStreamed();
   if (record == nullptr || record->Node == nullptr || doc == nullptr || record->Doc.get() != doc) {
     return std::string::npos;
   }
@@ -183,7 +183,7 @@ size_t FilePlace(const TComponent* component, const forms::FormDocument* doc) {
 void GetFormChildren(TComponent* component, TComponent* root, const TGetChildProc& proc) {
   std::vector<TComponent*> listed;
   component->GetChildren([&listed](TComponent* child) { listed.push_back(child); }, root);
-  const forms::StreamedRecord* record = component->GetStreamed();
+  const formfiles::StreamedRecord* record = component->GetStreamed();
   const bool nests = record != nullptr && !record->Nested.empty();
   if (record == nullptr || (component != root && !nests)) {
     for (TComponent* child : listed) proc(child);
@@ -193,7 +193,7 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   // are not controls have no order of their own on the form: they stand where the file had them
   // among the controls, new ones first, as the ecosystem writes them. A root also holds what it
   // owns that nothing else lists, and any component what a file nested in it (after the rest).
-  const forms::FormDocument* doc = record->Doc.get();
+  const formfiles::FormDocument* doc = record->Doc.get();
   const std::unordered_set<TComponent*> seen(listed.begin(), listed.end());
   std::vector<TComponent*> controls;
   std::vector<std::pair<size_t, TComponent*>> placed;
@@ -202,7 +202,7 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
     placed.emplace_back(at == std::string::npos ? fallback : at, c);
   };
   for (TComponent* child : listed) {
-    if (forms::IsControl(child)) {
+    if (formfiles::IsControl(child)) {
       controls.push_back(child);
     } else {
       place(child, 0);
@@ -211,7 +211,7 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   if (component == root) {
     for (Integer i = 0; i < root->GetComponentCount(); ++i) {
       TComponent* owned = root->GetComponent(i);
-      if (!forms::IsControl(owned) && owned->GetParentComponent() == nullptr && seen.count(owned) == 0)
+      if (!formfiles::IsControl(owned) && owned->GetParentComponent() == nullptr && seen.count(owned) == 0)
         place(owned, 0);
     }
   }
@@ -236,21 +236,21 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
 }
 
 void TWriter::WriteData(TComponent* instance) {
-  forms::FormObject* node = FState->current;
+  formfiles::FormObject* node = FState->current;
   if (node == nullptr || instance == nullptr) return;
-  const forms::StreamedRecord* record = instance->GetStreamed();
-  forms::WriteProperties(instance, FRoot, node->Properties, 0);
+  const formfiles::StreamedRecord* record = instance->GetStreamed();
+  formfiles::WriteProperties(instance, FRoot, node->Properties, 0);
   if (record != nullptr && !record->Kept.empty()) {
     node->Published = std::move(node->Properties);
-    node->Properties = forms::MergeKept(node->Published, record->Kept);
+    node->Properties = formfiles::MergeKept(node->Published, record->Kept);
     node->MergedKept = true;
   }
   // An inline frame owns what is on it: its children are written as seen from the frame.
   TComponent* const savedRoot = FRoot;
-  if (record != nullptr && (record->Flags & forms::ffInline) && instance != FRoot) FRoot = instance;
+  if (record != nullptr && (record->Flags & formfiles::ffInline) && instance != FRoot) FRoot = instance;
   auto writeChild = [this, node](TComponent* child) {
-    forms::FormObject& out = node->Children.emplace_back();
-    forms::WriteHeader(child, out);
+    formfiles::FormObject& out = node->Children.emplace_back();
+    formfiles::WriteHeader(child, out);
     FState->current = &out;
     child->SetComponentStateFlag(csWriting, true);
     try {
@@ -266,7 +266,7 @@ void TWriter::WriteData(TComponent* instance) {
     GetFormChildren(instance, FRoot, writeChild);
     // What a placeholder kept whole.
     if (record != nullptr) {
-      for (const forms::FormObject& raw : record->RawChildren) node->Children.push_back(raw);
+      for (const formfiles::FormObject& raw : record->RawChildren) node->Children.push_back(raw);
     }
   } catch (...) {
     FRoot = savedRoot;
@@ -275,11 +275,11 @@ void TWriter::WriteData(TComponent* instance) {
   FRoot = savedRoot;
 }
 
-void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
+void TWriter::WriteRootComponent(TComponent* root, formfiles::FormObject& out) {
   if (root == nullptr) throw EWriteError("No component to write");
   FRoot = root;
-  out = forms::FormObject();
-  forms::WriteHeader(root, out);
+  out = formfiles::FormObject();
+  formfiles::WriteHeader(root, out);
   FState->current = &out;
   root->SetComponentStateFlag(csWriting, true);
   try {
@@ -294,10 +294,10 @@ void TWriter::WriteRootComponent(TComponent* root, forms::FormObject& out) {
 }
 
 void TWriter::WriteRootComponent(TComponent* root) {
-  forms::FormObject form;
+  formfiles::FormObject form;
   WriteRootComponent(root, form);
   std::string bytes;
-  forms::WriteBinary(form, bytes);
+  formfiles::WriteBinary(form, bytes);
   if (FStream == nullptr) throw EWriteError("The writer has no stream");
   FStream->WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
 }

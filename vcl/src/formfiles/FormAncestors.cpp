@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -132,4 +132,4 @@ String FindFormOfClass(const String& className, const std::vector<String>& folde
   return {};
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -5,7 +5,7 @@
 
 #include "vcl/SysUtils.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 String FolderOf(const String& path);    // "." for a bare file name
 String UnitFileOf(const String& path);  // the unit's file name beside a form file: Main.dfm -> Main.pas
@@ -17,4 +17,4 @@ String FindAncestorClass(const String& formPath, const String& className);
 // when none is.
 String FindFormOfClass(const String& className, const std::vector<String>& folders, const String& except);
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -5,7 +5,7 @@
 
 #include "formfiles/FormSink.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -293,4 +293,4 @@ void ParseBinaryInto(const std::string& data, size_t start, FormSink& sink) {
   ExpectDataEnd(data, parser.Position());
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -5,7 +5,7 @@
 
 #include "formfiles/FormSink.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -198,4 +198,4 @@ void WriteBinaryHeader(const FormObject& object, std::string& out) { BinaryWrite
 void WriteBinaryProperty(const FormProperty& prop, std::string& out) { BinaryWriter(out).Property(prop); }
 void WriteBinaryObject(const FormObject& object, std::string& out) { BinaryWriter(out).Object(object); }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -7,7 +7,7 @@
 #include "formfiles/FormStreamed.h"
 #include "vcl/Classes.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -233,4 +233,4 @@ std::string ComposeForm(const FormObject& tree, const FormDocument* source, bool
   return out;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

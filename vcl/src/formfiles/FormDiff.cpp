@@ -9,25 +9,26 @@ namespace vcl {
 
 namespace {
 
-using forms::FormIndex;
-using forms::FormObject;
-using forms::IndexedObject;
+using formfiles::FormIndex;
+using formfiles::FormObject;
+using formfiles::IndexedObject;
 
 void DiffProperties(const IndexedObject& a, const IndexedObject& b, std::vector<TFormChange>& out) {
   std::set<std::string> seen;
-  for (const forms::FormProperty& prop : a.node->Properties) {
+  for (const formfiles::FormProperty& prop : a.node->Properties) {
     seen.insert(UpperCase(prop.Name));
-    const forms::FormProperty* other = forms::FindProperty(*b.node, prop.Name);
+    const formfiles::FormProperty* other = formfiles::FindProperty(*b.node, prop.Name);
     const String path = a.path + "." + prop.Name;
     if (other == nullptr) {
-      out.push_back({fcPropertyRemoved, path, forms::ValueText(prop.Value), ""});
-    } else if (!forms::SameValue(prop.Value, other->Value)) {
-      out.push_back({fcPropertyChanged, path, forms::ValueText(prop.Value), forms::ValueText(other->Value)});
+      out.push_back({fcPropertyRemoved, path, formfiles::ValueText(prop.Value), ""});
+    } else if (!formfiles::SameValue(prop.Value, other->Value)) {
+      out.push_back(
+          {fcPropertyChanged, path, formfiles::ValueText(prop.Value), formfiles::ValueText(other->Value)});
     }
   }
-  for (const forms::FormProperty& prop : b.node->Properties) {
+  for (const formfiles::FormProperty& prop : b.node->Properties) {
     if (seen.count(UpperCase(prop.Name)) == 0) {
-      out.push_back({fcPropertyAdded, b.path + "." + prop.Name, "", forms::ValueText(prop.Value)});
+      out.push_back({fcPropertyAdded, b.path + "." + prop.Name, "", formfiles::ValueText(prop.Value)});
     }
   }
 }
@@ -100,8 +101,8 @@ String TFormChange::Describe() const {
 }
 
 std::vector<TFormChange> DiffForms(const std::string& before, const std::string& after) {
-  const auto a = forms::ParseDocument(before);
-  const auto b = forms::ParseDocument(after);
+  const auto a = formfiles::ParseDocument(before);
+  const auto b = formfiles::ParseDocument(after);
   const FormIndex ia(a->Root), ib(b->Root);
   std::vector<TFormChange> out;
   for (const IndexedObject& oa : ia.Objects()) {

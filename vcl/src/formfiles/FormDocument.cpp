@@ -4,7 +4,7 @@
 
 #include "formfiles/FormTree.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -132,4 +132,4 @@ bool SameProperties(const std::vector<FormProperty>& a, const std::vector<FormPr
   return true;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -1,7 +1,7 @@
 // Identities of a form's components across versions, and the values as the text form shows them.
 #include "formfiles/FormIndex.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 FormIndex::FormIndex(const FormObject& root) {
   FObjects.reserve(64);
@@ -82,4 +82,4 @@ bool SameObject(const FormObject& a, const FormObject& b) {
   return true;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

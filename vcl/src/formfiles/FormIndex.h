@@ -9,7 +9,7 @@
 
 #include "formfiles/FormTree.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 struct IndexedObject {
   const FormObject* node = nullptr;
@@ -37,4 +37,4 @@ std::string ValueText(const FormValue& value);
 const FormProperty* FindProperty(const FormObject& node, const std::string& name);  // case-insensitive
 bool SameObject(const FormObject& a, const FormObject& b);  // properties and children, recursively
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

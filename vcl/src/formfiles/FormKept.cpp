@@ -4,7 +4,7 @@
 
 #include "formfiles/FormStreamed.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 std::vector<FormProperty> MergeKept(const std::vector<FormProperty>& published,
                                     const std::vector<KeptProperty>& kept) {
@@ -50,4 +50,4 @@ std::vector<FormProperty> MergeKept(const std::vector<FormProperty>& published,
   return out;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

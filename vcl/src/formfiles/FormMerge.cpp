@@ -8,11 +8,11 @@ namespace vcl {
 
 namespace {
 
-using forms::FormIndex;
-using forms::FormObject;
-using forms::FormProperty;
-using forms::FormValue;
-using forms::IndexedObject;
+using formfiles::FormIndex;
+using formfiles::FormObject;
+using formfiles::FormProperty;
+using formfiles::FormValue;
+using formfiles::IndexedObject;
 
 // No span: written in the writer's layout.
 void Unspan(FormObject& node) {
@@ -54,11 +54,11 @@ class Merger {
     FResult.Conflicts.push_back({path, ours, theirs});
   }
   static String Shown(const FormProperty* prop) {
-    return prop == nullptr ? "(default)" : forms::ValueText(prop->Value);
+    return prop == nullptr ? "(default)" : formfiles::ValueText(prop->Value);
   }
   static bool Same(const FormProperty* a, const FormProperty* b) {
     if (a == nullptr || b == nullptr) return a == b;
-    return forms::SameValue(a->Value, b->Value);
+    return formfiles::SameValue(a->Value, b->Value);
   }
 
   // Each property of a component all three have: theirs where only they changed it.
@@ -75,9 +75,9 @@ class Merger {
         for (const FormProperty& prop : node->Properties) names.insert(UpperCase(prop.Name));
       }
       for (const std::string& name : names) {
-        const FormProperty* bp = forms::FindProperty(*b->node, name);
-        const FormProperty* op = forms::FindProperty(*o.node, name);
-        const FormProperty* tp = forms::FindProperty(*t->node, name);
+        const FormProperty* bp = formfiles::FindProperty(*b->node, name);
+        const FormProperty* op = formfiles::FindProperty(*o.node, name);
+        const FormProperty* tp = formfiles::FindProperty(*t->node, name);
         if (Same(op, tp) || Same(bp, tp)) continue;  // the same on both sides, or only ours changed it
         const String path = o.path + "." + (tp ? tp->Name : op ? op->Name : bp->Name);
         if (!Same(bp, op)) {
@@ -122,11 +122,11 @@ class Merger {
       const IndexedObject* o = FOurs.index.Find(b.id);
       const IndexedObject* t = FTheirs.index.Find(b.id);
       const bool parentGone = FTheirs.index.Find(b.parentId) == nullptr;
-      if (t != nullptr && o == nullptr && !forms::SameObject(*b.node, *t->node)) {
+      if (t != nullptr && o == nullptr && !formfiles::SameObject(*b.node, *t->node)) {
         Conflict(b.path, "(removed)", "(changed)");
       }
       if (t != nullptr || o == nullptr || parentGone) continue;
-      if (!forms::SameObject(*b.node, *o->node)) {
+      if (!formfiles::SameObject(*b.node, *o->node)) {
         Conflict(o->path, "(changed)", "(removed)");
         continue;
       }
@@ -146,7 +146,7 @@ class Merger {
     for (const IndexedObject& t : FTheirs.index.Objects()) {
       if (FBase.index.Find(t.id) != nullptr || FBase.index.Find(t.parentId) == nullptr) continue;
       if (const IndexedObject* o = FOurs.index.Find(t.id)) {
-        if (!forms::SameObject(*o->node, *t.node)) Conflict(t.path, "(added)", "(added differently)");
+        if (!formfiles::SameObject(*o->node, *t.node)) Conflict(t.path, "(added)", "(added differently)");
         continue;
       }
       FormObject* parent = Mutable(merged, t.parentId);
@@ -175,12 +175,12 @@ class Merger {
 
 class TreeWriter {
  public:
-  TreeWriter(const forms::FormDocument& doc, std::string& out) : FDoc(doc), FOut(out) {}
+  TreeWriter(const formfiles::FormDocument& doc, std::string& out) : FDoc(doc), FOut(out) {}
 
   void Object(const FormObject& node, int indent) {
     if (!HasSpan(node)) {
       Layout([&](std::string& s) {
-        FDoc.Binary ? forms::WriteBinaryObject(node, s) : forms::WriteTextObject(node, indent, s);
+        FDoc.Binary ? formfiles::WriteBinaryObject(node, s) : formfiles::WriteTextObject(node, indent, s);
       });
       return;
     }
@@ -190,7 +190,8 @@ class TreeWriter {
         FOut.append(FDoc.Bytes, prop.Begin, prop.End - prop.Begin);
       } else {
         Layout([&](std::string& s) {
-          FDoc.Binary ? forms::WriteBinaryProperty(prop, s) : forms::WriteTextProperty(prop, indent + 2, s);
+          FDoc.Binary ? formfiles::WriteBinaryProperty(prop, s)
+                      : formfiles::WriteTextProperty(prop, indent + 2, s);
         });
       }
     }
@@ -204,25 +205,25 @@ class TreeWriter {
   void Layout(F write) {
     std::string piece;
     write(piece);
-    forms::AppendInLineEndings(FOut, piece, !FDoc.Binary && FDoc.Crlf);
+    formfiles::AppendInLineEndings(FOut, piece, !FDoc.Binary && FDoc.Crlf);
   }
-  const forms::FormDocument& FDoc;
+  const formfiles::FormDocument& FDoc;
   std::string& FOut;
 };
 
 }  // namespace
 
 TFormMerge MergeForms(const std::string& base, const std::string& ours, const std::string& theirs) {
-  const auto b = forms::ParseDocument(base);
-  const auto o = forms::ParseDocument(ours);
-  const auto t = forms::ParseDocument(theirs);
+  const auto b = formfiles::ParseDocument(base);
+  const auto o = formfiles::ParseDocument(ours);
+  const auto t = formfiles::ParseDocument(theirs);
   TFormMerge result;
   const FormObject merged = Merger(b->Root, o->Root, t->Root, result).Run();
   std::string& out = result.Bytes;
   out.append(o->Bytes, 0, o->Root.Begin);
   TreeWriter(*o, out).Object(merged, 0);
   out.append(o->Bytes, o->Root.End, std::string::npos);
-  forms::FollowResourceSize(*o, out);
+  formfiles::FollowResourceSize(*o, out);
   return result;
 }
 

@@ -9,7 +9,7 @@
 
 #include "formfiles/FormTree.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 class FormSink {
  public:
@@ -53,4 +53,4 @@ class HeldFailure {
 void TextToBinary(const std::string& text, std::string& out);
 void BinaryToText(const std::string& data, size_t start, std::string& out);
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -9,7 +9,7 @@
 
 #include "formfiles/FormTree.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 struct KeptProperty {
   FormProperty Prop;
@@ -42,4 +42,4 @@ struct StreamedRecord {
 std::vector<FormProperty> MergeKept(const std::vector<FormProperty>& published,
                                     const std::vector<KeptProperty>& kept);
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -6,7 +6,7 @@
 #include "formfiles/FormSink.h"
 #include "text/TextEncoding.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -515,4 +515,4 @@ void ParseTextInto(const std::string& text, FormSink& sink) {
   parser.ExpectEnd();
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -8,7 +8,7 @@
 
 #include "formfiles/FormSink.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 namespace {
 
@@ -254,4 +254,4 @@ void WriteTextObject(const FormObject& object, int indent, std::string& out) {
 }
 void WriteTextEnd(int indent, std::string& out) { TextWriter(out).End(indent); }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -13,7 +13,7 @@ namespace vcl {
 class TComponent;
 }
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 // Nesting of objects, lists and collections beyond this is refused: the parsers recurse.
 constexpr int kMaxNesting = 200;
@@ -143,4 +143,4 @@ bool IsFloatType(TValueType type);
 TValueType IntegerTag(Int64 value);
 FormValue MakeInt(Int64 value);
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles

@@ -5,7 +5,7 @@
 #include "formfiles/FormTree.h"
 #include "text/TextEncoding.h"
 
-namespace vcl::forms {
+namespace vcl::formfiles {
 
 String FilePos::Describe() const {
   if (Column == 0) return "byte " + IntToStr(Line);
@@ -118,4 +118,4 @@ FormValue MakeStringValue(const String& utf8) {
   return v;
 }
 
-}  // namespace vcl::forms
+}  // namespace vcl::formfiles
