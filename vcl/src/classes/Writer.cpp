@@ -185,7 +185,9 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
   component->GetChildren([&listed](TComponent* child) { listed.push_back(child); }, root);
   const formfiles::StreamedRecord* record = component->GetStreamed();
   const bool nests = record != nullptr && !record->Nested.empty();
-  if (record == nullptr || (component != root && !nests)) {
+  const bool holdsPlaceholder =
+      std::any_of(listed.begin(), listed.end(), [](TComponent* child) { return child->IsPlaceholder(); });
+  if (record == nullptr || (component != root && !nests && !holdsPlaceholder)) {
     for (TComponent* child : listed) proc(child);
     return;
   }
@@ -202,7 +204,10 @@ void GetFormChildren(TComponent* component, TComponent* root, const TGetChildPro
     placed.emplace_back(at == std::string::npos ? fallback : at, c);
   };
   for (TComponent* child : listed) {
-    if (formfiles::IsControl(child)) {
+    // A placeholder has no place in its class's order (a page control lists its own pages first,
+    // then the rest): one read from this file stands where the file had it among its siblings.
+    const bool fromFile = child->IsPlaceholder() && FilePlace(child, doc) != std::string::npos;
+    if (formfiles::IsControl(child) && !fromFile) {
       controls.push_back(child);
     } else {
       place(child, 0);
