@@ -43,6 +43,7 @@ struct TGlyphPlacement {
   static Integer MarginInRange(Integer value) { return value < -1 ? -1 : value; }
   static Integer NumGlyphsInRange(Integer value) { return value < 1 ? 1 : value > 4 ? 4 : value; }
 };
+
 constexpr TModalResult mrAbort = 3;
 constexpr TModalResult mrRetry = 4;
 constexpr TModalResult mrIgnore = 5;

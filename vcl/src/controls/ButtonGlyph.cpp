@@ -2,7 +2,7 @@
 // and the classic placement of glyph and caption.
 #include "controls/ButtonGlyph.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "controls/ControlsInternal.h"
 
@@ -11,7 +11,7 @@ namespace vcl::detail {
 void DrawGlyph(TCanvas* canvas, TBitmap* glyph, Integer numGlyphs, TGlyphImage image, bool enabled, Integer x,
                Integer y) {
   if (glyph == nullptr || glyph->Empty()) return;
-  numGlyphs = std::clamp<Integer>(numGlyphs, 1, 4);
+  numGlyphs = TGlyphPlacement::NumGlyphsInRange(numGlyphs);
   const Integer width = glyph->GetWidth() / numGlyphs, height = glyph->GetHeight();
   if (width <= 0) return;
   Integer index = image < numGlyphs ? image : giUp;
@@ -77,7 +77,7 @@ Integer Centred(Integer start, Integer room, Integer extent) { return start + (r
 
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what) {
   const bool hasGlyph = what.glyph != nullptr && !what.glyph->Empty();
-  const Integer numGlyphs = std::clamp<Integer>(what.placement.numGlyphs, 1, 4);
+  const Integer numGlyphs = TGlyphPlacement::NumGlyphsInRange(what.placement.numGlyphs);
   const TSize glyphSize =
       hasGlyph ? TSize{what.glyph->GetWidth() / numGlyphs, what.glyph->GetHeight()} : TSize{0, 0};
   HDC dc = canvas->GetHandle();
