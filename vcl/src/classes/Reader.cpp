@@ -96,7 +96,7 @@ TComponent* TReader::ReadRootComponent(const formfiles::FormObject& form, TCompo
   }
   const String oldName = root->GetName();
   std::vector<formfiles::SavedValue> saved;
-  if (!createRoot) formfiles::SaveProperties(root, saved, 0);
+  if (!createRoot) formfiles::SaveProperties(root, saved);
 
   FRoot = root;
   FOwner = root;

@@ -51,20 +51,21 @@ struct SavedValue {
   String str;
 };
 
-inline void SaveProperties(TObject* object, std::vector<SavedValue>& out, int depth) {
-  const TPropList* list = GetPropList(object->ClassType());
-  if (list == nullptr || depth > 4) return;
-  for (const TPropInfo& prop : list->Props) {
-    if (prop.Type == nullptr) continue;
+// The root's values, and those of the objects it holds that are not components (its font), on
+// the one walk through published properties.
+inline void SaveProperties(TObject* object, std::vector<SavedValue>& out) {
+  ForEachPublishedProperty(object, 4, [&out](const TPublishedProperty& met) -> TObject* {
+    const TPropInfo& prop = *met.Prop;
     if (prop.GetOrd && prop.SetOrd) {
-      out.push_back({object, &prop, prop.GetOrd(object), {}});
+      out.push_back({met.Object, &prop, prop.GetOrd(met.Object), {}});
     } else if (prop.GetStr && prop.SetStr && prop.Name != "Name") {
-      out.push_back({object, &prop, 0, prop.GetStr(object)});
+      out.push_back({met.Object, &prop, 0, prop.GetStr(met.Object)});
     } else if (prop.Type->Kind == tkClass && prop.GetObject) {
-      TObject* held = prop.GetObject(object);
-      if (held != nullptr && !Is<TComponent>(held)) SaveProperties(held, out, depth + 1);
+      TObject* held = prop.GetObject(met.Object);
+      if (held != nullptr && !Is<TComponent>(held)) return held;
     }
-  }
+    return nullptr;
+  });
 }
 
 inline void RestoreProperties(const std::vector<SavedValue>& saved) {
