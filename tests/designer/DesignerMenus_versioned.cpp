@@ -2,13 +2,11 @@
 // allows (Undo and Redo naming their step, Cut, Copy and Delete a component other than the form,
 // Paste what the clipboard holds), and an item does what its key does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vcl/Clipbrd.h>
 #include <vcl/Forms.h>
 #include <vcl/Testing.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/Files.h"
 #include "tools/deckdesigner/DesignerFiles.h"
@@ -40,8 +38,7 @@ end
 class DesignerMenus : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(folder);
-    std::ofstream(path, std::ios::binary) << kForm;
+    test_files::WriteFile(path, kForm);
     Clipboard()->SetAsText("");
     packages = std::make_unique<TDesignPackages>(std::vector<String>{}, std::vector<String>{});
     window = std::make_unique<TForm>(nullptr);
@@ -56,7 +53,6 @@ class DesignerMenus : public ::testing::Test {
     menus.reset();
     files.reset();
     window.reset();
-    fs::remove_all(folder);
   }
 
   // The Edit item with the shortcut of `key` and `shift`.
@@ -69,8 +65,8 @@ class DesignerMenus : public ::testing::Test {
   }
   TComponent* Button() { return files->Document()->Form()->FindComponent("Button1"); }
 
-  fs::path folder = fs::temp_directory_path() / ("designer_menus_" + std::to_string(getpid()));
-  fs::path path = folder / "Form1.dfm";
+  test_files::ScratchFolder folder{"designer_menus"};
+  fs::path path = folder.Path() / "Form1.dfm";
   std::unique_ptr<TDesignPackages> packages;
   std::unique_ptr<TForm> window;
   TPaletteBar* bar = nullptr;

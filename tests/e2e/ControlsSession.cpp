@@ -253,8 +253,8 @@ TEST_F(ControlsSession, ClicksAndKeysThroughEveryControl) {
   ASSERT_TRUE(MovePointerOnScreen(kAway, error)) << error;
   Image shown;
   EXPECT_TRUE(ScreenShowsSurface(shown)) << Difference(shown, vcl::testing::Capture(form));
-  const fs::path folder = fs::temp_directory_path() / ("controls-e2e-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+  const test_files::ScratchFolder scratch("controls-e2e");
+  const fs::path& folder = scratch.Path();
   WriteComponentFile((folder / "saved.dfm").string(), form);
   // What the input changed, as the file says it (a property inside the object, before its end).
   const std::string saved = test_files::Slurp((folder / "saved.dfm").string());
@@ -298,7 +298,6 @@ TEST_F(ControlsSession, ClicksAndKeysThroughEveryControl) {
     vcl::testing::SavePng(DifferenceImage(shown, fresh), stem + "-difference.png");
   }
   EXPECT_EQ(difference, "") << "the window against the saved state rendered headless (" << stem << "-*.png)";
-  fs::remove_all(folder);
 }
 
 }  // namespace

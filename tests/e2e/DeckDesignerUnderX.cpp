@@ -9,9 +9,8 @@ namespace {
 TEST_F(DesignerUnderX, VerbsPaletteAndCtrlSWithRealInput) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.Started());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   ASSERT_EQ(form.bounds.Left, 0);  // the form is where its file puts it
   ASSERT_EQ(form.bounds.Top, 0);
@@ -110,12 +109,11 @@ TEST_F(DesignerUnderX, BinaryFormStaysBinaryThroughADoubleClickAndASave) {
     vcl::TStringStream text(kDeckForm);
     vcl::TMemoryStream binary;
     vcl::ObjectTextToBinary(text, binary);
-    WriteText(binaryPath, binary.Data());
+    WriteFile(binaryPath, binary.Data());
   }
   DesignerProcess designer({Designer(), binaryPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   // A double-click on the deck runs its editor's Edit: verb 0 adds a group.
   Xdotool({"mousemove", "--window", form.id, "120", "16", "click", "--repeat", "2", "--delay", "80", "1"});
@@ -175,11 +173,10 @@ end
 
 TEST_F(DesignerUnderX, HandlersOfEveryEventTypeSurviveASave) {
   const fs::path path = folder.Path() / "handlers.dfm";
-  WriteText(path, kHandlerForm);
+  WriteFile(path, kHandlerForm);
   DesignerProcess designer({Designer(), path.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Handlers", form, palette);
+  WaitForDesigner(designer, "Handlers", form, palette);
   if (HasFatalFailure()) return;
   Xdotool({"windowfocus", "--sync", form.id});
   Xdotool({"key", "ctrl+s"});
@@ -209,15 +206,15 @@ TEST(DesignerCommandLine, BadFormsAndPackagesAreRefused) {
   fs::create_directories(truncated);
   fs::copy_file(build / "deckdesigner", truncated / "deckdesigner");
   fs::copy_file(build / "libvcl40.so", truncated / "libvcl40.so");
-  WriteText(truncated / "libdeckpack40.so", Slurp(build / "libdeckpack40.so").substr(0, 300));
-  WriteText(folder.Path() / "garbage.dfm", "not a form at all\n");
+  WriteFile(truncated / "libdeckpack40.so", Slurp(build / "libdeckpack40.so").substr(0, 300));
+  WriteFile(folder.Path() / "garbage.dfm", "not a form at all\n");
   // A value the platform cannot take is kept (the form opens); what is not a form file at all is
   // refused: a folder, an empty file, a FIFO (which a plain open would wait on forever).
   fs::create_directories(folder.Path() / "folder.dfm");
-  WriteText(folder.Path() / "empty.dfm", "");
+  WriteFile(folder.Path() / "empty.dfm", "");
   ASSERT_EQ(mkfifo((folder.Path() / "fifo.dfm").c_str(), 0600), 0);
   const std::string good = (folder.Path() / "good.dfm").string();
-  WriteText(good, kDeckForm);
+  WriteFile(good, kDeckForm);
 
   struct Case {
     fs::path program;

@@ -25,6 +25,7 @@
 #include "XReader.h"
 #include "XScreen.h"
 #include "XSession.h"
+#include "common/Files.h"
 
 namespace e2e {
 namespace {
@@ -110,15 +111,13 @@ class DemoMatchesHeadless : public ::testing::Test {
   void SetUp() override {
     if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
     ASSERT_EQ(StartError(), "");
-    folder = fs::temp_directory_path() / ("deckdemo-e2e-" + std::to_string(getpid()));
-    fs::create_directories(folder);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   // Runs one seed; the number of the step that differed, or -1.
   int RunSeed(std::uint32_t seed, int steps);
 
-  fs::path folder;
+  test_files::ScratchFolder scratch{"deckdemo-e2e"};
+  const fs::path& folder = scratch.Path();
 };
 
 int DemoMatchesHeadless::RunSeed(std::uint32_t seed, int steps) {

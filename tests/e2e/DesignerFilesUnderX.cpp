@@ -31,9 +31,8 @@ class DesignerFiles : public DesignerUnderX {
 
 TEST_F(DesignerFiles, KeysReachTheFormAfterTheMenuAndTheDialogWhichOpensOverTheForm) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
 
   // A right-click on the deck's page (not a header) offers the deck's verbs.
@@ -70,9 +69,8 @@ TEST_F(DesignerFiles, KeysReachTheFormAfterTheMenuAndTheDialogWhichOpensOverTheF
 
 TEST_F(DesignerFiles, ADeckLooksAsBeforeOnceTheSelectionLeavesIt) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   const TRect headers{form.bounds.Left + 8, form.bounds.Top + 8, form.bounds.Left + 158,
                       form.bounds.Top + 60};
@@ -96,9 +94,8 @@ TEST_F(DesignerFiles, ClosingWithUnsavedChangesAsksAndCancelKeepsThem) {
   CloseRequester closer(Display());
   ASSERT_TRUE(closer.Connected());
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   const std::string title = "deckdesigner - " + formPath.string();
 
@@ -136,9 +133,8 @@ TEST_F(DesignerFiles, ClosingWithUnsavedChangesAsksAndCancelKeepsThem) {
 
 TEST_F(DesignerFiles, ANewFormAsksFirstAndDiscardDropsTheChanges) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   ClickAt(form, TPoint{40, 45}, 1);
   ASSERT_TRUE(designer.WaitForOutput("selected OkButton")) << designer.Output();
@@ -165,9 +161,8 @@ TEST_F(DesignerFiles, ANewFormAsksFirstAndDiscardDropsTheChanges) {
 
 TEST_F(DesignerFiles, CopyAndPasteGoThroughTheClipboard) {
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   ClickAt(form, TPoint{40, 45}, 1);
   ASSERT_TRUE(designer.WaitForOutput("selected OkButton")) << designer.Output();
@@ -186,7 +181,7 @@ TEST_F(DesignerFiles, CopyAndPasteGoThroughTheClipboard) {
 TEST_F(DesignerFiles, AFormFarOffTheScreenIsShownOnItAndStaysWhereItsFileSays) {
   std::string text = kDeckForm;
   text.replace(text.find("  Left = 0\n  Top = 0\n"), 20, "  Left = 3000\n  Top = 2000\n");
-  WriteText(formPath, text);
+  WriteFile(formPath, text);
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
   ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   // On the platform's screen (1920 x 1080, whatever the display's size).
@@ -217,16 +212,16 @@ namespace {
 TEST(DesignerCommandLine, RunsAScriptAndNamesTheLineThatFails) {
   Folder folder;
   const fs::path form = folder.Path() / "form.dfm", script = folder.Path() / "edits.txt";
-  WriteText(form, kDeckForm);
-  WriteText(script, "# rename the button and save\nselect OkButton\nset Caption 'Send'\nsave\n");
+  WriteFile(form, kDeckForm);
+  WriteFile(script, "# rename the button and save\nselect OkButton\nset Caption 'Send'\nsave\n");
   RunResult r = e2e::Run({Designer(), "--run", script.string(), form.string()});
   EXPECT_EQ(r.status, 0) << r.err;
   std::string expected = kDeckForm;
   expected.replace(expected.find("Caption = 'OK'"), 14, "Caption = 'Send'");
   EXPECT_EQ(Slurp(form), expected);
 
-  WriteText(form, kDeckForm);
-  WriteText(script, "select OkButton\nset Caption 'Send'\nset Color clNoSuchColour\nsave\n");
+  WriteFile(form, kDeckForm);
+  WriteFile(script, "select OkButton\nset Caption 'Send'\nset Color clNoSuchColour\nsave\n");
   r = e2e::Run({Designer(), "--run", script.string(), form.string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("edits.txt:3: set Color clNoSuchColour: "), std::string::npos) << r.err;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -26,10 +25,7 @@ namespace fs = std::filesystem;
 using vcl::testing::Image;
 
 using test_files::Slurp;
-
-inline void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test_files::WriteFile;
 
 using test_pixels::Rgb;
 
@@ -53,17 +49,9 @@ inline std::vector<std::string> HandlerLines(const std::string& form) {
   return Captures(form, line);
 }
 
-class Folder {
- public:
-  Folder() : FPath(fs::temp_directory_path() / ("deckdesigner-e2e-" + std::to_string(getpid()))) {
-    fs::remove_all(FPath);
-    fs::create_directories(FPath);
-  }
-  ~Folder() { fs::remove_all(FPath); }
-  const fs::path& Path() const { return FPath; }
-
- private:
-  fs::path FPath;
+// The folder a test's form files go in.
+struct Folder : test_files::ScratchFolder {
+  Folder() : ScratchFolder("deckdesigner-e2e") {}
 };
 
 // A deck of three groups (the third disabled) with a button on the first page and a handler.
@@ -138,7 +126,7 @@ class DesignerUnderX : public ::testing::Test {
   void SetUp() override {
     if (!SkipReason().empty()) GTEST_SKIP() << "no end-to-end tests: " << SkipReason();
     ASSERT_EQ(StartError(), "");
-    WriteText(formPath, kDeckForm);
+    WriteFile(formPath, kDeckForm);
   }
 
   void Xdotool(std::vector<std::string> args) {
@@ -158,9 +146,12 @@ class DesignerUnderX : public ::testing::Test {
     EXPECT_FALSE(w.id.empty()) << error;
     return w;
   }
-  // Waits for the form's window and the palette's, both shown and painted (their bottom right
-  // corners in the button face colour, not the black of the bare screen), so that input reaches them.
-  void WaitForDesigner(const std::string& formTitle, XWindow& form, XWindow& palette) {
+  // Waits for `designer` to have opened its form, then for the form's window and the palette's,
+  // both shown and painted (their bottom right corners in the button face colour, not the black of
+  // the bare screen), so that input reaches them.
+  void WaitForDesigner(const DesignerProcess& designer, const std::string& formTitle, XWindow& form,
+                       XWindow& palette) {
+    ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
     form = WaitForWindow(formTitle);
     palette = WaitForWindow("deckdesigner - .*");
     ASSERT_FALSE(form.id.empty());

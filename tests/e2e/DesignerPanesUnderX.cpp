@@ -49,9 +49,8 @@ class DesignerPanes : public DesignerUnderX {
 TEST_F(DesignerPanes, DragArrowInspectorAndTreeEditTheSavedFile) {
   const std::string opened = Slurp(formPath);
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("Deck", form, palette);
+  WaitForDesigner(designer, "Deck", form, palette);
   if (HasFatalFailure()) return;
   const XWindow tree = WaitForWindow("Structure"), inspector = WaitForWindow("Object Inspector");
   ASSERT_FALSE(tree.id.empty());

@@ -85,11 +85,10 @@ class DesignerSession : public DesignerUnderX {
 TEST_F(DesignerSession, EditsOfAWholeSessionAreWhatTheSavedFileChanges) {
   const std::string opened = Slurp(kCorpusForm);
   ASSERT_FALSE(opened.empty());
-  WriteText(formPath, opened);
+  WriteFile(formPath, opened);
   DesignerProcess designer({Designer(), formPath.string()}, folder.Path().string());
-  ASSERT_TRUE(designer.WaitForOutput("opened")) << designer.Errors();
   XWindow form, palette;
-  WaitForDesigner("MainForm", form, palette);
+  WaitForDesigner(designer, "MainForm", form, palette);
   if (HasFatalFailure()) return;
   const XWindow inspector = WaitForWindow("Object Inspector");
   ASSERT_FALSE(inspector.id.empty());

@@ -3,10 +3,8 @@
 // of command are rows too: back at the opened state, the save is the file byte for byte. A script
 // that fails names its line and leaves the form as the lines before it made it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/Files.h"
 #include "groupdeck/design/Register.h"
@@ -141,13 +139,11 @@ std::string LineDiff(const std::string& before, const std::string& after) {
 class DesignScriptTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { Register(); }
-  void SetUp() override { fs::create_directories(folder); }
-  void TearDown() override { fs::remove_all(folder); }
 
   // Runs `script` on a fresh copy of the form, then saves it; the failure, if any. `shown`: on
   // the form as the designer shows it, its windows made and laid out.
   std::optional<TScriptFailure> Run(const std::string& script, bool shown = false) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << kForm;
+    test_files::WriteFile(path, kForm);
     TDesignDocument document(OpenDesignFormFile(path.string()));
     if (shown) {
       document.Form()->Show();
@@ -158,8 +154,8 @@ class DesignScriptTest : public ::testing::Test {
     return failure;
   }
 
-  fs::path folder = fs::temp_directory_path() / ("design_script_" + std::to_string(getpid()));
-  fs::path path = folder / "Form1.dfm";
+  test_files::ScratchFolder folder{"design_script"};
+  fs::path path = folder.Path() / "Form1.dfm";
 };
 
 TEST_F(DesignScriptTest, EachScriptSavesExactlyItsEdits) {

@@ -2,10 +2,8 @@
 // refused one changes nothing and records nothing, the modified mark follows the saved state, and
 // undoing back to the opened state saves the file byte for byte.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/Files.h"
 #include "vcl/DesignCommands.h"
@@ -61,23 +59,21 @@ end
 class DesignCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(folder);
-    std::ofstream(path, std::ios::binary) << kForm;
+    test_files::WriteFile(path, kForm);
     file = OpenDesignFormFile(path.string());
     form = file.Form.get();
   }
   void TearDown() override {
     stack.Clear();
     file.Form.reset();
-    fs::remove_all(folder);
   }
   std::string Saved() {
     SaveDesignFormFile(file);
     return test_files::Slurp(path);
   }
 
-  fs::path folder = fs::temp_directory_path() / ("design_commands_" + std::to_string(getpid()));
-  fs::path path = folder / "Form1.dfm";
+  test_files::ScratchFolder folder{"design_commands"};
+  fs::path path = folder.Path() / "Form1.dfm";
   TDesignFormFile file;
   TCustomForm* form = nullptr;
   TCommandStack stack;

@@ -2,7 +2,6 @@
 // handler keeps its name whatever its event type, the file keeps its format, and a class the
 // program has under the root's name is never bound to the stand-in form.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,17 +44,11 @@ end
 
 using test_files::Slurp;
 
-struct Folder {
-  fs::path path = fs::temp_directory_path() / ("design_form_file_" + std::to_string(getpid()));
-  Folder() { fs::create_directories(path); }
-  ~Folder() { fs::remove_all(path); }
-};
-
 TEST(DesignFormFile, KeepsClassHandlersAndFormatThroughASave) {
-  Folder folder;
+  test_files::ScratchFolder folder("design_form_file");
   for (const bool binary : {false, true}) {
     SCOPED_TRACE(binary ? "binary" : "text");
-    const fs::path path = folder.path / (binary ? "mail.bin" : "mail.dfm");
+    const fs::path path = folder.Path() / (binary ? "mail.bin" : "mail.dfm");
     {
       TStringStream in(kForm);
       TMemoryStream bin;
@@ -87,8 +80,8 @@ TEST(DesignFormFile, KeepsClassHandlersAndFormatThroughASave) {
 }
 
 TEST(DesignFormFile, ARegisteredClassOfTheRootsNameIsNotBoundToTheStandIn) {
-  Folder folder;
-  const fs::path path = folder.path / "panel.dfm";
+  test_files::ScratchFolder folder("design_form_file");
+  const fs::path path = folder.Path() / "panel.dfm";
   // TPanel is a registered class; the stand-in form must not claim to be one.
   std::ofstream(path) << "object P: TPanel\n  Caption = 'x'\nend\n";
   TDesignFormFile file = OpenDesignFormFile(path.string());
