@@ -66,6 +66,8 @@ class TDesignHost final : public vcl::TFormDesignHook {
   void Changed();
   // Runs `save` with the form at the place its file gives it.
   void AtStoredPlace(const std::function<void()>& save);
+  // Runs `save` there and reports how it went; false when it failed.
+  bool Saved(const std::function<void()>& save);
 
   vcl::TDesignDocument& FDocument;
   vcl::TCustomForm* FForm;

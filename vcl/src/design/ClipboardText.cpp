@@ -101,16 +101,10 @@ void TPasteCommand::Do() {
         SameText(c->GetName(), FForm->GetName()) || FForm->FindComponent(c->GetName()) != nullptr;
     if (!taken) continue;
     if (FKeepNames) throw EComponentError("A component named " + c->GetName() + " already exists");
-    for (Integer n = 1;; ++n) {
-      String base = c->ClassName();
-      if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
-      const String name = base + IntToStr(n);
-      if (FForm->FindComponent(name) == nullptr && scratch->FindComponent(name) == nullptr &&
-          !SameText(name, FForm->GetName())) {
-        c->SetName(name);
-        break;
-      }
-    }
+    c->SetName(FirstFreeName(c->ClassName(), [&](const String& name) {
+      return FForm->FindComponent(name) == nullptr && scratch->FindComponent(name) == nullptr &&
+             !SameText(name, FForm->GetName());
+    }));
   }
   // Their references to one another, by name: leaving the scratch form tells each that the
   // others left.

@@ -10,17 +10,15 @@
 namespace vcl {
 
 String UniqueComponentName(TCustomForm* form, const String& className) {
-  String base = className;
-  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
-  for (Integer n = 1;; ++n) {
-    const String name = base + IntToStr(n);
-    if (SameText(name, form->GetName())) continue;
+  return design::FirstFreeName(className, [form](const String& name) {
+    if (SameText(name, form->GetName())) return false;
     try {
       design::FindDesigned(form, name);
     } catch (const EComponentError&) {
-      return name;
+      return true;
     }
-  }
+    return false;
+  });
 }
 
 namespace design {

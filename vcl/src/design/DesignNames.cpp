@@ -95,6 +95,15 @@ TWinControl* FindContainer(TCustomForm* form, const String& name) {
   return container;
 }
 
+String FirstFreeName(const String& className, const std::function<bool(const String&)>& isFree) {
+  String base = className;
+  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
+  for (Integer n = 1;; ++n) {
+    const String name = base + IntToStr(n);
+    if (isFree(name)) return name;
+  }
+}
+
 bool IsOwnChild(TCustomForm* form, TComponent* component) {
   TComponent* owner = component->GetOwner();
   if (owner == nullptr || owner == form) return false;
@@ -125,18 +134,6 @@ void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>
   }
 }
 
-std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
-  std::vector<TComponent*> out;
-  std::vector<TComponent*> pending{form};
-  while (!pending.empty()) {
-    TComponent* owner = pending.back();
-    pending.pop_back();
-    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
-    if (owner != form) out.push_back(owner);
-  }
-  return out;
-}
-
 }  // namespace vcl::design
 
 namespace vcl {
@@ -147,6 +144,18 @@ TComponent* FindDesignedComponent(TCustomForm* form, const String& name) {
 
 String DesignedComponentName(TCustomForm* form, TComponent* component) {
   return design::DesignedName(form, component);
+}
+
+std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
+  std::vector<TComponent*> out;
+  std::vector<TComponent*> pending{form};
+  while (!pending.empty()) {
+    TComponent* owner = pending.back();
+    pending.pop_back();
+    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
+    if (owner != form) out.push_back(owner);
+  }
+  return out;
 }
 
 }  // namespace vcl
