@@ -67,16 +67,6 @@ String WithTopTabOrders(const String& text, TTabOrder first) {
   return out;
 }
 
-bool Inside(TComponent* component, const std::vector<TComponent*>& others) {
-  auto* control = As<TControl>(component);
-  for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent()) {
-    for (TComponent* other : others) {
-      if (other == p) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 void TPasteCommand::Do() {
@@ -161,7 +151,7 @@ String ComponentsText(TCustomForm* form, const std::vector<String>& names) {
   const std::vector<String> lines = design::Lines(FormFileRewritten(form, true));
   String text;
   for (TComponent* component : chosen) {
-    if (design::Inside(component, chosen)) continue;  // in the block of the one holding it
+    if (design::IsInsideOneOf(component, chosen)) continue;  // in the block of the one holding it
     size_t first = 0, keyword = 0;
     for (; first < lines.size(); ++first) {
       if ((keyword = design::HeaderKeyword(lines[first], component->GetName())) != 0) break;

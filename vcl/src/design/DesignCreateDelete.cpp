@@ -139,13 +139,7 @@ void TDeleteCommand::Do() {
   // A component inside another one deleted goes with it.
   std::vector<TComponent*> going;
   for (TComponent* top : tops) CollectInside(top, going);
-  std::set<TComponent*> goingSet(going.begin(), going.end());
-  std::erase_if(tops, [&](TComponent* top) {
-    auto* control = As<TControl>(top);
-    for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent())
-      if (goingSet.count(p) != 0) return true;
-    return false;
-  });
+  std::erase_if(tops, [&](TComponent* top) { return IsInsideOneOf(top, going); });
   std::set<TComponent*> everything;  // with what they own (a deck's pages)
   for (TComponent* c : going) {
     everything.insert(c);
@@ -242,23 +236,17 @@ void TDeleteCommand::Undo() {
   RepointReferences();
 }
 
-void TDeleteCommand::ClearReferences() {
-  for (const auto& [holder, saved] : FReferences) {
-    if (FGoing.count(UpperCase(holder)) == 0 && FGoing.count(UpperCase(saved.Str)) == 0) continue;
-    SavedProperty cleared = saved;
-    cleared.Str.clear();
-    try {
-      RestoreValue(FForm, FindDesigned(FForm, holder), cleared);
-    } catch (const EComponentError&) {
-    }
-  }
-}
+void TDeleteCommand::ClearReferences() { PutReferences(true); }
 
-void TDeleteCommand::RepointReferences() {
+void TDeleteCommand::RepointReferences() { PutReferences(false); }
+
+void TDeleteCommand::PutReferences(bool clear) {
   for (const auto& [holder, saved] : FReferences) {
     if (FGoing.count(UpperCase(holder)) == 0 && FGoing.count(UpperCase(saved.Str)) == 0) continue;
+    SavedProperty value = saved;
+    if (clear) value.Str.clear();
     try {
-      RestoreValue(FForm, FindDesigned(FForm, holder), saved);
+      RestoreValue(FForm, FindDesigned(FForm, holder), value);
     } catch (const EComponentError&) {
       // Its holder is not there (a copy without it): nothing to point.
     }

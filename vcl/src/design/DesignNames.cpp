@@ -1,5 +1,7 @@
 // Components of a designed form found by their names, and the places of controls among their
 // siblings, for the design commands.
+#include <algorithm>
+
 #include "design/DesignState.h"
 #include "vcl/DesignCommands.h"
 
@@ -110,6 +112,14 @@ bool IsOwnChild(TCustomForm* form, TComponent* component) {
   bool listed = false;
   owner->GetChildren([&](TComponent* child) { listed = listed || child == component; }, form);
   return listed;
+}
+
+bool IsInsideOneOf(TComponent* component, const std::vector<TComponent*>& holders) {
+  auto* control = As<TControl>(component);
+  for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent()) {
+    if (std::find(holders.begin(), holders.end(), p) != holders.end()) return true;
+  }
+  return false;
 }
 
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control) {

@@ -31,6 +31,9 @@ String FirstFreeName(const String& className, const std::function<bool(const Str
 // owner's editor adds and removes, rather than a component of the form's.
 bool IsOwnChild(TCustomForm* form, TComponent* component);
 
+// Whether `component` is a control inside one of `holders`, at any depth.
+bool IsInsideOneOf(TComponent* component, const std::vector<TComponent*>& holders);
+
 // The user's controls of `parent` in front of `control`, back to front, by name.
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control);
 // Puts `control` back to its place in its parent's z-order (and so in the file): in front of all,
