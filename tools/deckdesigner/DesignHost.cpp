@@ -15,11 +15,6 @@ namespace {
 constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
 constexpr Integer kDoubleClickDistance = 4;
 
-TPoint MousePoint(const TMessage& message) {
-  const TWMMouse mouse(const_cast<TMessage&>(message));
-  return TPoint{mouse.XPos, mouse.YPos};
-}
-
 String NameOf(TComponent* component) {
   if (component == nullptr) return "nothing";
   return component->GetName().empty() ? "a " + component->ClassName() : component->GetName();

@@ -21,6 +21,12 @@ class TDesignerPanes;
 
 enum class TFileAction { New, Open, Save, SaveAs, Menu };
 
+// Where a mouse message puts the pointer, in its sender's client coordinates.
+inline vcl::TPoint MousePoint(vcl::TMessage& message) {
+  const vcl::TWMMouse mouse(message);
+  return vcl::TPoint{mouse.XPos, mouse.YPos};
+}
+
 class TDesignHost final : public vcl::TFormDesignHook {
  public:
   TDesignHost(vcl::TDesignDocument& document, TPaletteBar& palette);

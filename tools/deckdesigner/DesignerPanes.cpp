@@ -13,11 +13,6 @@ namespace {
 
 constexpr Integer kGap = 8, kPaletteRoom = 100;
 
-TPoint MousePoint(const TMessage& message) {
-  const TWMMouse mouse(const_cast<TMessage&>(message));
-  return TPoint{mouse.XPos, mouse.YPos};
-}
-
 // The tree and the inspector one above the other left of the form, where the palette (right of
 // it) leaves them alone; right of the palette's place when the screen has no room on the left.
 void PlaceBeside(TCustomForm* form, TForm* tree, TForm* inspector) {
