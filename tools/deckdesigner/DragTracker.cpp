@@ -155,7 +155,7 @@ TWinControl* TDragTracker::DropTarget(TPoint at) const {
       TControl* child = current->GetControl(i);
       auto* windowed = As<TWinControl>(child);
       if (windowed == nullptr || !child->GetVisible() || !IsUsers(child) || IsMoved(child)) continue;
-      const TRect inForm = Offset(child->GetBoundsRect(), ClientOrigin(current, FForm));
+      const TRect inForm = BoundsInForm(child, FForm);
       if (PtInRect(&inForm, at)) under = windowed;
     }
     if (under == nullptr) return target;
@@ -194,10 +194,9 @@ void TDragTracker::SelectBand(TPoint at) {
   }
   std::vector<TComponent*> picked = FAdding ? FSelection.Items() : std::vector<TComponent*>{};
   if (FAdding) picked.erase(std::remove(picked.begin(), picked.end(), FForm), picked.end());
-  const TPoint origin = ClientOrigin(FContainer, FForm);
   for (Integer i = 0; i < FContainer->GetControlCount(); ++i) {
     TControl* child = FContainer->GetControl(i);
-    if (child->GetVisible() && IsUsers(child) && Intersects(Offset(child->GetBoundsRect(), origin), FBand))
+    if (child->GetVisible() && IsUsers(child) && Intersects(BoundsInForm(child, FForm), FBand))
       picked.push_back(child);
   }
   if (picked.empty()) picked.push_back(FContainer);
