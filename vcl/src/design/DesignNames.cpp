@@ -156,14 +156,14 @@ String DesignedComponentName(TCustomForm* form, TComponent* component) {
   return design::DesignedName(form, component);
 }
 
-std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
+std::vector<TComponent*> DesignedComponents(TComponent* root) {
   std::vector<TComponent*> out;
-  std::vector<TComponent*> pending{form};
+  std::vector<TComponent*> pending{root};
   while (!pending.empty()) {
     TComponent* owner = pending.back();
     pending.pop_back();
     for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
-    if (owner != form) out.push_back(owner);
+    if (owner != root) out.push_back(owner);
   }
   return out;
 }
