@@ -20,9 +20,6 @@ String NameOf(TComponent* component) {
   return component->GetName().empty() ? "a " + component->ClassName() : component->GetName();
 }
 
-void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
-void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
-
 // The verbs of the component's editor, or of the nearest control around it that has some: a
 // right-click on a deck's page offers the deck's.
 TComponent* WithVerbs(TComponent* component, TDesigner* designer) {
@@ -35,6 +32,9 @@ TComponent* WithVerbs(TComponent* component, TDesigner* designer) {
 }
 
 }  // namespace
+
+void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
+void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
 TDesignHost::TDesignHost(TDesignDocument& document, TPaletteBar& palette)
     : FDocument(document),

@@ -21,6 +21,11 @@ class TDesignerPanes;
 
 enum class TFileAction { New, Open, Save, SaveAs, Menu };
 
+// A line of what the designer does, on standard output, and one of what it refused, on standard
+// error; both start "deckdesigner: ", which the sessions that drive it read.
+void Report(const vcl::String& line);
+void ReportError(const vcl::String& line);
+
 // Where a mouse message puts the pointer, in its sender's client coordinates.
 inline vcl::TPoint MousePoint(vcl::TMessage& message) {
   const vcl::TWMMouse mouse(message);
