@@ -278,6 +278,17 @@ TEST_F(DesignScriptTest, UndoneEditsOfAShownDeckSaveTheOpenedFile) {
   }
 }
 
+// What a paste selects is what it put on the parent, not the controls those hold: a deck's
+// pages hold controls the form owns.
+TEST_F(DesignScriptTest, APasteSelectsOnlyWhatItPutOnTheParent) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << kForm;
+  TDesignDocument document(OpenDesignFormFile(path.string()));
+  const std::optional<TScriptFailure> failure = RunDesignScript(document, "select Deck1\ncopy\npaste");
+  ASSERT_FALSE(failure) << failure->Line << ": " << failure->Text << ": " << failure->Message;
+  EXPECT_EQ(document.Selection(), std::vector<String>{"GroupDeck1"});
+  EXPECT_NE(document.Form()->FindComponent("Button2"), nullptr);  // the pasted deck's Send
+}
+
 TEST_F(DesignScriptTest, TheFirstFailingCommandStopsTheScriptAndChangesNothing) {
   struct Case {
     const char* name;

@@ -1,8 +1,8 @@
 #include "ComponentTree.h"
 
-#include <algorithm>
+#include <vcl/DesignCommands.h>
 
-#include "DesignSelection.h"
+#include <algorithm>
 
 namespace deckdesigner {
 

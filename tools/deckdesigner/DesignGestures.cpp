@@ -6,14 +6,6 @@ namespace deckdesigner {
 
 using namespace vcl;
 
-namespace {
-
-bool IsContainer(const TControl* control) {
-  return control != nullptr && control->GetControlStyle().Contains(csAcceptsControls);
-}
-
-}  // namespace
-
 TDesignGestures::TDesignGestures(TCustomForm* form, TCommandStack& commands, TSelectionFrame& frame)
     : FForm(form),
       FCommands(commands),
@@ -36,7 +28,7 @@ void TDesignGestures::SelectionChanged() {
 }
 
 void TDesignGestures::Refresh() {
-  const std::vector<TComponent*> all = DesignComponents(FForm);
+  const std::vector<TComponent*> all = DesignedComponents(FForm);
   std::vector<TComponent*> kept;
   for (TComponent* c : FSelection.Items()) {
     if (c == FForm || std::find(all.begin(), all.end(), c) != all.end()) kept.push_back(c);
@@ -70,10 +62,10 @@ void TDesignGestures::MouseDown(TControl* sender, TPoint at) {
   if (IsDesignerWindow(sender)) return;  // a grey handle or a line: nothing to grab
   // The form, a page the deck places, or any container with Ctrl: a rubber band inside it.
   const bool band =
-      sender == FForm || !IsMovable(sender, FForm) || (shift.Contains(ssCtrl) && IsContainer(sender));
+      sender == FForm || !IsMovable(sender, FForm) || (shift.Contains(ssCtrl) && AcceptsControls(sender));
   if (band) {
     auto* container = As<TWinControl>(sender);
-    if (container == nullptr || !IsContainer(container)) container = sender->GetParent();
+    if (container == nullptr || !AcceptsControls(container)) container = sender->GetParent();
     if (container == nullptr) container = FForm;
     if (!shift.Contains(ssShift)) FSelection.Select(sender);
     FTracker.BeginBand(container, p, shift.Contains(ssShift));
@@ -137,8 +129,7 @@ void TDesignGestures::Nudge(Integer dx, Integer dy, bool size) {
   for (TComponent* c : FSelection.Items()) {
     auto* control = As<TControl>(c);
     if (!IsMovable(control, FForm)) continue;
-    TRect r = Rect(control->GetLeft(), control->GetTop(), control->GetLeft() + control->GetWidth(),
-                   control->GetTop() + control->GetHeight());
+    TRect r = control->GetBoundsRect();
     if (size) {
       r.Right = std::max(r.Left + 1, r.Right + dx);
       r.Bottom = std::max(r.Top + 1, r.Bottom + dy);
@@ -148,16 +139,11 @@ void TDesignGestures::Nudge(Integer dx, Integer dy, bool size) {
     steps.push_back(SetBoundsCommand(FForm, DesignedComponentName(FForm, control), r));
   }
   if (steps.empty()) return;
-  if (steps.size() == 1) {
-    Run(std::move(steps.front()));
-  } else {
-    const String what = size ? "Size " : "Move ";
-    Run(CompoundCommand(what + IntToStr(static_cast<Integer>(steps.size())) + " controls", std::move(steps)));
-  }
+  Run(AsOneStep(std::move(steps), size ? "Size" : "Move"));
 }
 
 void TDesignGestures::Step(bool forward) {
-  const std::vector<TComponent*> all = DesignComponents(FForm);
+  const std::vector<TComponent*> all = DesignedComponents(FForm);
   if (all.empty()) return;
   const auto at = std::find(all.begin(), all.end(), FSelection.Primary());
   size_t next = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "DesignerPanes.h"
+#include "DragTracker.h"
 
 namespace deckdesigner {
 
@@ -14,18 +15,10 @@ namespace {
 constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
 constexpr Integer kDoubleClickDistance = 4;
 
-TPoint MousePoint(const TMessage& message) {
-  const TWMMouse mouse(const_cast<TMessage&>(message));
-  return TPoint{mouse.XPos, mouse.YPos};
-}
-
 String NameOf(TComponent* component) {
   if (component == nullptr) return "nothing";
   return component->GetName().empty() ? "a " + component->ClassName() : component->GetName();
 }
-
-void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
-void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
 // The verbs of the component's editor, or of the nearest control around it that has some: a
 // right-click on a deck's page offers the deck's.
@@ -39,6 +32,9 @@ TComponent* WithVerbs(TComponent* component, TDesigner* designer) {
 }
 
 }  // namespace
+
+void Report(const String& line) { std::printf("deckdesigner: %s\n", line.c_str()); }
+void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
 
 TDesignHost::TDesignHost(TDesignDocument& document, TPaletteBar& palette)
     : FDocument(document),
@@ -145,11 +141,8 @@ bool TDesignHost::KeyDown(Word key, TShiftState shift) {
   if (ctrl && key == 'X') return Edit([this] { FDocument.CutSelection(); });
   if (ctrl && key == 'V') {
     // Onto the selected container, else beside the selected control.
-    TComponent* at = FDocument.Selected();
-    auto* control = As<TControl>(at);
-    while (control != nullptr && !control->GetControlStyle().Contains(csAcceptsControls))
-      control = control->GetParent();
-    const String parent = control != nullptr ? DesignedComponentName(FForm, control) : String();
+    TWinControl* container = ContainerAround(As<TControl>(FDocument.Selected()));
+    const String parent = container != nullptr ? DesignedComponentName(FForm, container) : String();
     return Edit([&] { FDocument.Paste(parent); });
   }
   if (key == VK_DELETE) return Edit([this] { FDocument.DeleteSelection(); });
@@ -238,10 +231,7 @@ void TDesignHost::RunVerb(TComponent* component, Integer index) {
 void TDesignHost::Place(TClass cls, TControl* sender, TPoint at) {
   FPalette.Disarm();
   // The nearest control under the click that takes children, the form at the latest.
-  TWinControl* parent = As<TWinControl>(sender);
-  if (parent == nullptr) parent = sender->GetParent();
-  while (parent != nullptr && !parent->GetControlStyle().Contains(csAcceptsControls))
-    parent = parent->GetParent();
+  TWinControl* parent = ContainerAround(sender);
   if (parent == nullptr) parent = FForm;
   const TPoint where = parent->ScreenToClient(sender->ClientToScreen(at));
   const String name = UniqueComponentName(FForm, cls->Name);
@@ -279,19 +269,16 @@ void TDesignHost::AtStoredPlace(const std::function<void()>& save) {
 }
 
 bool TDesignHost::Save() {
-  try {
-    AtStoredPlace([this] { FDocument.Save(); });
-  } catch (const std::exception& e) {
-    ReportError("not saved: " + String(e.what()));
-    return false;
-  }
-  Report("saved " + FDocument.File().Path);
-  return true;
+  return Saved([this] { FDocument.Save(); });
 }
 
 bool TDesignHost::SaveAs(const String& path) {
+  return Saved([&] { FDocument.SaveAs(path); });
+}
+
+bool TDesignHost::Saved(const std::function<void()>& save) {
   try {
-    AtStoredPlace([&] { FDocument.SaveAs(path); });
+    AtStoredPlace(save);
   } catch (const std::exception& e) {
     ReportError("not saved: " + String(e.what()));
     return false;

@@ -21,6 +21,17 @@ class TDesignerPanes;
 
 enum class TFileAction { New, Open, Save, SaveAs, Menu };
 
+// A line of what the designer does, on standard output, and one of what it refused, on standard
+// error; both start "deckdesigner: ", which the sessions that drive it read.
+void Report(const vcl::String& line);
+void ReportError(const vcl::String& line);
+
+// Where a mouse message puts the pointer, in its sender's client coordinates.
+inline vcl::TPoint MousePoint(vcl::TMessage& message) {
+  const vcl::TWMMouse mouse(message);
+  return vcl::TPoint{mouse.XPos, mouse.YPos};
+}
+
 class TDesignHost final : public vcl::TFormDesignHook {
  public:
   TDesignHost(vcl::TDesignDocument& document, TPaletteBar& palette);
@@ -66,6 +77,8 @@ class TDesignHost final : public vcl::TFormDesignHook {
   void Changed();
   // Runs `save` with the form at the place its file gives it.
   void AtStoredPlace(const std::function<void()>& save);
+  // Runs `save` there and reports how it went; false when it failed.
+  bool Saved(const std::function<void()>& save);
 
   vcl::TDesignDocument& FDocument;
   vcl::TCustomForm* FForm;

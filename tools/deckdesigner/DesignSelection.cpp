@@ -50,21 +50,4 @@ void TDesignSelection::Changed() {
   if (OnChange) OnChange();
 }
 
-namespace {
-
-void AddOwned(TComponent* owner, std::vector<TComponent*>& out) {
-  for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
-    out.push_back(owner->GetComponent(i));
-    AddOwned(owner->GetComponent(i), out);
-  }
-}
-
-}  // namespace
-
-std::vector<TComponent*> DesignComponents(TCustomForm* form) {
-  std::vector<TComponent*> all;
-  AddOwned(form, all);
-  return all;
-}
-
 }  // namespace deckdesigner

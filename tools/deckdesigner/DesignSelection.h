@@ -32,8 +32,4 @@ class TDesignSelection {
   std::vector<vcl::TComponent*> FItems;
 };
 
-// Every component of the form, depth first in the order the form owns them (a deck's pages
-// under the deck): the order Tab steps through.
-std::vector<vcl::TComponent*> DesignComponents(vcl::TCustomForm* form);
-
 }  // namespace deckdesigner

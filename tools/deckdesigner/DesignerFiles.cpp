@@ -10,12 +10,6 @@ namespace deckdesigner {
 
 using namespace vcl;
 
-namespace {
-
-void ReportError(const String& line) { std::fprintf(stderr, "deckdesigner: %s\n", line.c_str()); }
-
-}  // namespace
-
 String UnusedFormFileName() {
   for (Integer n = 1;; ++n) {
     const String name = "Form" + IntToStr(n) + ".dfm";

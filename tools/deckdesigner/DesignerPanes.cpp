@@ -1,7 +1,6 @@
 #include "DesignerPanes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "DesignHost.h"
 
@@ -12,11 +11,6 @@ using namespace vcl;
 namespace {
 
 constexpr Integer kGap = 8, kPaletteRoom = 100;
-
-TPoint MousePoint(const TMessage& message) {
-  const TWMMouse mouse(const_cast<TMessage&>(message));
-  return TPoint{mouse.XPos, mouse.YPos};
-}
 
 // The tree and the inspector one above the other left of the form, where the palette (right of
 // it) leaves them alone; right of the palette's place when the screen has no room on the left.
@@ -50,9 +44,7 @@ TDesignerPanes::TDesignerPanes(TDesignHost& host, TPaletteBar& palette)
       FGestures(FForm, host.Document().Commands(), host.Frame()),
       FTree(FForm),
       FInspector(FForm, host.Document().Commands()) {
-  FGestures.OnError = [](const String& message) {
-    std::fprintf(stderr, "deckdesigner: %s\n", message.c_str());
-  };
+  FGestures.OnError = [](const String& message) { ReportError(message); };
   FGestures.OnSelectionChange = [this] { ShowSelection(); };
   FTree.OnSelect = [this](TComponent* component) { FGestures.Selection().Select(component); };
   FHookIndex = FHost.InputHooks.size();
@@ -84,8 +76,7 @@ void TDesignerPanes::ShowSelection() {
   if (!FSyncing) {
     // A press and its release may select the same again: said once.
     if (primary != FReported) {
-      std::printf("deckdesigner: selected %s\n",
-                  primary == nullptr ? "nothing" : DesignedComponentName(FForm, primary).c_str());
+      Report("selected " + (primary == nullptr ? String("nothing") : DesignedComponentName(FForm, primary)));
     }
     FReported = primary;
     FSyncing = true;
@@ -94,7 +85,7 @@ void TDesignerPanes::ShowSelection() {
     try {
       FHost.Document().Select(names);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "deckdesigner: %s\n", e.what());
+      ReportError(e.what());
     }
     FHost.Document().Session().Select(primary);
     FSyncing = false;

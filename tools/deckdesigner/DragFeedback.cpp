@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "DesignerBlock.h"
+
 namespace deckdesigner {
 
 using namespace vcl;
-
-namespace {
-
-class TFeedbackLine : public TCustomControl {
- public:
-  TFeedbackLine() : TCustomControl(nullptr) {}
-
- protected:
-  void Paint() override {
-    GetCanvas()->GetBrush()->SetColor(GetColor());
-    GetCanvas()->FillRect(GetClientRect());
-  }
-};
-
-}  // namespace
 
 TDragFeedback::~TDragFeedback() {
   for (auto* line : FLines) delete line;
@@ -30,21 +17,11 @@ bool TDragFeedback::IsFeedback(const TControl* control) const {
 }
 
 void TDragFeedback::Line(size_t& next, TRect rect, TColor color) {
-  if (next == FLines.size()) {
-    auto* line = new TFeedbackLine();
-    line->SetVisible(false);
-    line->SetParent(FForm);
-    // Its input goes to the designer like the form's own controls'.
-    line->SetDesigning(true);
-    FLines.push_back(line);
-  }
-  TCustomControl* line = FLines[next++];
-  line->SetColor(color);
-  line->SetBounds(rect.Left, rect.Top, std::max<Integer>(1, rect.Width()),
-                  std::max<Integer>(1, rect.Height()));
-  line->Show();
-  line->BringToFront();
-  line->Invalidate();
+  if (next == FLines.size()) FLines.push_back(NewDesignerBlock(FForm));
+  ShowDesignerBlock(FLines[next++],
+                    Rect(rect.Left, rect.Top, rect.Left + std::max<Integer>(1, rect.Width()),
+                         rect.Top + std::max<Integer>(1, rect.Height())),
+                    color);
 }
 
 void TDragFeedback::Frame(size_t& next, const TRect& r, TColor color) {

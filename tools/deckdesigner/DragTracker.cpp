@@ -18,14 +18,6 @@ TRect Offset(TRect r, TPoint by) {
   return r;
 }
 
-TRect ControlRect(const TControl* c) {
-  return Rect(c->GetLeft(), c->GetTop(), c->GetLeft() + c->GetWidth(), c->GetTop() + c->GetHeight());
-}
-
-bool Contains(const TRect& r, TPoint p) {
-  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
 bool Intersects(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
@@ -33,11 +25,25 @@ bool Intersects(const TRect& a, const TRect& b) {
 // The user's controls: the designer's own windows (handles, feedback) belong to nobody.
 bool IsUsers(const TControl* control) { return control->GetOwner() != nullptr; }
 
+}  // namespace
+
 bool AcceptsControls(const TControl* control) {
   return control != nullptr && control->GetControlStyle().Contains(csAcceptsControls);
 }
 
-}  // namespace
+TWinControl* ContainerAround(TControl* control) {
+  while (control != nullptr && !(Is<TWinControl>(control) && AcceptsControls(control)))
+    control = control->GetParent();
+  return As<TWinControl>(control);
+}
+
+std::unique_ptr<TDesignCommand> AsOneStep(std::vector<std::unique_ptr<TDesignCommand>> steps,
+                                          const String& verb, const String& after) {
+  if (steps.empty()) return nullptr;
+  if (steps.size() == 1) return std::move(steps.front());
+  const String count = IntToStr(static_cast<Integer>(steps.size()));
+  return CompoundCommand(verb + " " + count + " controls" + after, std::move(steps));
+}
 
 bool IsMovable(const TControl* control, const TCustomForm* form) {
   // A control whose parent takes no controls is placed by that parent (a deck's pages).
@@ -66,7 +72,7 @@ void TDragTracker::BeginMove(TControl* grabbed, TPoint at) {
   };
   for (TControl* c : controls) {
     if (insideOther(c)) continue;
-    const TRect start = ControlRect(c);
+    const TRect start = c->GetBoundsRect();
     FMoved.push_back({c, start, ClientOrigin(c->GetParent(), FForm), start});
   }
   if (FMoved.empty()) return;
@@ -77,7 +83,7 @@ void TDragTracker::BeginMove(TControl* grabbed, TPoint at) {
 void TDragTracker::BeginSize(TControl* control, TGrab grab, TPoint at) {
   Cancel();
   if (!IsMovable(control, FForm)) return;
-  const TRect start = ControlRect(control);
+  const TRect start = control->GetBoundsRect();
   FMoved.push_back({control, start, ClientOrigin(control->GetParent(), FForm), start});
   FMode = Mode::Size;
   FGrab = grab;
@@ -98,7 +104,8 @@ std::vector<TRect> TDragTracker::SiblingRects(const TControl* control) const {
   const TWinControl* parent = control->GetParent();
   for (Integer i = 0; i < parent->GetControlCount(); ++i) {
     const TControl* sibling = parent->GetControl(i);
-    if (sibling->GetVisible() && IsUsers(sibling) && !IsMoved(sibling)) rects.push_back(ControlRect(sibling));
+    if (sibling->GetVisible() && IsUsers(sibling) && !IsMoved(sibling))
+      rects.push_back(sibling->GetBoundsRect());
   }
   return rects;
 }
@@ -148,7 +155,8 @@ TWinControl* TDragTracker::DropTarget(TPoint at) const {
       TControl* child = current->GetControl(i);
       auto* windowed = As<TWinControl>(child);
       if (windowed == nullptr || !child->GetVisible() || !IsUsers(child) || IsMoved(child)) continue;
-      if (Contains(Offset(ControlRect(child), ClientOrigin(current, FForm)), at)) under = windowed;
+      const TRect inForm = BoundsInForm(child, FForm);
+      if (PtInRect(&inForm, at)) under = windowed;
     }
     if (under == nullptr) return target;
     if (AcceptsControls(under)) target = under;
@@ -175,12 +183,8 @@ std::unique_ptr<TDesignCommand> TDragTracker::MoveCommand(TPoint at, bool snap) 
       steps.push_back(SetBoundsCommand(FForm, name, m.Now));
     }
   }
-  if (steps.empty()) return nullptr;
-  if (steps.size() == 1) return std::move(steps.front());
-  const String verb = reparent ? "Move " + IntToStr(static_cast<Integer>(steps.size())) + " controls to " +
-                                     DesignedComponentName(FForm, target)
-                               : "Move " + IntToStr(static_cast<Integer>(steps.size())) + " controls";
-  return CompoundCommand(verb, std::move(steps));
+  return AsOneStep(std::move(steps), "Move",
+                   reparent ? " to " + DesignedComponentName(FForm, target) : String());
 }
 
 void TDragTracker::SelectBand(TPoint at) {
@@ -190,10 +194,9 @@ void TDragTracker::SelectBand(TPoint at) {
   }
   std::vector<TComponent*> picked = FAdding ? FSelection.Items() : std::vector<TComponent*>{};
   if (FAdding) picked.erase(std::remove(picked.begin(), picked.end(), FForm), picked.end());
-  const TPoint origin = ClientOrigin(FContainer, FForm);
   for (Integer i = 0; i < FContainer->GetControlCount(); ++i) {
     TControl* child = FContainer->GetControl(i);
-    if (child->GetVisible() && IsUsers(child) && Intersects(Offset(ControlRect(child), origin), FBand))
+    if (child->GetVisible() && IsUsers(child) && Intersects(BoundsInForm(child, FForm), FBand))
       picked.push_back(child);
   }
   if (picked.empty()) picked.push_back(FContainer);

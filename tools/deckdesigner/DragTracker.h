@@ -24,6 +24,16 @@ constexpr vcl::Integer kDragThreshold = 3;
 // Whether the designer lets the user move and size `control` (a deck's pages stay where the
 // deck puts them; the form is sized as a window).
 bool IsMovable(const vcl::TControl* control, const vcl::TCustomForm* form);
+// Whether the designer puts new and dropped controls into `control`.
+bool AcceptsControls(const vcl::TControl* control);
+// `control` when it takes controls, else the nearest parent around it that does; nullptr when
+// none does.
+vcl::TWinControl* ContainerAround(vcl::TControl* control);
+// The steps of one gesture as one undo step: nullptr for none, the step itself for one, else a
+// compound described as "<verb> <count> controls<after>".
+std::unique_ptr<vcl::TDesignCommand> AsOneStep(std::vector<std::unique_ptr<vcl::TDesignCommand>> steps,
+                                               const vcl::String& verb,
+                                               const vcl::String& after = vcl::String());
 
 class TDragTracker {
  public:

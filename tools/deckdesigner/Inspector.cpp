@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "DesignSelection.h"
-
 namespace deckdesigner {
 
 using namespace vcl;
@@ -104,7 +102,7 @@ void TInspector::Inspect(TComponent* component) {
 void TInspector::Refresh() {
   // An undo may have taken the component away.
   if (FComponent != nullptr && FComponent != FDesigned) {
-    const std::vector<TComponent*> all = DesignComponents(FDesigned);
+    const std::vector<TComponent*> all = DesignedComponents(FDesigned);
     if (std::find(all.begin(), all.end(), FComponent) == all.end()) FComponent = nullptr;
   }
   FRows = ListProperties(FComponent, FDesigned);

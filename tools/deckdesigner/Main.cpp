@@ -138,7 +138,6 @@ int ParseArguments(int argc, char** argv, Options& options, bool& help) {
 int Design(const Options& options, const TDesignPackages& packages) {
   TPaletteBar* bar = nullptr;
   std::unique_ptr<TForm> paletteWindow = MakePaletteWindow(packages, bar);
-  int status = 0;
   {
     TDesignerFiles files(*paletteWindow, *bar, options.ancestors);
     TDesignerMenus menus(*paletteWindow, files);
@@ -170,7 +169,7 @@ int Design(const Options& options, const TDesignPackages& packages) {
     }
   }
   paletteWindow.reset();
-  return status;
+  return 0;
 }
 
 int Run(int argc, char** argv) {

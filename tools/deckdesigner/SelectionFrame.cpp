@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "DesignerBlock.h"
+
 namespace deckdesigner {
 
 using namespace vcl;
 
 namespace {
-
-class TGrabHandle : public TCustomControl {
- public:
-  TGrabHandle() : TCustomControl(nullptr) { SetColor(clBlack); }
-
- protected:
-  void Paint() override {
-    GetCanvas()->GetBrush()->SetColor(GetColor());
-    GetCanvas()->FillRect(GetClientRect());
-  }
-};
 
 constexpr size_t kPerControl = 8;
 
@@ -56,14 +47,8 @@ TSelectionFrame::~TSelectionFrame() {
 }
 
 TCustomControl* TSelectionFrame::HandleAt(size_t index) {
-  while (FHandles.size() <= index) {
-    auto* handle = new TGrabHandle();
-    handle->SetVisible(false);
-    handle->SetParent(FForm);
-    // A press on a handle reaches the designer, as one on the form's controls does.
-    handle->SetDesigning(true);
-    FHandles.push_back(handle);
-  }
+  // A press on a handle reaches the designer, as one on the form's controls does.
+  while (FHandles.size() <= index) FHandles.push_back(NewDesignerBlock(FForm));
   return FHandles[index];
 }
 
@@ -115,12 +100,7 @@ void TSelectionFrame::ShowAll(const std::vector<TComponent*>& components, bool s
     for (Integer row = 0; row < 3; ++row) {
       for (Integer column = 0; column < 3; ++column) {
         if (row == 1 && column == 1) continue;
-        TCustomControl* handle = HandleAt(next++);
-        handle->SetColor(color);
-        handle->SetBounds(xs[column], ys[row], h, h);
-        handle->Show();
-        handle->BringToFront();
-        handle->Invalidate();
+        ShowDesignerBlock(HandleAt(next++), Rect(xs[column], ys[row], xs[column] + h, ys[row] + h), color);
       }
     }
   }

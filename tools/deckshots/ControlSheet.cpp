@@ -50,8 +50,10 @@ TBitmap* TickGlyph() {
   return glyph;
 }
 
-// A page control of three pages with its tabs where `position` says, drawn as `style`.
-TControl* PageControlOf(TForm* form, TTabPosition position, TTabStyle style, Integer height) {
+// A page control of three pages with its tabs where `position` says, drawn as `style`, page
+// `active` shown.
+TControl* PageControlOf(TForm* form, TTabPosition position, TTabStyle style, Integer height,
+                        Integer active = 1) {
   auto* c = Place<TPageControl>(form);
   c->SetHeight(height);
   c->SetTabPosition(position);
@@ -61,7 +63,7 @@ TControl* PageControlOf(TForm* form, TTabPosition position, TTabStyle style, Int
     page->SetPageControl(c);
     page->SetCaption(caption);
   }
-  c->SetActivePageIndex(1);
+  c->SetActivePageIndex(active);
   return c;
 }
 
@@ -163,17 +165,7 @@ void ShootControlSheet(const std::string& dir) {
          }
          return static_cast<TControl*>(panel);
        }},
-      {"TPageControl", 76,
-       [](TForm* f) {
-         auto* c = Place<TPageControl>(f);
-         c->SetHeight(72);
-         for (const char* caption : {"&Main", "View", "Files"}) {
-           auto* page = new TTabSheet(f);
-           page->SetPageControl(c);
-           page->SetCaption(caption);
-         }
-         return c;
-       }},
+      {"TPageControl", 76, [](TForm* f) { return PageControlOf(f, tpTop, tsTabs, 72, 0); }},
       {"tpBottom", 76, [](TForm* f) { return PageControlOf(f, tpBottom, tsTabs, 72); }},
       {"tpLeft", 112, [](TForm* f) { return PageControlOf(f, tpLeft, tsTabs, 108); }},
       {"tpRight", 112, [](TForm* f) { return PageControlOf(f, tpRight, tsTabs, 108); }},

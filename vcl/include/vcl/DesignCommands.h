@@ -94,4 +94,8 @@ String DesignedComponentName(TCustomForm* form, TComponent* component);
 // The name a new component of `className` gets on `form`: Button1, Button2, ...
 String UniqueComponentName(TCustomForm* form, const String& className);
 
+// Every component of the form (or of any root): the ones it owns, and what they own, depth first
+// in the order they are owned (a deck's pages under the deck).
+std::vector<TComponent*> DesignedComponents(TComponent* root);
+
 }  // namespace vcl

@@ -67,16 +67,6 @@ String WithTopTabOrders(const String& text, TTabOrder first) {
   return out;
 }
 
-bool Inside(TComponent* component, const std::vector<TComponent*>& others) {
-  auto* control = As<TControl>(component);
-  for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent()) {
-    for (TComponent* other : others) {
-      if (other == p) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 void TPasteCommand::Do() {
@@ -101,16 +91,10 @@ void TPasteCommand::Do() {
         SameText(c->GetName(), FForm->GetName()) || FForm->FindComponent(c->GetName()) != nullptr;
     if (!taken) continue;
     if (FKeepNames) throw EComponentError("A component named " + c->GetName() + " already exists");
-    for (Integer n = 1;; ++n) {
-      String base = c->ClassName();
-      if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
-      const String name = base + IntToStr(n);
-      if (FForm->FindComponent(name) == nullptr && scratch->FindComponent(name) == nullptr &&
-          !SameText(name, FForm->GetName())) {
-        c->SetName(name);
-        break;
-      }
-    }
+    c->SetName(FirstFreeName(c->ClassName(), [&](const String& name) {
+      return FForm->FindComponent(name) == nullptr && scratch->FindComponent(name) == nullptr &&
+             !SameText(name, FForm->GetName());
+    }));
   }
   // Their references to one another, by name: leaving the scratch form tells each that the
   // others left.
@@ -167,7 +151,7 @@ String ComponentsText(TCustomForm* form, const std::vector<String>& names) {
   const std::vector<String> lines = design::Lines(FormFileRewritten(form, true));
   String text;
   for (TComponent* component : chosen) {
-    if (design::Inside(component, chosen)) continue;  // in the block of the one holding it
+    if (design::IsInsideOneOf(component, chosen)) continue;  // in the block of the one holding it
     size_t first = 0, keyword = 0;
     for (; first < lines.size(); ++first) {
       if ((keyword = design::HeaderKeyword(lines[first], component->GetName())) != 0) break;

@@ -33,6 +33,7 @@ class TDeleteCommand final : public TDesignCommand {
   void ClearReferences();
 
  private:
+  void PutReferences(bool clear);  // the references into what goes as they were, or nil
   TCustomForm* FForm;
   std::vector<String> FNames;
   std::vector<Detached> FDetached;

@@ -10,17 +10,15 @@
 namespace vcl {
 
 String UniqueComponentName(TCustomForm* form, const String& className) {
-  String base = className;
-  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
-  for (Integer n = 1;; ++n) {
-    const String name = base + IntToStr(n);
-    if (SameText(name, form->GetName())) continue;
+  return design::FirstFreeName(className, [form](const String& name) {
+    if (SameText(name, form->GetName())) return false;
     try {
       design::FindDesigned(form, name);
     } catch (const EComponentError&) {
-      return name;
+      return true;
     }
-  }
+    return false;
+  });
 }
 
 namespace design {
@@ -141,13 +139,7 @@ void TDeleteCommand::Do() {
   // A component inside another one deleted goes with it.
   std::vector<TComponent*> going;
   for (TComponent* top : tops) CollectInside(top, going);
-  std::set<TComponent*> goingSet(going.begin(), going.end());
-  std::erase_if(tops, [&](TComponent* top) {
-    auto* control = As<TControl>(top);
-    for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent())
-      if (goingSet.count(p) != 0) return true;
-    return false;
-  });
+  std::erase_if(tops, [&](TComponent* top) { return IsInsideOneOf(top, going); });
   std::set<TComponent*> everything;  // with what they own (a deck's pages)
   for (TComponent* c : going) {
     everything.insert(c);
@@ -244,23 +236,17 @@ void TDeleteCommand::Undo() {
   RepointReferences();
 }
 
-void TDeleteCommand::ClearReferences() {
-  for (const auto& [holder, saved] : FReferences) {
-    if (FGoing.count(UpperCase(holder)) == 0 && FGoing.count(UpperCase(saved.Str)) == 0) continue;
-    SavedProperty cleared = saved;
-    cleared.Str.clear();
-    try {
-      RestoreValue(FForm, FindDesigned(FForm, holder), cleared);
-    } catch (const EComponentError&) {
-    }
-  }
-}
+void TDeleteCommand::ClearReferences() { PutReferences(true); }
 
-void TDeleteCommand::RepointReferences() {
+void TDeleteCommand::RepointReferences() { PutReferences(false); }
+
+void TDeleteCommand::PutReferences(bool clear) {
   for (const auto& [holder, saved] : FReferences) {
     if (FGoing.count(UpperCase(holder)) == 0 && FGoing.count(UpperCase(saved.Str)) == 0) continue;
+    SavedProperty value = saved;
+    if (clear) value.Str.clear();
     try {
-      RestoreValue(FForm, FindDesigned(FForm, holder), saved);
+      RestoreValue(FForm, FindDesigned(FForm, holder), value);
     } catch (const EComponentError&) {
       // Its holder is not there (a copy without it): nothing to point.
     }

@@ -1,4 +1,5 @@
 // A designed form with its history and selection, and the edits of the selection.
+#include "design/DesignCommandsInternal.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/DesignDocument.h"
 
@@ -73,23 +74,10 @@ void TDesignDocument::CutSelection() {
 void TDesignDocument::Paste(const String& parent) {
   const String text = Clipboard()->GetAsText();
   if (text.empty()) throw EComponentError("The clipboard holds no text");
-  std::vector<String> before;
-  for (Integer i = 0; i < Form()->GetComponentCount(); ++i)
-    before.push_back(Form()->GetComponent(i)->GetName());
-  Run(PasteCommand(Form(), text, parent));
-  // The pasted ones are the form's new components that no other new one holds.
-  std::vector<String> pasted;
-  for (Integer i = 0; i < Form()->GetComponentCount(); ++i) {
-    TComponent* c = Form()->GetComponent(i);
-    if (std::find(before.begin(), before.end(), c->GetName()) != before.end()) continue;
-    auto* control = As<TControl>(c);
-    const bool top =
-        control == nullptr || control->GetParent() == nullptr ||
-        std::find(before.begin(), before.end(), control->GetParent()->GetName()) != before.end() ||
-        control->GetParent() == Form() || control->GetParent()->GetName().empty();
-    if (top) pasted.push_back(c->GetName());
-  }
-  Select(pasted);
+  auto command = std::make_unique<design::TPasteCommand>(Form(), text, parent);
+  const design::TPasteCommand& paste = *command;
+  Run(std::move(command));  // the history keeps it: what it pasted stays to be read
+  Select(paste.Pasted());
 }
 
 void TDesignDocument::RunVerb(Integer index, std::optional<String> answer, bool askUser) {

@@ -16,16 +16,16 @@ class TSetPropertyCommand final : public TDesignCommand {
 
   void Do() override {
     TComponent* component = FindDesigned(FForm, FName);
+    // The state it is undone to is also what a refused value rolls back to.
     FBefore = SaveState(FForm, component);
-    WithRollback(FForm, component, [&] {
-      const String oldName = component->GetName();
-      try {
-        SetPropertyText(FForm, component, FPath, FValue);
-      } catch (...) {
-        if (component->GetName() != oldName) component->SetName(oldName);
-        throw;
-      }
-    });
+    const String oldName = component->GetName();
+    try {
+      SetPropertyText(FForm, component, FPath, FValue);
+    } catch (...) {
+      if (component->GetName() != oldName) component->SetName(oldName);
+      RestoreState(FForm, component, FBefore);
+      throw;
+    }
     FNameAfter = component == FForm ? FName : DesignedName(FForm, component);
   }
   void Undo() override {

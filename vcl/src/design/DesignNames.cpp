@@ -1,5 +1,7 @@
 // Components of a designed form found by their names, and the places of controls among their
 // siblings, for the design commands.
+#include <algorithm>
+
 #include "design/DesignState.h"
 #include "vcl/DesignCommands.h"
 
@@ -95,12 +97,29 @@ TWinControl* FindContainer(TCustomForm* form, const String& name) {
   return container;
 }
 
+String FirstFreeName(const String& className, const std::function<bool(const String&)>& isFree) {
+  String base = className;
+  if (base.size() > 1 && (base[0] == 'T' || base[0] == 't')) base.erase(0, 1);
+  for (Integer n = 1;; ++n) {
+    const String name = base + IntToStr(n);
+    if (isFree(name)) return name;
+  }
+}
+
 bool IsOwnChild(TCustomForm* form, TComponent* component) {
   TComponent* owner = component->GetOwner();
   if (owner == nullptr || owner == form) return false;
   bool listed = false;
   owner->GetChildren([&](TComponent* child) { listed = listed || child == component; }, form);
   return listed;
+}
+
+bool IsInsideOneOf(TComponent* component, const std::vector<TComponent*>& holders) {
+  auto* control = As<TControl>(component);
+  for (TWinControl* p = control ? control->GetParent() : nullptr; p != nullptr; p = p->GetParent()) {
+    if (std::find(holders.begin(), holders.end(), p) != holders.end()) return true;
+  }
+  return false;
 }
 
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control) {
@@ -125,18 +144,6 @@ void PutInZOrder(TCustomForm* form, TControl* control, const std::vector<String>
   }
 }
 
-std::vector<TComponent*> DesignedComponents(TCustomForm* form) {
-  std::vector<TComponent*> out;
-  std::vector<TComponent*> pending{form};
-  while (!pending.empty()) {
-    TComponent* owner = pending.back();
-    pending.pop_back();
-    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
-    if (owner != form) out.push_back(owner);
-  }
-  return out;
-}
-
 }  // namespace vcl::design
 
 namespace vcl {
@@ -147,6 +154,18 @@ TComponent* FindDesignedComponent(TCustomForm* form, const String& name) {
 
 String DesignedComponentName(TCustomForm* form, TComponent* component) {
   return design::DesignedName(form, component);
+}
+
+std::vector<TComponent*> DesignedComponents(TComponent* root) {
+  std::vector<TComponent*> out;
+  std::vector<TComponent*> pending{root};
+  while (!pending.empty()) {
+    TComponent* owner = pending.back();
+    pending.pop_back();
+    for (Integer i = owner->GetComponentCount(); i > 0; --i) pending.push_back(owner->GetComponent(i - 1));
+    if (owner != root) out.push_back(owner);
+  }
+  return out;
 }
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 // (setting Color clears ParentColor) along with its own value.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "vcl/Forms.h"
@@ -22,9 +23,16 @@ TControl* FindControl(TCustomForm* form, const String& name);
 // holds a control a file put in it, though it takes none from the designer).
 TWinControl* FindFormerParent(TCustomForm* form, const String& name);
 
+// The first of `className` without its T and a number from 1 (Button1, Button2, ...) that
+// `isFree` takes.
+String FirstFreeName(const String& className, const std::function<bool(const String&)>& isFree);
+
 // Whether `component` is one its owner writes as its own child (a deck's page), which only the
 // owner's editor adds and removes, rather than a component of the form's.
 bool IsOwnChild(TCustomForm* form, TComponent* component);
+
+// Whether `component` is a control inside one of `holders`, at any depth.
+bool IsInsideOneOf(TComponent* component, const std::vector<TComponent*>& holders);
 
 // The user's controls of `parent` in front of `control`, back to front, by name.
 std::vector<String> ControlsInFront(TCustomForm* form, TWinControl* parent, TControl* control);
@@ -65,8 +73,6 @@ void RestoreState(TCustomForm* form, TComponent* component, const std::vector<Sa
 
 // Puts one value back (a setter that refuses it leaves the property as it stands).
 void RestoreValue(TCustomForm* form, TComponent* component, const SavedProperty& saved);
-// Every component of the form: the ones it owns, and what they own, at any depth.
-std::vector<TComponent*> DesignedComponents(TCustomForm* form);
 
 // Runs `step` and, when it throws, gives `component` its state back before rethrowing.
 template <class Step>

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "vcl/Controls.h"
+#include "vcl/DesignCommands.h"
 #include "vcl/Graphics.h"
 
 namespace vcl {
@@ -55,21 +55,13 @@ String StringsText(const std::vector<String>& lines) {
   return text + ")";
 }
 
-void EachOwned(TComponent* owner, const std::function<void(TComponent*)>& visit) {
-  for (Integer i = 0; i < owner->GetComponentCount(); ++i) {
-    TComponent* owned = owner->GetComponent(i);
-    visit(owned);
-    EachOwned(owned, visit);
-  }
-}
-
 // The form's components a reference of class `cls` may name (the form itself is none of them).
 std::vector<String> ReferenceChoices(TClass cls, TComponent* root) {
   std::vector<String> names;
-  EachOwned(root, [&](TComponent* c) {
+  for (TComponent* c : DesignedComponents(root)) {
     if (!c->GetName().empty() && (cls == nullptr || c->InheritsFrom(cls)))
       names.push_back(ComponentReferenceName(c, root));
-  });
+  }
   return names;
 }
 
@@ -86,7 +78,7 @@ std::vector<String> HandlerChoices(const TTypeInfo* type, TComponent* root) {
     });
   };
   collect(root);
-  EachOwned(root, collect);
+  for (TComponent* c : DesignedComponents(root)) collect(c);
   return names;
 }
 

@@ -97,7 +97,7 @@ void CopyValue(TObject* from, TObject* to, const TPropInfo& prop, const String& 
   throw EPropertyError(prop.Name + " cannot be set");
 }
 
-void SetReference(TCustomForm* form, const PropertyTarget& t, const String& path, const String& text) {
+void SetReference(TCustomForm* form, const PropertyTarget& t, const String& text) {
   if (SameText(text, "nil")) {
     t.Prop->SetObject(t.Object, nullptr);
     return;
@@ -105,7 +105,6 @@ void SetReference(TCustomForm* form, const PropertyTarget& t, const String& path
   TComponent* target = FindDesigned(form, text);
   if (t.Prop->Type->ClassRef != nullptr && !target->InheritsFrom(t.Prop->Type->ClassRef))
     throw EPropertyError(text + " is a " + target->ClassName() + ", not a " + t.Prop->Type->ClassRef->Name);
-  (void)path;
   t.Prop->SetObject(t.Object, target);
 }
 
@@ -135,7 +134,7 @@ void SetPropertyText(TCustomForm* form, TComponent* component, const String& pat
   if (t.Prop->Type->Kind == tkClass) {
     if (!t.Prop->SetObject)
       throw EPropertyError(path + " holds an object: set its own properties (" + path + ".X)");
-    return SetReference(form, t, path, text);
+    return SetReference(form, t, text);
   }
   if (text.empty()) throw EPropertyError("No value for " + path);
   const TClass cls = ScratchClass(component);
