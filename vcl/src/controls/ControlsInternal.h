@@ -66,6 +66,12 @@ inline bool IsDesignerInput(UINT msg) {
 // A dotted focus rectangle just inside `rect`, one pixel wide, every other pixel set.
 void DrawFocusFrame(TCanvas* canvas, const TRect& rect);
 
+// The 7 x 7 tick of a check box or a checked menu item, its top left corner at `topLeft`.
+void DrawCheckMark(TCanvas* canvas, TPoint topLeft, TColor color);
+
+// A solid triangle seven pixels tall and four wide pointing right (or left), around `centre`.
+void DrawSideArrow(TCanvas* canvas, TPoint centre, bool right, TColor color);
+
 // The shift state of the MK_* flags of a mouse message.
 TShiftState KeysToShiftState(WPARAM keys);
 
