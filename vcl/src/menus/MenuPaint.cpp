@@ -23,19 +23,9 @@ Integer TextWidthIn(HDC dc, const String& text) {
 }
 
 // Text with its accelerator underlined; disabled text is embossed, as the classic menus draw it.
+// Under the highlight a disabled item is plain grey instead.
 void DrawCaption(HDC dc, const String& text, TRect r, UINT flags, bool enabled, bool hot, TColor color) {
-  SetBkMode(dc, TRANSPARENT);
-  const auto length = static_cast<Integer>(text.size());
-  if (!enabled && !hot) {
-    TRect light = r;
-    OffsetRect(&light, 1, 1);
-    SetTextColor(dc, ColorToRGB(clBtnHighlight));
-    DrawTextA(dc, text.c_str(), length, &light, flags);
-    SetTextColor(dc, ColorToRGB(clBtnShadow));
-  } else {
-    SetTextColor(dc, ColorToRGB(enabled ? color : clGrayText));
-  }
-  DrawTextA(dc, text.c_str(), length, &r, flags);
+  detail::DrawStateText(dc, text, r, flags, enabled || hot, enabled ? color : clGrayText);
 }
 
 void Fill(TCanvas* canvas, const TRect& r, TColor color) {
