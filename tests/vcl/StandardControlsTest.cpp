@@ -230,5 +230,22 @@ TEST_F(StandardControls, Memo) {
   }
 }
 
+// The letter '&' marks, as Alt+letter matches it against a caption.
+TEST(Accelerators, TheMarkedLetterInAnyCase) {
+  const struct {
+    Word key;
+    const char* caption;
+    bool matches;
+  } cases[] = {
+      {'S', "&Save", true},     {'S', "&save", true},          {'A', "Save &As", true},
+      {'S', "Save &As", false}, {'C', "Fish && Chips", false}, {0, "No mark", false},
+      {0, "Trailing &", false}, {'1', "&1 notes.txt", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(IsAccel(c.key, c.caption), c.matches);
+  }
+}
+
 }  // namespace
 }  // namespace vcl::ctltest

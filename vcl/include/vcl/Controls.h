@@ -157,6 +157,8 @@ using TKeyPressEvent = TClosure<TObject*, TKeyChar&>;
 
 // Shift, Ctrl and Alt as held while the current keyboard message was made.
 TShiftState KeyboardShiftState();
+// The accelerator of a caption: the letter after a single '&' (upper case), 0 when none.
+char32_t AcceleratorOf(const String& caption);
 // Whether `key` (a letter or digit key) is the accelerator '&' marks in `caption` ("&&" is an
 // ampersand, not a mark); case does not matter.
 bool IsAccel(Word key, const String& caption);

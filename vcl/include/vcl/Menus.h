@@ -26,9 +26,6 @@ void ShortCutToKey(TShortCut shortCut, Word& key, TShiftState& shift);
 String ShortCutToText(TShortCut shortCut);
 TShortCut TextToShortCut(const String& text);  // 0 when the text names no shortcut
 
-// The accelerator of a caption: the letter after a single '&' (upper case), 0 when none.
-char32_t AcceleratorOf(const String& caption);
-
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 enum TMenuItemAutoFlag { maAutomatic, maManual, maParent };
 enum TPopupAlignment { paLeft, paRight, paCenter };

@@ -36,22 +36,6 @@ void DrawTransparentBitmap(TCanvas* canvas, TBitmap* bitmap, Integer x, Integer 
   DrawGlyph(canvas, bitmap, 1, giUp, enabled, x, y);
 }
 
-void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color) {
-  SetBkMode(dc, TRANSPARENT);
-  const auto length = static_cast<Integer>(text.size());
-  if (enabled) {
-    SetTextColor(dc, ColorToRGB(color));
-    DrawTextA(dc, text.c_str(), length, &rect, flags);
-    return;
-  }
-  TRect shifted = rect;
-  OffsetRect(&shifted, 1, 1);
-  SetTextColor(dc, ColorToRGB(clBtnHighlight));
-  DrawTextA(dc, text.c_str(), length, &shifted, flags);
-  SetTextColor(dc, ColorToRGB(clBtnShadow));
-  DrawTextA(dc, text.c_str(), length, &rect, flags);
-}
-
 namespace {
 
 // Where glyph and caption start along the axis of the layout: the glyph `margin` in from the

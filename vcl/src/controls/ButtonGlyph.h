@@ -57,10 +57,6 @@ struct GlyphCaption {
 // The glyph a bit button of `kind` shows while its own Glyph is empty; nullptr for bkCustom.
 TBitmap* KindGlyph(TBitBtnKind kind);
 
-// Draws `text` in `rect` with DrawTextA's `flags` on a transparent background: in `color` when
-// enabled, else engraved (highlight one pixel down and right under the shadow).
-void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color);
-
 // Draws glyph and caption inside `client` with the canvas's font; returns the caption's rectangle
 // (for a focus frame).
 TRect DrawGlyphCaption(TCanvas* canvas, const TRect& client, const GlyphCaption& what);

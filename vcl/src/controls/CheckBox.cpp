@@ -61,18 +61,7 @@ void TButtonControl::Paint() {
   TRect measured = text;
   DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &measured, flags | DT_CALCRECT);
   OffsetRect(&measured, 0, (text.Height() - measured.Height()) / 2);
-  if (GetEnabled()) {
-    SetTextColor(dc, ColorToRGB(FFont->GetColor()));
-    DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &measured, flags);
-  } else {
-    // Engraved, as the label draws disabled text.
-    TRect shifted = measured;
-    OffsetRect(&shifted, 1, 1);
-    SetTextColor(dc, ColorToRGB(clBtnHighlight));
-    DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &shifted, flags);
-    SetTextColor(dc, ColorToRGB(clBtnShadow));
-    DrawTextA(dc, FText.c_str(), static_cast<Integer>(FText.size()), &measured, flags);
-  }
+  detail::DrawStateText(dc, FText, measured, flags, GetEnabled(), FFont->GetColor());
   if (Focused() && !FText.empty()) {
     TRect focus = Rect(measured.Left - 1, measured.Top, measured.Right + 1, measured.Bottom + 1);
     IntersectRect(&focus, &focus, &client);

@@ -1,5 +1,6 @@
 // The check box's and the radio button's glyphs, drawn pixel row by pixel row as the classic
 // desktop draws them at 13 x 13 and 12 x 12.
+#include "controls/ControlsInternal.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
@@ -10,11 +11,6 @@ void Span(TCanvas* canvas, Integer x, Integer y, Integer width, TColor color) {
   canvas->GetBrush()->SetColor(color);
   canvas->FillRect(Rect(x, y, x + width, y + 1));
 }
-
-// The mark, 7 x 7, left column first: the short stroke down, the long one up to the right.
-constexpr const char* kCheckMark[] = {
-    "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
-};
 
 // o: the outer ring, i: the inner ring, w: the field; the upper left half of each ring is dark.
 constexpr const char* kRadio[] = {
@@ -37,11 +33,7 @@ void DrawCheckGlyph(TCanvas* canvas, const TRect& box, TCheckBoxState state, boo
   canvas->FillRect(r);
   if (state == cbUnchecked) return;
   const TColor mark = !enabled || state == cbGrayed ? clBtnShadow : clWindowText;
-  for (Integer row = 0; row < 7; ++row) {
-    for (Integer col = 0; col < 7; ++col) {
-      if (kCheckMark[row][col] == '#') Span(canvas, r.Left + 1 + col, r.Top + 1 + row, 1, mark);
-    }
-  }
+  detail::DrawCheckMark(canvas, TPoint{r.Left + 1, r.Top + 1}, mark);
 }
 
 void DrawRadioGlyph(TCanvas* canvas, const TRect& box, bool checked, bool enabled, bool pressed) {

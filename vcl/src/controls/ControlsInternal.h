@@ -66,6 +66,16 @@ inline bool IsDesignerInput(UINT msg) {
 // A dotted focus rectangle just inside `rect`, one pixel wide, every other pixel set.
 void DrawFocusFrame(TCanvas* canvas, const TRect& rect);
 
+// Draws `text` in `rect` with DrawTextA's `flags` on a transparent background: in `color` when
+// enabled, else engraved (highlight one pixel down and right under the shadow).
+void DrawStateText(HDC dc, const String& text, TRect rect, UINT flags, bool enabled, TColor color);
+
+// The 7 x 7 tick of a check box or a checked menu item, its top left corner at `topLeft`.
+void DrawCheckMark(TCanvas* canvas, TPoint topLeft, TColor color);
+
+// A solid triangle seven pixels tall and four wide pointing right (or left), around `centre`.
+void DrawSideArrow(TCanvas* canvas, TPoint centre, bool right, TColor color);
+
 // The shift state of the MK_* flags of a mouse message.
 TShiftState KeysToShiftState(WPARAM keys);
 

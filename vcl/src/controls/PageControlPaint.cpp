@@ -50,12 +50,7 @@ const std::vector<TPageControl::TabPlace>& TPageControl::Tabs() {
   Integer x = 0;
   for (TTabSheet* page : FPages) {
     if (!page->GetTabVisible()) continue;
-    String shown;
-    const String& caption = page->GetCaption();
-    for (size_t i = 0; i < caption.size(); ++i) {
-      if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-      shown += caption[i];
-    }
+    const String shown = detail::TabCaptionShown(page->GetCaption());
     const Integer width = FTabWidth > 0
                               ? FTabWidth
                               : canvas->TextWidth(shown) + 2 * kTabPadding + ImageRoom(page->GetImageIndex());

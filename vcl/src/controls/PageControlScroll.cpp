@@ -2,6 +2,7 @@
 // end and the first tab shown.
 #include <algorithm>
 
+#include "controls/ControlsInternal.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 
@@ -59,15 +60,11 @@ void TPageControl::PaintScrollButtons(TCanvas* canvas) {
     const TRect face = DrawButtonFace(canvas, r, 1, bsNew, false, false, false);
     canvas->GetBrush()->SetColor(FColor);
     canvas->FillRect(face);
-    // A small solid triangle pointing the way the tabs go.
+    // The arrow points the way the tabs go.
     const bool can =
         forward ? FTabs.empty() || FTabs.back().rect.Right > r.Left - kArrowWidth : FFirstTab > 0;
-    canvas->GetBrush()->SetColor(can && GetEnabled() ? clBtnText : clBtnShadow);
-    const Integer midY = (face.Top + face.Bottom) / 2, midX = (face.Left + face.Right) / 2;
-    for (Integer i = 0; i < 4; ++i) {
-      const Integer x = forward ? midX - 2 + i : midX + 1 - i;
-      canvas->FillRect(Rect(x, midY - 3 + i, x + 1, midY + 4 - i));
-    }
+    const TPoint mid{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
+    detail::DrawSideArrow(canvas, mid, forward, can && GetEnabled() ? clBtnText : clBtnShadow);
   }
 }
 

@@ -18,16 +18,6 @@ constexpr Integer kRaise = detail::kTabRaise;
 
 void Line(HDC dc, TRect span, Integer color) { FillRect(dc, &span, GetSysColorBrush(color)); }
 
-// The caption as shown: an accelerator's mark left out.
-String Shown(const String& caption) {
-  String shown;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    shown += caption[i];
-  }
-  return shown;
-}
-
 }  // namespace
 
 void TPageControl::SetTabPosition(TTabPosition value) {
@@ -133,7 +123,7 @@ void TPageControl::PaintTurnedCaption(HDC dc, const TRect& r, const String& capt
   if (String(lf.lfFaceName) == "MS Sans Serif") std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", "Arial");
   HFONT turned = CreateFontIndirectA(&lf);
   HGDIOBJ old = SelectObject(dc, turned);
-  const String text = Shown(caption);
+  const String text = detail::TabCaptionShown(caption);
   const auto length = static_cast<Integer>(text.size());
   TSize size{0, 0};
   GetTextExtentPoint32A(dc, text.c_str(), length, &size);

@@ -146,18 +146,7 @@ void TLabel::Paint() {
     const Int64 room = Int64{rect.Height()} - measured.Height();
     rect.Top = SaturateInteger(rect.Top + (FLayout == tlCenter ? room / 2 : room));
   }
-  if (GetEnabled()) {
-    SetTextColor(dc, ColorToRGB(FFont->GetColor()));
-    DrawTextA(dc, FText.c_str(), length, &rect, flags);
-    return;
-  }
-  // Disabled: the engraved look, a highlight one pixel down and right under the shadow.
-  OffsetRect(&rect, 1, 1);
-  SetTextColor(dc, ColorToRGB(clBtnHighlight));
-  DrawTextA(dc, FText.c_str(), length, &rect, flags);
-  OffsetRect(&rect, -1, -1);
-  SetTextColor(dc, ColorToRGB(clBtnShadow));
-  DrawTextA(dc, FText.c_str(), length, &rect, flags);
+  detail::DrawStateText(dc, FText, rect, flags, GetEnabled(), FFont->GetColor());
 }
 
 void TLabel::Dispatch(TMessage& message) {

@@ -60,17 +60,23 @@ bool OfferDialogChar(TWinControl* parent, Word key) {
 
 void detail::SetMenuKeyHandler(MenuKeyHandler handler) { gMenuKeys = handler; }
 
-bool IsAccel(Word key, const String& caption) {
+char32_t AcceleratorOf(const String& caption) {
   for (size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
     if (caption[i + 1] == '&') {
-      ++i;  // "&&": a plain ampersand
+      ++i;  // "&&" is an ampersand shown, no accelerator
       continue;
     }
-    const char marked = caption[i + 1];
-    return std::toupper(static_cast<unsigned char>(marked)) == std::toupper(static_cast<int>(key));
+    const auto c = static_cast<unsigned char>(caption[i + 1]);
+    return static_cast<char32_t>(c < 0x80 ? std::toupper(c) : c);
   }
-  return false;
+  return 0;
+}
+
+bool IsAccel(Word key, const String& caption) {
+  const char32_t mark = AcceleratorOf(caption);
+  const auto upper = static_cast<char32_t>(key < 0x80 ? std::toupper(key) : key);
+  return mark != 0 && mark == upper;
 }
 
 bool TWinControl::IsFormKey(WPARAM key) {

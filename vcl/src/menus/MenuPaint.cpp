@@ -2,6 +2,7 @@
 // marks or pictures, separators, grey disabled items, shortcut texts, sub-menu arrows).
 #include <algorithm>
 
+#include "controls/ControlsInternal.h"
 #include "menus/MenusInternal.h"
 #include "vcl/GdiScopes.h"
 
@@ -22,19 +23,9 @@ Integer TextWidthIn(HDC dc, const String& text) {
 }
 
 // Text with its accelerator underlined; disabled text is embossed, as the classic menus draw it.
+// Under the highlight a disabled item is plain grey instead.
 void DrawCaption(HDC dc, const String& text, TRect r, UINT flags, bool enabled, bool hot, TColor color) {
-  SetBkMode(dc, TRANSPARENT);
-  const auto length = static_cast<Integer>(text.size());
-  if (!enabled && !hot) {
-    TRect light = r;
-    OffsetRect(&light, 1, 1);
-    SetTextColor(dc, ColorToRGB(clBtnHighlight));
-    DrawTextA(dc, text.c_str(), length, &light, flags);
-    SetTextColor(dc, ColorToRGB(clBtnShadow));
-  } else {
-    SetTextColor(dc, ColorToRGB(enabled ? color : clGrayText));
-  }
-  DrawTextA(dc, text.c_str(), length, &r, flags);
+  detail::DrawStateText(dc, text, r, flags, enabled || hot, enabled ? color : clGrayText);
 }
 
 void Fill(TCanvas* canvas, const TRect& r, TColor color) {
@@ -43,29 +34,12 @@ void Fill(TCanvas* canvas, const TRect& r, TColor color) {
   canvas->FillRect(r);
 }
 
-// The classic check mark: a tick seven pixels wide, each column three pixels tall.
-void PaintCheck(TCanvas* canvas, TPoint centre, TColor color) {
-  static const Integer kRise[] = {2, 3, 4, 3, 2, 1, 0};
-  for (Integer i = 0; i < 7; ++i) {
-    const Integer x = centre.X - 3 + i, y = centre.Y - 2 + kRise[i];
-    Fill(canvas, Rect(x, y - 1, x + 1, y + 2), color);
-  }
-}
-
 // A radio item's bullet: a round dot six pixels across.
 void PaintBullet(TCanvas* canvas, TPoint centre, TColor color) {
   static const Integer kHalfWidth[] = {1, 3, 3, 3, 3, 1};
   for (Integer i = 0; i < 6; ++i) {
     const Integer y = centre.Y - 3 + i;
     Fill(canvas, Rect(centre.X - kHalfWidth[i], y, centre.X + kHalfWidth[i], y + 1), color);
-  }
-}
-
-// The sub-menu arrow: a solid triangle pointing right, seven pixels tall.
-void PaintArrow(TCanvas* canvas, TPoint centre, TColor color) {
-  for (Integer i = 0; i < 4; ++i) {
-    const Integer x = centre.X - 2 + i;
-    Fill(canvas, Rect(x, centre.Y - 3 + i, x + 1, centre.Y + 4 - i), color);
   }
 }
 
@@ -146,7 +120,7 @@ void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, b
     if (item->GetRadioItem()) {
       PaintBullet(canvas, markCentre, markInk);
     } else {
-      PaintCheck(canvas, markCentre, markInk);
+      detail::DrawCheckMark(canvas, TPoint{markCentre.X - 3, markCentre.Y - 3}, markInk);
     }
   }
   TFont font;
@@ -161,7 +135,8 @@ void PaintDropDownItem(TCanvas* canvas, const TMenuItem* item, const TRect& r, b
     DrawCaption(dc, ShortCutToText(item->GetShortCut()), keys,
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX, enabled, hot, ink);
   }
-  if (HasVisibleItem(item)) PaintArrow(canvas, TPoint{r.Right - kArrowColumn / 2, markCentre.Y}, markInk);
+  if (HasVisibleItem(item))
+    detail::DrawSideArrow(canvas, TPoint{r.Right - kArrowColumn / 2, markCentre.Y}, true, markInk);
   canvas->GetBrush()->SetStyle(bsSolid);
 }
 

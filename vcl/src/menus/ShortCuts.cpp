@@ -1,5 +1,5 @@
-// Shortcuts as numbers, keys and texts, and the accelerator letter of a caption.
-#include <cctype>
+// Shortcuts as numbers, keys and texts.
+#include <string>
 
 #include "vcl/Menus.h"
 #include "vcl/SysUtils.h"
@@ -78,19 +78,6 @@ TShortCut TextToShortCut(const String& text) {
   for (Word key = 1; key < 0x100; ++key) {
     const String name = KeyText(key);
     if (!name.empty() && SameText(name, rest)) return static_cast<TShortCut>(modifiers | key);
-  }
-  return 0;
-}
-
-char32_t AcceleratorOf(const String& caption) {
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;  // "&&" is an ampersand shown, no accelerator
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(caption[i + 1]);
-    return static_cast<char32_t>(c < 0x80 ? std::toupper(c) : c);
   }
   return 0;
 }
